@@ -1,0 +1,21 @@
+// The console program: wires the process's console and the run's random source into the dialogue.
+
+#include <exception>
+#include <iostream>
+
+#include "console/dialogue.hpp"
+#include "console/messages.hpp"
+#include "simulation/engine_random_source.hpp"
+
+int main() {
+  // The dialogue flushes each prompt itself; unsynchronised streams keep the rest buffered.
+  std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);
+  try {
+    flame::EngineRandomSource random;
+    return flame::run_dialogue(std::cin, std::cout, std::cerr, random);
+  } catch (const std::exception& error) {
+    std::cerr << flame::messages::unexpected_error << ' ' << error.what() << '\n';
+    return flame::exit_failure;
+  }
+}

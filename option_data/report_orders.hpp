@@ -1,0 +1,69 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "option_data/concat.hpp"
+#include "option_data/divisions.hpp"
+#include "option_data/settings.hpp"
+#include "option_data/stat_names.hpp"
+
+namespace flame {
+
+/// Stats a report order holds for either equipment kind.
+inline constexpr std::size_t report_order_size = 13;
+
+using ReportOrder = std::array<std::string_view, report_order_size>;
+
+/// The head that both report orders share; "INT" comes before "LUK" here.
+inline constexpr std::array<std::string_view, 10> shared_report_head = {
+    stat::str,     stat::dex,   stat::int_, stat::luk,         stat::max_hp, stat::max_mp,
+    stat::wear_level_reduction, stat::attack_power, stat::magic_power, stat::defence};
+
+/// The order in which a report lists the stats of each equipment kind, indexed by `EquipmentKind`.
+inline constexpr std::array<ReportOrder, equipment_kind_names.size()> print_orders = {
+    concat(shared_report_head, std::array<std::string_view, 3>{stat::movement_speed,
+                                                               stat::jump_power, stat::all_stats}),
+    concat(shared_report_head,
+           std::array<std::string_view, 3>{stat::boss_damage, stat::damage, stat::all_stats}),
+};
+
+/// The report order of an equipment kind.
+constexpr const ReportOrder& print_order_of(EquipmentKind kind) {
+  return print_orders[static_cast<std::size_t>(kind)];
+}
+
+/// Stats whose report line ends in a percent mark, on either equipment kind.
+inline constexpr std::array<std::string_view, 3> percent_marked_stats = {
+    stat::boss_damage, stat::damage, stat::all_stats};
+
+/// Whether a stat's report line ends in "%".
+constexpr bool is_percent_marked(std::string_view stat_name) {
+  return std::find(percent_marked_stats.begin(), percent_marked_stats.end(), stat_name) !=
+         percent_marked_stats.end();
+}
+
+namespace detail {
+
+constexpr bool order_lists(const ReportOrder& order, std::string_view stat_name) {
+  return std::count(order.begin(), order.end(), stat_name) == 1;
+}
+
+/// Every stat that a kind's pool can produce stands in its report order exactly once.
+constexpr bool report_order_covers_pool(EquipmentKind kind) {
+  const ReportOrder& order = print_order_of(kind);
+  for (const Option& option : options_of(kind)) {
+    if (!order_lists(order, option.first)) return false;
+    if (option.is_pair() && !order_lists(order, option.second)) return false;
+  }
+  return true;
+}
+
+}  // namespace detail
+
+static_assert(detail::report_order_covers_pool(EquipmentKind::armor));
+static_assert(detail::report_order_covers_pool(EquipmentKind::weapon));
+
+}  // namespace flame

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+#include "simulation/random_source.hpp"
+
+namespace flame {
+
+/// The program's random source: a 64-bit Mersenne Twister.
+class EngineRandomSource final : public RandomSource {
+ public:
+  /// Seeded unpredictably from `std::random_device`, so separate runs draw differently.
+  EngineRandomSource();
+  /// Seeded from `seed`, for reproducible checks of the distributions.
+  explicit EngineRandomSource(std::seed_seq& seed);
+
+  void draw_distinct_positions(std::size_t n, std::span<std::size_t> positions) override;
+  std::size_t draw_weighted_index(std::span<const unsigned> weights) override;
+
+ private:
+  std::mt19937_64 engine_;
+};
+
+}  // namespace flame
