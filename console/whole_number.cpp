@@ -1,16 +1,25 @@
 #include "console/whole_number.hpp"
 
+#include <limits>
+
 #include "console/unicode_tables.hpp"
 #include "console/utf8.hpp"
 
 namespace flame {
 
 std::optional<std::int64_t> WholeNumber::value() const {
-  // Eighteen digits always fit in a signed 64-bit number.
-  if (magnitude.size() > 18) return std::nullopt;
-  std::int64_t result = 0;
-  for (const char digit : magnitude) result = result * 10 + (digit - '0');
-  return negative ? -result : result;
+  constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
+  const std::uint64_t limit = negative ? largest + 1 : largest;
+  // Twenty digits already exceed every limit, so the sum below cannot wrap.
+  if (magnitude.size() > 19) return std::nullopt;
+  std::uint64_t result = 0;
+  for (const char digit : magnitude) {
+    result = result * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  if (result > limit) return std::nullopt;
+  if (!negative) return static_cast<std::int64_t>(result);
+  // -(result) computed without overflowing at the most negative value.
+  return result == 0 ? 0 : -static_cast<std::int64_t>(result - 1) - 1;
 }
 
 std::optional<WholeNumber> read_whole_number(std::string_view line) {
