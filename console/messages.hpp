@@ -21,7 +21,8 @@ inline constexpr std::string_view line_too_long = "입력한 줄이 너무 깁�
 inline constexpr std::string_view accepted_answers = "입력할 수 있는 값:";
 
 // Reasons to stop, each on a line of its own.
-inline constexpr std::string_view input_ended = "입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.";
+inline constexpr std::string_view input_ended =
+    "입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.";
 inline constexpr std::string_view output_failed = "표준 출력에 쓸 수 없어 프로그램을 끝냅니다.";
 inline constexpr std::string_view unexpected_error = "예기치 못한 오류로 프로그램을 끝냅니다:";
 

@@ -33,8 +33,8 @@ static_assert(std::is_sorted(white_space.begin(), white_space.end()));
 /// The value 0 to 9 of a decimal digit, or nothing for any other code point.
 constexpr std::optional<int> decimal_digit_value(char32_t code_point) {
   // The last run that starts at or before the code point is the only one that can hold it.
-  const auto* after = std::upper_bound(decimal_digit_zeros.begin(), decimal_digit_zeros.end(),
-                                       code_point);
+  const auto* after =
+      std::upper_bound(decimal_digit_zeros.begin(), decimal_digit_zeros.end(), code_point);
   if (after == decimal_digit_zeros.begin()) return std::nullopt;
   const char32_t offset = code_point - *(after - 1);
   if (offset > 9) return std::nullopt;

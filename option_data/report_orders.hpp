@@ -18,9 +18,16 @@ inline constexpr std::size_t report_order_size = 13;
 using ReportOrder = std::array<std::string_view, report_order_size>;
 
 /// The head that both report orders share; "INT" comes before "LUK" here.
-inline constexpr std::array<std::string_view, 10> shared_report_head = {
-    stat::str,     stat::dex,   stat::int_, stat::luk,         stat::max_hp, stat::max_mp,
-    stat::wear_level_reduction, stat::attack_power, stat::magic_power, stat::defence};
+inline constexpr std::array<std::string_view, 10> shared_report_head = {stat::str,
+                                                                        stat::dex,
+                                                                        stat::int_,
+                                                                        stat::luk,
+                                                                        stat::max_hp,
+                                                                        stat::max_mp,
+                                                                        stat::wear_level_reduction,
+                                                                        stat::attack_power,
+                                                                        stat::magic_power,
+                                                                        stat::defence};
 
 /// The order in which a report lists the stats of each equipment kind, indexed by `EquipmentKind`.
 inline constexpr std::array<ReportOrder, equipment_kind_names.size()> print_orders = {

@@ -24,8 +24,7 @@ EngineRandomSource::EngineRandomSource() : engine_(seeded_from_device()) {}
 
 EngineRandomSource::EngineRandomSource(std::seed_seq& seed) : engine_(seed) {}
 
-void EngineRandomSource::draw_distinct_positions(std::size_t n,
-                                                 std::span<std::size_t> positions) {
+void EngineRandomSource::draw_distinct_positions(std::size_t n, std::span<std::size_t> positions) {
   if (positions.size() > n) throw std::invalid_argument("more distinct positions than exist");
   if (n == 0) return;
   // Each position is uniform over those not yet drawn (a redraw on a repeat), so every ordered
@@ -44,7 +43,8 @@ void EngineRandomSource::draw_distinct_positions(std::size_t n,
 std::size_t EngineRandomSource::draw_weighted_index(std::span<const unsigned> weights) {
   const unsigned long long total = std::accumulate(weights.begin(), weights.end(), 0ULL);
   if (total == 0) throw std::invalid_argument("weights with no positive sum");
-  unsigned long long point = std::uniform_int_distribution<unsigned long long>(0, total - 1)(engine_);
+  unsigned long long point =
+      std::uniform_int_distribution<unsigned long long>(0, total - 1)(engine_);
   std::size_t index = 0;
   while (point >= weights[index]) {
     point -= weights[index];

@@ -113,9 +113,9 @@ TEST(DialogueTest, CrLfSessionMatchesLfSession) {
 TEST(DialogueTest, RefusedAnswersAreAskedAgainKeepingAcceptedOnes) {
   ScriptedRandomSource random = rolls(1);
   const std::string long_line(max_line_bytes + 1, '1');
-  const Session session =
-      run("abc\n150abc\n170\n" + long_line + "\n\uFF11\uFF15\uFF10\n무기 \n\n방어구\n강환불 \n영\n강환불\nn\n",
-          random);
+  const Session session = run("abc\n150abc\n170\n" + long_line +
+                                  "\n\uFF11\uFF15\uFF10\n무기 \n\n방어구\n강환불 \n영\n강환불\nn\n",
+                              random);
   EXPECT_EQ(session.status, exit_success);
   const std::string level = "레벨을 입력하세요: ";
   const std::string kind = "아이템의 종류를 입력하세요 [방어구/무기]: ";
@@ -135,7 +135,8 @@ TEST(DialogueTest, LevelLineDecidesTheValueRows) {
   ScriptedRandomSource random = rolls(1);
   const Session session = run(" \u3000+0_1_6_0\t\n방어구\n강환불\nn\n", random);
   EXPECT_EQ(session.status, exit_success);
-  EXPECT_EQ(session.out, settings_prompts + "\n\nSTR : +27\nDEX : +27\nINT : +27\nLUK : +27\n" + question);
+  EXPECT_EQ(session.out,
+            settings_prompts + "\n\nSTR : +27\nDEX : +27\nINT : +27\nLUK : +27\n" + question);
 }
 
 class InputEndsDuringSettingsTest : public ::testing::TestWithParam<std::string> {};
@@ -146,7 +147,8 @@ TEST_P(InputEndsDuringSettingsTest, FailsWithoutRolling) {
   EXPECT_EQ(session.status, exit_failure);
   EXPECT_TRUE(session.out.starts_with("레벨을 입력하세요: "));
   EXPECT_EQ(session.out.find('\n'), std::string::npos) << "no roll, no empty lines";
-  EXPECT_TRUE(session.err.ends_with("입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n"));
+  EXPECT_TRUE(
+      session.err.ends_with("입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachQuestion, InputEndsDuringSettingsTest,

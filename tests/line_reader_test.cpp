@@ -32,12 +32,14 @@ constexpr Read end{LineStatus::end_of_input, ""};
 
 TEST(LineReaderTest, LineEnds) {
   EXPECT_EQ(read_all(""), (std::vector<Read>{end}));
-  EXPECT_EQ(read_all("a\n\nb"), (std::vector<Read>{{complete, "a"}, {complete, ""}, {complete, "b"}, end}));
+  EXPECT_EQ(read_all("a\n\nb"),
+            (std::vector<Read>{{complete, "a"}, {complete, ""}, {complete, "b"}, end}));
   // A carriage return is part of the line end only directly before a line feed.
   EXPECT_EQ(read_all("y\r\n\r\nn\r"),
             (std::vector<Read>{{complete, "y"}, {complete, ""}, {complete, "n\r"}, end}));
   EXPECT_EQ(read_all("a\r\rb\n"), (std::vector<Read>{{complete, "a\r\rb"}, end}));
-  EXPECT_EQ(read_all(std::string("\0\n", 2)), (std::vector<Read>{{complete, std::string(1, '\0')}, end}));
+  EXPECT_EQ(read_all(std::string("\0\n", 2)),
+            (std::vector<Read>{{complete, std::string(1, '\0')}, end}));
 }
 
 TEST(LineReaderTest, CapKeepsMemoryBoundedAndSkipsTheRest) {

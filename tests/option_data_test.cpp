@@ -29,13 +29,21 @@ const ValueRow small = {3, 4, 5, 6, 7};
 const ValueRow boss = {6, 8, 10, 12, 14};
 
 const ValueRowsCase value_rows_cases[] = {
-    {"armor150", 0, EquipmentKind::armor,
+    {"armor150",
+     0,
+     EquipmentKind::armor,
      {{24, 32, 40, 48, 56}, {12, 16, 20, 24, 28}, {1350, 1800, 2250, 2700, 3150}, wear, small}},
-    {"armor160", 1, EquipmentKind::armor,
+    {"armor160",
+     1,
+     EquipmentKind::armor,
      {{27, 36, 45, 54, 63}, {15, 20, 25, 30, 35}, {1440, 1920, 2400, 2880, 3360}, wear, small}},
-    {"armor200", 2, EquipmentKind::armor,
+    {"armor200",
+     2,
+     EquipmentKind::armor,
      {{33, 44, 55, 66, 77}, {18, 24, 30, 36, 42}, {1800, 2400, 3000, 3600, 4200}, wear, small}},
-    {"weapon150", 0, EquipmentKind::weapon,
+    {"weapon150",
+     0,
+     EquipmentKind::weapon,
      {{24, 32, 40, 48, 56},
       {12, 16, 20, 24, 28},
       {1350, 1800, 2250, 2700, 3150},
@@ -43,7 +51,9 @@ const ValueRowsCase value_rows_cases[] = {
       boss,
       wear,
       small}},
-    {"weapon160", 1, EquipmentKind::weapon,
+    {"weapon160",
+     1,
+     EquipmentKind::weapon,
      {{27, 36, 45, 54, 63},
       {15, 20, 25, 30, 35},
       {1440, 1920, 2400, 2880, 3360},
@@ -51,7 +61,9 @@ const ValueRowsCase value_rows_cases[] = {
       boss,
       wear,
       small}},
-    {"weapon200", 2, EquipmentKind::weapon,
+    {"weapon200",
+     2,
+     EquipmentKind::weapon,
      {{33, 44, 55, 66, 77},
       {18, 24, 30, 36, 42},
       {1800, 2400, 3000, 3600, 4200},
@@ -82,7 +94,8 @@ TEST(SettingsTest, AcceptedTextsAreExact) {
 TEST(DivisionsTest, EveryPoolEntryHasOneDivision) {
   for (const EquipmentKind kind : {EquipmentKind::armor, EquipmentKind::weapon}) {
     for (std::size_t position = 0; position < pool_size; ++position) {
-      const std::optional<int> division = division_of(divisions_of(kind), options_of(kind)[position]);
+      const std::optional<int> division =
+          division_of(divisions_of(kind), options_of(kind)[position]);
       ASSERT_TRUE(division) << position;
       EXPECT_EQ(*division, option_divisions_of(kind)[position]) << position;
     }
@@ -123,12 +136,21 @@ TEST(PoolsTest, ShareAllButTheLastTwoPositions) {
 }
 
 TEST(ReportOrdersTest, CommonHeadThenKindTail) {
-  const ReportOrder armor = {"STR",    "DEX", "INT",    "LUK",    "최대 HP", "최대 MP", "착용 레벨 감소",
-                             "공격력", "마력", "방어력", "이동속도", "점프력",  "올스탯"};
-  const ReportOrder weapon = {"STR",  "DEX",    "INT",
-                              "LUK",  "최대 HP", "최대 MP",
-                              "착용 레벨 감소", "공격력", "마력",
-                              "방어력", "보스 몬스터 공격 시 데미지", "데미지",
+  const ReportOrder armor = {
+      "STR",    "DEX",  "INT",    "LUK",      "최대 HP", "최대 MP", "착용 레벨 감소",
+      "공격력", "마력", "방어력", "이동속도", "점프력",  "올스탯"};
+  const ReportOrder weapon = {"STR",
+                              "DEX",
+                              "INT",
+                              "LUK",
+                              "최대 HP",
+                              "최대 MP",
+                              "착용 레벨 감소",
+                              "공격력",
+                              "마력",
+                              "방어력",
+                              "보스 몬스터 공격 시 데미지",
+                              "데미지",
                               "올스탯"};
   EXPECT_EQ(print_order_of(EquipmentKind::armor), armor);
   EXPECT_EQ(print_order_of(EquipmentKind::weapon), weapon);

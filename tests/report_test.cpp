@@ -26,16 +26,15 @@ TEST_P(ReportLineTest, SignAndPercentMark) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReportLineTest,
-    ::testing::Values(LineCase{"STR", 79, "STR : +79\n"},
-                      LineCase{"STR", 0, "STR : +0\n"},  // zero takes a plus sign
-                      LineCase{"착용 레벨 감소", -15, "착용 레벨 감소 : -15\n"},
-                      LineCase{"최대 HP", 4200, "최대 HP : +4200\n"},  // no digit grouping
-                      LineCase{"보스 몬스터 공격 시 데미지", 12, "보스 몬스터 공격 시 데미지 : +12%\n"},
-                      LineCase{"데미지", 7, "데미지 : +7%\n"},
-                      LineCase{"올스탯", 3, "올스탯 : +3%\n"},
-                      LineCase{"공격력", 7, "공격력 : +7\n"},
-                      LineCase{"STR", INT_MIN, "STR : -2147483648\n"},
-                      LineCase{"STR", INT_MAX, "STR : +2147483647\n"}));
+    ::testing::Values(
+        LineCase{"STR", 79, "STR : +79\n"},
+        LineCase{"STR", 0, "STR : +0\n"},  // zero takes a plus sign
+        LineCase{"착용 레벨 감소", -15, "착용 레벨 감소 : -15\n"},
+        LineCase{"최대 HP", 4200, "최대 HP : +4200\n"},  // no digit grouping
+        LineCase{"보스 몬스터 공격 시 데미지", 12, "보스 몬스터 공격 시 데미지 : +12%\n"},
+        LineCase{"데미지", 7, "데미지 : +7%\n"}, LineCase{"올스탯", 3, "올스탯 : +3%\n"},
+        LineCase{"공격력", 7, "공격력 : +7\n"}, LineCase{"STR", INT_MIN, "STR : -2147483648\n"},
+        LineCase{"STR", INT_MAX, "STR : +2147483647\n"}));
 
 TEST(ReportTest, FollowsReportOrderNotTotalsOrder) {
   Totals totals;

@@ -44,26 +44,56 @@ TEST_P(ScriptedRollTest, ReportsAndReturnsTotals) {
 const ScriptedRoll scripted_rolls[] = {
     // Positions 13, 0, 17, 4 are ordered by division to "STR", "STR"/"DEX", boss damage, wear
     // level; the grades go to them in that order.
-    {"WeaponTwoHundredEternal", 200, "무기", "영환불", {13, 0, 17, 4}, {2, 1, 3, 2},
+    {"WeaponTwoHundredEternal",
+     200,
+     "무기",
+     "영환불",
+     {13, 0, 17, 4},
+     {2, 1, 3, 2},
      {{"STR", 79}, {"DEX", 24}, {"보스 몬스터 공격 시 데미지", 12}, {"착용 레벨 감소", -25}},
      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n"},
     // Within one division the draw order decides: "INT" before "STR".
-    {"DrawOrderWithinDivision", 160, "방어구", "강환불", {3, 0, 11, 13}, {1, 3, 0, 0},
+    {"DrawOrderWithinDivision",
+     160,
+     "방어구",
+     "강환불",
+     {3, 0, 11, 13},
+     {1, 3, 0, 0},
      {{"INT", 36}, {"STR", 54}, {"최대 HP", 1440}, {"착용 레벨 감소", -15}},
      "STR : +54\nINT : +36\n최대 HP : +1440\n착용 레벨 감소 : -15\n"},
     // Grades go to the classified entries, not to the draw order.
-    {"GradesFollowDivisions", 200, "무기", "영환불", {15, 4, 5, 0}, {4, 1, 3, 2},
+    {"GradesFollowDivisions",
+     200,
+     "무기",
+     "영환불",
+     {15, 4, 5, 0},
+     {4, 1, 3, 2},
      {{"STR", 137}, {"DEX", 24}, {"INT", 36}, {"공격력", 108}},
      "STR : +137\nDEX : +24\nINT : +36\n공격력 : +108\n"},
-    {"SingleAndPairSum", 150, "방어구", "강환불", {4, 0, 14, 18}, {0, 0, 2, 1},
+    {"SingleAndPairSum",
+     150,
+     "방어구",
+     "강환불",
+     {4, 0, 14, 18},
+     {0, 0, 2, 1},
      {{"STR", 44}, {"방어력", 24}, {"DEX", 20}, {"점프력", 4}},
      "STR : +44\nDEX : +20\n방어력 : +24\n점프력 : +4\n"},
     // Three stats: the fewest a roll can report. "착용 레벨 감소" always takes a minus sign.
-    {"ThreeStats", 150, "방어구", "강환불", {4, 5, 0, 1}, {0, 3, 1, 2},
+    {"ThreeStats",
+     150,
+     "방어구",
+     "강환불",
+     {4, 5, 0, 1},
+     {0, 3, 1, 2},
      {{"STR", 60}, {"DEX", 64}, {"INT", 20}},
      "STR : +60\nDEX : +64\nINT : +20\n"},
     // Six stats: two pairs without a common stat and two options outside the base stats.
-    {"SixStatsArmorSmallRow", 200, "방어구", "강환불", {4, 9, 10, 15}, {1, 2, 0, 3},
+    {"SixStatsArmorSmallRow",
+     200,
+     "방어구",
+     "강환불",
+     {4, 9, 10, 15},
+     {1, 2, 0, 3},
      {{"STR", 24}, {"DEX", 24}, {"INT", 30}, {"LUK", 30}, {"올스탯", 3}, {"공격력", 6}},
      "STR : +24\nDEX : +24\nINT : +30\nLUK : +30\n공격력 : +6\n올스탯 : +3%\n"},
 };
@@ -114,14 +144,12 @@ TEST_P(BadSettingTest, ThrowsBeforeDrawingOrWriting) {
   EXPECT_EQ(out.str(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(OutsideAcceptedSets, BadSettingTest,
-                         ::testing::Values(BadSetting{170, "무기", "강환불"},
-                                           BadSetting{-150, "무기", "강환불"},
-                                           BadSetting{INT64_MAX, "무기", "강환불"},
-                                           BadSetting{150, "무기 ", "강환불"},
-                                           BadSetting{150, "", "강환불"},
-                                           BadSetting{150, "무기", "강환불\r"},
-                                           BadSetting{150, "무기", "영환불 "}));
+INSTANTIATE_TEST_SUITE_P(
+    OutsideAcceptedSets, BadSettingTest,
+    ::testing::Values(BadSetting{170, "무기", "강환불"}, BadSetting{-150, "무기", "강환불"},
+                      BadSetting{INT64_MAX, "무기", "강환불"}, BadSetting{150, "무기 ", "강환불"},
+                      BadSetting{150, "", "강환불"}, BadSetting{150, "무기", "강환불\r"},
+                      BadSetting{150, "무기", "영환불 "}));
 
 TEST(SimulatorTest, PositionOutsideThePoolNeverReadsOutOfBounds) {
   class OutOfRange final : public RandomSource {

@@ -57,9 +57,15 @@ const LevelLine level_lines[] = {
     {"Empty", "", std::nullopt},
     {"OnlyBlanks", " \t ", std::nullopt},
     {"OnlySign", "-", std::nullopt},
-    {"InvalidUtf8", "15\xFF" "0", std::nullopt},
+    {"InvalidUtf8",
+     "15\xFF"
+     "0",
+     std::nullopt},
     {"TruncatedUtf8", "150\xEF\xBC", std::nullopt},
-    {"OverlongZero", "\xC0\xB0" "150", std::nullopt},
+    {"OverlongZero",
+     "\xC0\xB0"
+     "150",
+     std::nullopt},
     {"EncodedSurrogate", "150\xED\xA0\x80", std::nullopt},
     {"Nul", std::string("150\0", 4), std::nullopt},
     {"SuperscriptIsNotDecimal", "15\u2070", std::nullopt},
