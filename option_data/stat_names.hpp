@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 /// The texts of the fifteen stats. A stat's text is at once its printed label and the key under
@@ -21,5 +22,10 @@ inline constexpr std::string_view movement_speed = "이동속도";
 inline constexpr std::string_view jump_power = "점프력";
 inline constexpr std::string_view boss_damage = "보스 몬스터 공격 시 데미지";
 inline constexpr std::string_view damage = "데미지";
+
+/// Every stat, in the armor report order with the two weapon-only stats last.
+inline constexpr std::array<std::string_view, 15> names = {
+    str,    dex,           int_,        luk,   max_hp,         max_mp,     wear_level_reduction,
+    attack_power, magic_power, defence, movement_speed, jump_power, all_stats, boss_damage, damage};
 
 }  // namespace flame::stat

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "simulation/report.hpp"
+#include "simulation/roll_rules.hpp"
 
 namespace flame {
 
@@ -46,9 +47,9 @@ Totals roll(RandomSource& random, const RollTables& tables) {
   Totals final_result;
   for (const OptionKind& option_kind : classify(options_indices, tables)) {
     const std::size_t grade = random.draw_weighted_index(*tables.probs);
-    const int value = tables.data[static_cast<std::size_t>(option_kind.division)].at(grade);
-    final_result.add(option_kind.option.first, value);
-    if (option_kind.option.is_pair()) final_result.add(option_kind.option.second, value);
+    const int value = option_value(tables.data, option_kind.division, grade);
+    credit_option(option_kind.option, value,
+                  [&final_result](std::string_view stat, int v) { final_result.add(stat, v); });
   }
   return final_result;
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "simulation/simulator.hpp"
+
+namespace flame::odds {
+
+/// Every exact chance here is a weight over this one denominator: the C(19, 4) equally likely sets
+/// of four positions times 100 per grade draw (grade weights are whole hundredths).
+inline constexpr std::uint64_t outcome_denominator = [] {
+  std::uint64_t sets = 1;
+  for (std::size_t i = 0; i < options_per_roll; ++i) sets = sets * (pool_size - i) / (i + 1);
+  std::uint64_t grades = 1;
+  for (std::size_t i = 0; i < options_per_roll; ++i) grades *= grade_weight_total;
+  return sets * grades;
+}();
+
+/// One stat's exact distribution in one setting.
+struct StatOdds {
+  std::string_view stat;
+  std::uint64_t reported = 0;  ///< weight of the rolls that report the stat
+  /// Each total a reporting roll can give, ascending, with its weight; the weights sum to
+  /// `reported`.
+  std::vector<std::pair<int, std::uint64_t>> totals;
+};
+
+/// The exact distribution of one roll in one setting.
+struct SettingOdds {
+  std::vector<StatOdds> stats;  ///< in the report order
+  /// Weight of each number of report lines, indexed by that number.
+  std::vector<std::uint64_t> report_lines;
+};
+
+/// Goes through every outcome of one roll: each set of four positions, each grade of each option.
+SettingOdds setting_odds(const RollTables& tables);
+
+/// A weighted sum of stats compared with a bound, all in millionths so that decimal weights stay
+/// exact. A stat that a roll does not report counts 0.
+struct LinearCondition {
+  enum class Comparison { at_least, at_most };
+  std::vector<std::pair<std::string_view, std::int64_t>> terms;  ///< stat, weight in millionths
+  Comparison comparison = Comparison::at_least;
+  std::int64_t bound = 0;  ///< in millionths
+};
+
+/// The weight of the rolls for which every condition holds.
+std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions);
+
+}  // namespace flame::odds

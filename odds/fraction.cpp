@@ -1,0 +1,47 @@
+#include "odds/fraction.hpp"
+
+namespace flame::odds {
+
+std::string to_string(const Fraction& fraction) {
+  std::string text = std::to_string(fraction.numerator);
+  if (fraction.denominator != 1) text += "/" + std::to_string(fraction.denominator);
+  return text;
+}
+
+double to_double(const Fraction& fraction) {
+  return static_cast<double>(fraction.numerator) / static_cast<double>(fraction.denominator);
+}
+
+namespace {
+
+// 128 bits hold a 64-bit numerator times the scales used here without overflow.
+__extension__ using Wide = unsigned __int128;
+
+/// `factor` * `fraction` rounded half away from zero to `decimals` (0 to 15) places.
+std::string scaled_decimal(const Fraction& fraction, std::uint64_t factor, int decimals) {
+  const bool negative = fraction.numerator < 0;
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(fraction.numerator)
+                                           : static_cast<std::uint64_t>(fraction.numerator);
+  std::uint64_t scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const Wide denominator = fraction.denominator;
+  const Wide scaled = (Wide{magnitude} * factor * scale * 2 + denominator) / (denominator * 2);
+  std::string text = std::to_string(static_cast<std::uint64_t>(scaled / scale));
+  if (decimals > 0) {
+    std::string digits = std::to_string(static_cast<std::uint64_t>(scaled % scale));
+    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
+    text += "." + digits;
+  }
+  if (negative && scaled != 0) text.insert(0, "-");
+  return text;
+}
+
+}  // namespace
+
+std::string to_decimal(const Fraction& fraction, int decimals) {
+  return scaled_decimal(fraction, 1, decimals);
+}
+
+std::string to_percent(const Fraction& fraction) { return scaled_decimal(fraction, 100, 2) + "%"; }
+
+}  // namespace flame::odds

@@ -1,0 +1,46 @@
+#include "odds/rolls_needed.hpp"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace flame::odds {
+namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+/// Whether n rolls reach the chance: (1 - p)^n <= (100 - percent) / 100.
+bool reaches(std::uint64_t failures, std::uint64_t denominator, std::uint64_t n, unsigned percent) {
+  // With b^n below 2^120 both sides are exact in 128 bits; ties, which only small n can give,
+  // are decided exactly.
+  if (static_cast<double>(n) * std::log2(static_cast<double>(denominator)) < 120.0) {
+    Wide left = 100;
+    Wide right = 100 - percent;
+    for (std::uint64_t i = 0; i < n; ++i) {
+      left *= failures;
+      right *= denominator;
+    }
+    return left <= right;
+  }
+  const long double per_roll =
+      std::log1p(-static_cast<long double>(denominator - failures) / denominator);
+  return static_cast<long double>(n) * per_roll <= std::log((100.0L - percent) / 100.0L);
+}
+
+}  // namespace
+
+std::uint64_t rolls_for_chance(const Fraction& p, unsigned percent) {
+  if (p.numerator <= 0 || static_cast<std::uint64_t>(p.numerator) > p.denominator ||
+      percent < 1 || percent > 99) {
+    throw std::invalid_argument("rolls_for_chance needs 0 < p <= 1 and a percent of 1 to 99");
+  }
+  const std::uint64_t failures = p.denominator - static_cast<std::uint64_t>(p.numerator);
+  const long double per_roll = std::log1p(-static_cast<long double>(p.numerator) / p.denominator);
+  const long double estimate = std::log((100.0L - percent) / 100.0L) / per_roll;  // 0 when p = 1
+  std::uint64_t n = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(std::ceil(estimate)));
+  // The estimate is off by rounding at most; settle on the exact smallest n.
+  while (n > 1 && reaches(failures, p.denominator, n - 1, percent)) --n;
+  while (!reaches(failures, p.denominator, n, percent)) ++n;
+  return n;
+}
+
+}  // namespace flame::odds

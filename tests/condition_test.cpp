@@ -1,0 +1,85 @@
+#include "odds/condition.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace flame::odds {
+namespace {
+
+using Terms = std::vector<std::pair<std::string_view, std::int64_t>>;
+constexpr auto at_least = LinearCondition::Comparison::at_least;
+constexpr auto at_most = LinearCondition::Comparison::at_most;
+
+struct GoodCondition {
+  std::string text;
+  Terms terms;  // weights in millionths
+  LinearCondition::Comparison comparison;
+  std::int64_t bound;  // in millionths
+  friend void PrintTo(const GoodCondition& c, std::ostream* out) { *out << c.text; }
+};
+
+class GoodConditionTest : public ::testing::TestWithParam<GoodCondition> {};
+
+TEST_P(GoodConditionTest, Reads) {
+  const LinearCondition condition = parse_condition(GetParam().text);
+  EXPECT_EQ(condition.terms, GetParam().terms);
+  EXPECT_EQ(condition.comparison, GetParam().comparison);
+  EXPECT_EQ(condition.bound, GetParam().bound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, GoodConditionTest,
+    ::testing::Values(
+        GoodCondition{"최대 HP>=3000", {{"최대 HP", 1'000'000}}, at_least, 3'000'000'000},
+        GoodCondition{"STR<=0", {{"STR", 1'000'000}}, at_most, 0},
+        GoodCondition{"착용 레벨 감소<=-30", {{"착용 레벨 감소", 1'000'000}}, at_most, -30'000'000},
+        GoodCondition{"STR+0.1*최대 HP>=150",
+                      {{"STR", 1'000'000}, {"최대 HP", 100'000}},
+                      at_least,
+                      150'000'000},
+        GoodCondition{" 2 * STR + DEX >= 12.5 ",
+                      {{"STR", 2'000'000}, {"DEX", 1'000'000}},
+                      at_least,
+                      12'500'000},
+        GoodCondition{"0.000001*보스 몬스터 공격 시 데미지>=+0.000001",
+                      {{"보스 몬스터 공격 시 데미지", 1}},
+                      at_least,
+                      1}));
+
+class BadConditionTest : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(BadConditionTest, NamesTheProblem) {
+  try {
+    parse_condition(GetParam().first);
+    FAIL() << "accepted " << GetParam().first;
+  } catch (const ConditionError& error) {
+    EXPECT_NE(std::string(error.what()).find(GetParam().second), std::string::npos) << error.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conditions, BadConditionTest,
+    ::testing::Values(std::pair<std::string, std::string>{"STR", ">= 또는 <= 가 없습니다"},
+                      std::pair<std::string, std::string>{"STR>3", ">= 또는 <= 가 없습니다"},
+                      std::pair<std::string, std::string>{"STR>=3<=5", "비교가 둘 이상"},
+                      std::pair<std::string, std::string>{"힘>=3", "\"힘\"은(는) 알 수 없는 능력치"},
+                      std::pair<std::string, std::string>{"str>=3", "\"str\"은(는) 알 수 없는"},
+                      std::pair<std::string, std::string>{"최대HP>=3", "알 수 없는 능력치"},
+                      std::pair<std::string, std::string>{"STR>=", "값 \"\""},
+                      std::pair<std::string, std::string>{"STR>=abc", "값 \"abc\""},
+                      std::pair<std::string, std::string>{"STR>=1.", "값 \"1.\""},
+                      std::pair<std::string, std::string>{"STR>=1.0000001", "값"},
+                      std::pair<std::string, std::string>{"STR>=1000000000", "값"},
+                      std::pair<std::string, std::string>{"STR+>=3", "빈 항"},
+                      std::pair<std::string, std::string>{">=3", "빈 항"},
+                      std::pair<std::string, std::string>{"x*STR>=3", "가중치 \"x\""},
+                      std::pair<std::string, std::string>{"-1*STR>=3", "가중치 \"-1\""},
+                      std::pair<std::string, std::string>{"*STR>=3", "가중치 \"\""},
+                      std::pair<std::string, std::string>{"2*3*STR>=3", "\"3*STR\""},
+                      std::pair<std::string, std::string>{"60000000*STR+60000000*DEX>=3",
+                                                          "가중치 합"}));
+
+}  // namespace
+}  // namespace flame::odds

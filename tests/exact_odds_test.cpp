@@ -1,0 +1,165 @@
+#include "odds/exact_odds.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "odds/summary.hpp"
+#include "scripted_random_source.hpp"
+
+namespace flame::odds {
+
+void PrintTo(const Fraction& fraction, std::ostream* out) { *out << to_string(fraction); }
+
+namespace {
+
+using flame::testing::ScriptedRandomSource;
+
+const StatOdds& find_stat(const SettingOdds& odds, std::string_view stat) {
+  for (const StatOdds& entry : odds.stats) {
+    if (entry.stat == stat) return entry;
+  }
+  throw std::logic_error("no such stat");
+}
+
+Fraction chance_of(const RollTables& tables, const std::vector<LinearCondition>& conditions) {
+  return reduced(static_cast<std::int64_t>(chance_weight(tables, conditions)), outcome_denominator);
+}
+
+LinearCondition at_least(std::string_view stat, std::int64_t bound) {
+  return {{{stat, 1'000'000}}, LinearCondition::Comparison::at_least, bound * 1'000'000};
+}
+
+TEST(ExactOddsTest, ResultsCheckableByHand) {
+  const RollTables armor150 = tables_for(150, "방어구", "강환불");
+  const SettingOdds odds = setting_odds(armor150);
+  // One of 19 positions among four: 4/19.
+  EXPECT_EQ(summarize(find_stat(odds, "착용 레벨 감소")).chance, (Fraction{4, 19}));
+  // "STR" is named by four positions: reported unless all four come from the other fifteen.
+  EXPECT_EQ(summarize(find_stat(odds, "STR")).chance, reduced(3876 - 1365, 3876));
+  // Grade 4 never comes under "강환불": 3150 is out of reach; 2250 or more is grade 2 or 3.
+  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 3150)}), (Fraction{0, 1}));
+  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 2000)}), reduced(4 * 50, 19 * 100));
+  // Under "영환불", 4200 needs grade 4 (1%).
+  const RollTables weapon200 = tables_for(200, "무기", "영환불");
+  EXPECT_EQ(chance_of(weapon200, {at_least("최대 HP", 4200)}), reduced(4, 19 * 100));
+  // A stat the kind cannot roll counts 0.
+  EXPECT_EQ(chance_of(armor150, {at_least("데미지", 0)}), (Fraction{1, 1}));
+  EXPECT_EQ(chance_of(armor150, {at_least("데미지", 1)}), (Fraction{0, 1}));
+}
+
+TEST(ExactOddsTest, SummaryOfWearLevel) {
+  const StatSummary wear =
+      summarize(find_stat(setting_odds(tables_for(160, "무기", "강환불")), "착용 레벨 감소"));
+  // Grades 0 to 3 with weights 20, 30, 36, 14 of -15, -20, -25, -30.
+  EXPECT_EQ(wear.distribution, (std::vector<std::pair<int, Fraction>>{
+                                   {-30, {7, 50}}, {-25, {9, 25}}, {-20, {3, 10}}, {-15, {1, 5}}}));
+  EXPECT_EQ(wear.mean, reduced(-(15 * 20 + 20 * 30 + 25 * 36 + 30 * 14), 100));
+  EXPECT_EQ(wear.median, -25);
+  EXPECT_EQ(wear.extreme, -30);
+}
+
+TEST(ExactOddsTest, DistributionsSumToOneExactly) {
+  for (const std::int64_t level : accepted_levels) {
+    for (const std::string_view kind : equipment_kind_names) {
+      for (const std::string_view item : flame_kind_names) {
+        const SettingOdds odds = setting_odds(tables_for(level, kind, item));
+        std::uint64_t lines = 0;
+        for (std::size_t count = 0; count < odds.report_lines.size(); ++count) {
+          EXPECT_TRUE(odds.report_lines[count] == 0 || (count >= 3 && count <= 6)) << count;
+          lines += odds.report_lines[count];
+        }
+        EXPECT_EQ(lines, outcome_denominator);
+        for (const StatOdds& stat : odds.stats) {
+          std::uint64_t sum = 0;
+          for (const auto& [total, weight] : stat.totals) sum += weight;
+          EXPECT_EQ(sum, stat.reported) << stat.stat;
+          // Over the common denominator `reported`, the reduced chances add up to exactly 1.
+          std::uint64_t numerators = 0;
+          for (const auto& [total, chance] : summarize(stat).distribution) {
+            ASSERT_EQ(stat.reported % chance.denominator, 0U);
+            numerators += static_cast<std::uint64_t>(chance.numerator) *
+                          (stat.reported / chance.denominator);
+          }
+          EXPECT_EQ(numerators, stat.reported) << stat.stat;
+        }
+      }
+    }
+  }
+}
+
+/// Every outcome of a roll, run through the simulator's own roll with scripted draws: each ordered
+/// set of four positions in ascending order (the order within a set changes nothing but the
+/// order of the totals) and each grade of each of the four options.
+std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
+    const RollTables& tables) {
+  std::map<std::string, std::map<int, std::uint64_t>> totals;
+  std::vector<std::size_t> grades;
+  for (std::size_t grade = 0; grade < grade_count; ++grade) {
+    if ((*tables.probs)[grade] != 0) grades.push_back(grade);
+  }
+  for (std::size_t a = 0; a < pool_size; ++a) {
+    for (std::size_t b = a + 1; b < pool_size; ++b) {
+      for (std::size_t c = b + 1; c < pool_size; ++c) {
+        for (std::size_t d = c + 1; d < pool_size; ++d) {
+          for (const std::size_t g0 : grades) {
+            for (const std::size_t g1 : grades) {
+              for (const std::size_t g2 : grades) {
+                for (const std::size_t g3 : grades) {
+                  ScriptedRandomSource random({a, b, c, d}, {g0, g1, g2, g3});
+                  const std::uint64_t weight = std::uint64_t{(*tables.probs)[g0]} *
+                                               (*tables.probs)[g1] * (*tables.probs)[g2] *
+                                               (*tables.probs)[g3];
+                  for (const StatTotal& total : roll(random, tables)) {
+                    totals[std::string(total.stat)][total.total] += weight;
+                  }
+                }
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+  return totals;
+}
+
+class AgreesWithRollTest : public ::testing::TestWithParam<std::pair<int, std::string>> {};
+
+TEST_P(AgreesWithRollTest, EveryStatDistribution) {
+  const RollTables tables = tables_for(GetParam().first, GetParam().second, "영환불");
+  const auto rolled = distributions_by_rolling(tables);
+  const SettingOdds odds = setting_odds(tables);
+  for (const StatOdds& stat : odds.stats) {
+    const auto& expected = rolled.at(std::string(stat.stat));
+    const std::map<int, std::uint64_t> exact(stat.totals.begin(), stat.totals.end());
+    EXPECT_EQ(exact, expected) << stat.stat;
+  }
+  EXPECT_EQ(rolled.size(), odds.stats.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EternalFlame, AgreesWithRollTest,
+                         ::testing::Values(std::pair<int, std::string>{200, "무기"},
+                                           std::pair<int, std::string>{160, "방어구"}),
+                         [](const auto& test) { return std::to_string(test.param.first) + (test.param.second == "무기" ? "Weapon" : "Armor"); });
+
+TEST(ExactOddsTest, ConditionsAllHold) {
+  const RollTables armor = tables_for(200, "방어구", "영환불");
+  const LinearCondition str = at_least("STR", 1);
+  const LinearCondition dex = at_least("DEX", 1);
+  // "STR" and "DEX" both: the pair alone, or two options naming one each.
+  const Fraction both = chance_of(armor, {str, dex});
+  const Fraction either_alone = chance_of(armor, {str});
+  EXPECT_LT(to_double(both), to_double(either_alone));
+  LinearCondition sum{{{"STR", 1'000'000}, {"DEX", 1'000'000}},
+                      LinearCondition::Comparison::at_least,
+                      0};
+  EXPECT_EQ(chance_of(armor, {sum}), (Fraction{1, 1}));
+  LinearCondition at_most_zero{{{"STR", 500'000}}, LinearCondition::Comparison::at_most, 0};
+  EXPECT_EQ(chance_of(armor, {at_most_zero}), reduced(1365, 3876));
+}
+
+}  // namespace
+}  // namespace flame::odds
