@@ -9,12 +9,6 @@
 namespace flame::odds {
 namespace {
 
-/// One drawn option of an outcome, with its value at its grade.
-struct Graded {
-  std::size_t position = 0;
-  int value = 0;
-};
-
 /// Ways to choose `k` of `n`.
 constexpr std::uint64_t choose(std::size_t n, std::size_t k) {
   if (k > n) return 0;
@@ -29,30 +23,52 @@ constexpr std::uint64_t power(std::uint64_t base, std::size_t exponent) {
   return result;
 }
 
-/// Calls `visit(outcome, weight)` once for every way in which the `relevant` positions can take
-/// part in a roll: each subset of them that a set of four can hold, with each grade of each of its
-/// options. The other positions only fill the set: their count of ways and grades is folded into
-/// the weight, so options that do not matter are never enumerated.
-template <class Visit>
+/// Goes through every way in which the `relevant` positions can take part in a roll: each subset
+/// of them that a set of four can hold, with each possible grade of each of its options. The other
+/// positions only fill the set: their count of ways and grades is folded into the weight, so
+/// options that do not matter are never enumerated.
+///
+/// Going down, `enter(depth, position, value)` announces that the option at `position` is the
+/// subset's member number `depth` and is worth `value`; at every subset,
+/// `visit(depth, weight)` gets the subset's size and its weight over `outcome_denominator`.
+template <class Enter, class Visit>
 void for_each_outcome(const RollTables& tables, std::span<const std::size_t> relevant,
-                      Visit&& visit) {
-  const std::size_t others = pool_size - relevant.size();
-  std::array<Graded, options_per_roll> chosen{};
+                      Enter&& enter, Visit&& visit) {
+  // Ways for the other positions to fill the rest of a set, by the subset's size.
+  std::array<std::uint64_t, options_per_roll + 1> fill{};
+  for (std::size_t depth = 0; depth <= options_per_roll; ++depth) {
+    const std::size_t free_slots = options_per_roll - depth;
+    fill[depth] = choose(pool_size - relevant.size(), free_slots) *
+                  power(grade_weight_total, free_slots);
+  }
+  // Each relevant option's possible grades, as values with their weights.
+  struct Graded {
+    int value;
+    unsigned weight;
+  };
+  std::vector<std::array<Graded, grade_count>> grades(relevant.size());
+  std::vector<std::size_t> grade_counts(relevant.size(), 0);
+  for (std::size_t i = 0; i < relevant.size(); ++i) {
+    const int division = (*tables.option_divisions)[relevant[i]];
+    for (std::size_t grade = 0; grade < grade_count; ++grade) {
+      const unsigned weight = (*tables.probs)[grade];
+      if (weight == 0) continue;
+      grades[i][grade_counts[i]++] = {option_value(tables.data, division, grade), weight};
+    }
+  }
 
   const auto descend = [&](const auto& self, std::size_t start, std::size_t depth,
                            std::uint64_t grade_weight) -> void {
-    const std::size_t free_slots = options_per_roll - depth;
-    const std::uint64_t fill = choose(others, free_slots) * power(grade_weight_total, free_slots);
-    if (fill != 0) visit(std::span<const Graded>(chosen.data(), depth), grade_weight * fill);
-    if (depth == options_per_roll) return;
+    if (fill[depth] != 0) visit(depth, grade_weight * fill[depth]);
+    const bool last = depth + 1 == options_per_roll;  // most outcomes are here: no call deeper
     for (std::size_t i = start; i < relevant.size(); ++i) {
-      const std::size_t position = relevant[i];
-      const int division = (*tables.option_divisions)[position];
-      for (std::size_t grade = 0; grade < grade_count; ++grade) {
-        const unsigned weight = (*tables.probs)[grade];
-        if (weight == 0) continue;
-        chosen[depth] = {position, option_value(tables.data, division, grade)};
-        self(self, i + 1, depth + 1, grade_weight * weight);
+      for (std::size_t g = 0; g < grade_counts[i]; ++g) {
+        enter(depth, relevant[i], grades[i][g].value);
+        if (last) {
+          visit(depth + 1, grade_weight * grades[i][g].weight * fill[depth + 1]);
+        } else {
+          self(self, i + 1, depth + 1, grade_weight * grades[i][g].weight);
+        }
       }
     }
   };
@@ -85,13 +101,17 @@ StatOdds stat_odds(const RollTables& tables, std::string_view stat) {
   }
   StatOdds odds{stat, 0, {}};
   std::map<int, std::uint64_t> totals;
-  for_each_outcome(tables, relevant, [&](std::span<const Graded> outcome, std::uint64_t weight) {
-    if (outcome.empty()) return;  // no option names the stat: the roll does not report it
-    int total = 0;
-    for (const Graded& graded : outcome) total += graded.value;
-    totals[total] += weight;
-    odds.reported += weight;
-  });
+  std::array<int, options_per_roll + 1> total_at{};  // the stat's total with `depth` options
+  for_each_outcome(
+      tables, relevant,
+      [&](std::size_t depth, std::size_t, int value) {
+        total_at[depth + 1] = total_at[depth] + value;
+      },
+      [&](std::size_t depth, std::uint64_t weight) {
+        if (depth == 0) return;  // no option names the stat: the roll does not report it
+        totals[total_at[depth]] += weight;
+        odds.reported += weight;
+      });
   odds.totals.assign(totals.begin(), totals.end());
   return odds;
 }
@@ -148,18 +168,27 @@ std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCond
     if (matters) relevant.push_back(position);
   }
 
+  // sums[depth * count + c]: condition c's sum over the first `depth` options of a subset.
+  const std::size_t count = conditions.size();
+  std::vector<std::int64_t> sums((options_per_roll + 1) * count, 0);
   std::uint64_t holds = 0;
-  for_each_outcome(tables, relevant, [&](std::span<const Graded> outcome, std::uint64_t weight) {
-    for (std::size_t c = 0; c < conditions.size(); ++c) {
-      std::int64_t sum = 0;
-      for (const Graded& graded : outcome) sum += graded.value * coefficients[c][graded.position];
-      const bool met = conditions[c].comparison == LinearCondition::Comparison::at_least
-                           ? sum >= conditions[c].bound
-                           : sum <= conditions[c].bound;
-      if (!met) return;
-    }
-    holds += weight;
-  });
+  for_each_outcome(
+      tables, relevant,
+      [&](std::size_t depth, std::size_t position, int value) {
+        for (std::size_t c = 0; c < count; ++c) {
+          sums[(depth + 1) * count + c] = sums[depth * count + c] + value * coefficients[c][position];
+        }
+      },
+      [&](std::size_t depth, std::uint64_t weight) {
+        for (std::size_t c = 0; c < count; ++c) {
+          const std::int64_t sum = sums[depth * count + c];
+          const bool met = conditions[c].comparison == LinearCondition::Comparison::at_least
+                               ? sum >= conditions[c].bound
+                               : sum <= conditions[c].bound;
+          if (!met) return;
+        }
+        holds += weight;
+      });
   return holds;
 }
 
