@@ -13,6 +13,7 @@ import threading
 import unittest
 
 PROGRAM = None
+MAX_RESIDENT_KIB = 8 * 1024
 
 LEVEL_PROMPT = "레벨을 입력하세요: "
 KIND_PROMPT = "아이템의 종류를 입력하세요 [방어구/무기]: "
@@ -183,7 +184,7 @@ class HugeLine(unittest.TestCase):
         self.assertEqual(status, 1)
         self.assertEqual(out.decode(), LEVEL_PROMPT * 2)
         self.assertTrue(err.decode().startswith("입력한 줄이 너무 깁니다."))
-        self.assertLess(peak_kib, 8 * 1024, "peak resident size in KiB")
+        self.assertLess(peak_kib, MAX_RESIDENT_KIB, "peak resident size in KiB")
 
     def test_session_goes_on_after_a_gibibyte_answer(self):
         status, out, err, peak_kib = self.run_measured(
@@ -191,7 +192,7 @@ class HugeLine(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertEqual(len(split_reports(self, out)), 2)  # the huge line is one more "go on"
         self.assertEqual(err, b"")
-        self.assertLess(peak_kib, 8 * 1024, "peak resident size in KiB")
+        self.assertLess(peak_kib, MAX_RESIDENT_KIB, "peak resident size in KiB")
 
 
 class Terminal(unittest.TestCase):
@@ -247,6 +248,8 @@ class Terminal(unittest.TestCase):
 if __name__ == "__main__":
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
+    parser.add_argument("--max-resident-kib", type=int, default=MAX_RESIDENT_KIB)
     options, rest = parser.parse_known_args()
     PROGRAM = os.path.abspath(options.program)
+    MAX_RESIDENT_KIB = options.max_resident_kib
     unittest.main(argv=[sys.argv[0], "-v", *rest])
