@@ -1,0 +1,69 @@
+// The condition parser on arbitrary bytes: it either names a problem or gives a well-formed
+// condition that reads back the same from its own canonical text, and whose chance the exact
+// enumeration computes without overflow.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "fuzz_check.hpp"
+#include "odds/condition.hpp"
+#include "odds/exact_odds.hpp"
+#include "option_data/stat_names.hpp"
+
+namespace {
+
+/// Millionths as a decimal text.
+std::string decimal(std::int64_t millionths) {
+  const bool negative = millionths < 0;
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(millionths) : static_cast<std::uint64_t>(millionths);
+  std::string fraction = std::to_string(magnitude % 1'000'000);
+  fraction.insert(0, 6 - fraction.size(), '0');
+  return (negative ? "-" : "") + std::to_string(magnitude / 1'000'000) + "." + fraction;
+}
+
+std::string canonical(const flame::odds::LinearCondition& condition) {
+  std::string text;
+  for (const auto& [stat, weight] : condition.terms) {
+    text += (text.empty() ? "" : "+") + decimal(weight) + "*" + std::string(stat);
+  }
+  text += condition.comparison == flame::odds::LinearCondition::Comparison::at_least ? ">=" : "<=";
+  return text + decimal(condition.bound);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using flame::odds::LinearCondition;
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  LinearCondition condition;
+  try {
+    condition = flame::odds::parse_condition(text);
+  } catch (const flame::odds::ConditionError& error) {
+    FUZZ_CHECK(std::string_view(error.what()).size() > 0);
+    return 0;
+  }
+  FUZZ_CHECK(!condition.terms.empty());
+  std::int64_t weights = 0;
+  for (const auto& [stat, weight] : condition.terms) {
+    FUZZ_CHECK(std::find(flame::stat::names.begin(), flame::stat::names.end(), stat) !=
+               flame::stat::names.end());
+    FUZZ_CHECK(weight >= 0);
+    weights += weight;
+  }
+  constexpr std::int64_t cap = flame::odds::max_condition_number * 1'000'000;
+  FUZZ_CHECK(weights <= cap);
+  FUZZ_CHECK(condition.bound >= -cap && condition.bound <= cap);
+
+  const LinearCondition again = flame::odds::parse_condition(canonical(condition));
+  FUZZ_CHECK(again.terms == condition.terms);
+  FUZZ_CHECK(again.comparison == condition.comparison);
+  FUZZ_CHECK(again.bound == condition.bound);
+
+  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  const LinearCondition conditions[] = {condition};
+  FUZZ_CHECK(flame::odds::chance_weight(tables, conditions) <= flame::odds::outcome_denominator);
+  return 0;
+}
