@@ -1,5 +1,6 @@
 #include "console/display_width.hpp"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -10,21 +11,20 @@ namespace {
 
 /// Ranges of code points that terminals show two columns wide.
 constexpr std::array<std::pair<char32_t, char32_t>, 8> wide_ranges = {{
-    {0x1100, 0x115F},    // Hangul leading jamo
-    {0x2E80, 0x303E},    // CJK radicals, symbols and punctuation
-    {0x3041, 0xA4CF},    // kana, Hangul compatibility jamo, CJK ideographs, Yi
-    {0xAC00, 0xD7A3},    // Hangul syllables
-    {0xF900, 0xFAFF},    // CJK compatibility ideographs
-    {0xFE30, 0xFE4F},    // CJK compatibility forms
-    {0xFF00, 0xFF60},    // full-width forms
-    {0xFFE0, 0xFFE6},    // full-width signs
+    {0x1100, 0x115F},  // Hangul leading jamo
+    {0x2E80, 0x303E},  // CJK radicals, symbols and punctuation
+    {0x3041, 0xA4CF},  // kana, Hangul compatibility jamo, CJK ideographs, Yi
+    {0xAC00, 0xD7A3},  // Hangul syllables
+    {0xF900, 0xFAFF},  // CJK compatibility ideographs
+    {0xFE30, 0xFE4F},  // CJK compatibility forms
+    {0xFF00, 0xFF60},  // full-width forms
+    {0xFFE0, 0xFFE6},  // full-width signs
 }};
 
 bool is_wide(char32_t code_point) {
-  for (const auto& [first, last] : wide_ranges) {
-    if (code_point >= first && code_point <= last) return true;
-  }
-  return false;
+  return std::any_of(wide_ranges.begin(), wide_ranges.end(), [code_point](const auto& range) {
+    return code_point >= range.first && code_point <= range.second;
+  });
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 /// Millionths as a decimal text.
 std::string decimal(std::int64_t millionths) {
   const bool negative = millionths < 0;
-  const std::uint64_t magnitude =
-      negative ? 0 - static_cast<std::uint64_t>(millionths) : static_cast<std::uint64_t>(millionths);
+  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(millionths)
+                                           : static_cast<std::uint64_t>(millionths);
   std::string fraction = std::to_string(magnitude % 1'000'000);
   fraction.insert(0, 6 - fraction.size(), '0');
   return (negative ? "-" : "") + std::to_string(magnitude / 1'000'000) + "." + fraction;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     condition = flame::odds::parse_condition(text);
   } catch (const flame::odds::ConditionError& error) {
-    FUZZ_CHECK(std::string_view(error.what()).size() > 0);
+    FUZZ_CHECK(!std::string_view(error.what()).empty());
     return 0;
   }
   FUZZ_CHECK(!condition.terms.empty());

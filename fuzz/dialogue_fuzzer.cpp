@@ -30,7 +30,8 @@ class CyclingRandomSource final : public flame::RandomSource {
   void draw_distinct_positions(std::size_t n, std::span<std::size_t> positions) override {
     if (++rolls > max_rolls) throw RollCapReached{};
     for (std::size_t i = 0; i < positions.size(); ++i) {
-      positions[i] = (static_cast<std::size_t>(rolls) * 7 + i * 5) % n;  // distinct: 5 and 19 coprime
+      positions[i] =
+          (static_cast<std::size_t>(rolls) * 7 + i * 5) % n;  // distinct: 5 and 19 coprime
     }
   }
   std::size_t draw_weighted_index(std::span<const unsigned> weights) override {
@@ -99,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // each question follows one.
   std::size_t at = 0;
   std::size_t prompts = 0;
-  for (const std::string_view prompt : {messages::level_prompt, messages::kind_prompt,
-                                        messages::item_prompt}) {
+  for (const std::string_view prompt :
+       {messages::level_prompt, messages::kind_prompt, messages::item_prompt}) {
     std::size_t asked = 0;
     while (starts_with_at(text, at, prompt)) ++asked;
     if (asked == 0) {

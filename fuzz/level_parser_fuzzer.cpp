@@ -1,6 +1,6 @@
-// The level parser on arbitrary bytes: it never crashes, its result is well formed, it agrees with a
-// deliberately simple second reading of lines made of ASCII digits, signs, blanks and underscores,
-// and it reads full-width digits and extra white space as the ASCII line says.
+// The level parser on arbitrary bytes: it never crashes, its result is well formed, it agrees with
+// a deliberately simple second reading of lines made of ASCII digits, signs, blanks and
+// underscores, and it reads full-width digits and extra white space as the ASCII line says.
 
 #include <cstddef>
 #include <cstdint>
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(magnitude == "0" || magnitude[0] != '0');
     FUZZ_CHECK(!(magnitude == "0" && number->negative));
     const std::optional<std::int64_t> value = number->value();
-    FUZZ_CHECK(value.has_value() == (magnitude.size() < 19 ||
-                                     (magnitude.size() == 19 &&
-                                      magnitude <= (number->negative ? "9223372036854775808"
-                                                                     : "9223372036854775807"))));
+    FUZZ_CHECK(value.has_value() ==
+               (magnitude.size() < 19 ||
+                (magnitude.size() == 19 &&
+                 magnitude <= (number->negative ? "9223372036854775808" : "9223372036854775807"))));
     if (value) FUZZ_CHECK((*value < 0) == number->negative);
   }
   // White space of any kind around the line changes nothing.

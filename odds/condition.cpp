@@ -40,7 +40,8 @@ std::optional<std::int64_t> parse_millionths(std::string_view text, bool signed_
     if (units > max_condition_number) return std::nullopt;
   }
   std::int64_t fraction = 0;
-  for (std::size_t i = 0; i < 6; ++i) fraction = fraction * 10 + (i < part.size() ? part[i] - '0' : 0);
+  for (std::size_t i = 0; i < 6; ++i)
+    fraction = fraction * 10 + (i < part.size() ? part[i] - '0' : 0);
   const std::int64_t value = units * millionths + fraction;
   if (value > max_condition_number * millionths) return std::nullopt;
   return negative ? -value : value;
@@ -67,8 +68,9 @@ LinearCondition parse_condition(std::string_view text) {
                                                 : LinearCondition::Comparison::at_most;
   const std::optional<std::int64_t> bound_value = parse_millionths(bound, true);
   if (!bound_value) {
-    throw ConditionError("조건 " + quoted(text) + "의 값 " + quoted(bound) +
-                         "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 절댓값 1억 이하).");
+    throw ConditionError(
+        "조건 " + quoted(text) + "의 값 " + quoted(bound) +
+        "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 절댓값 1억 이하).");
   }
   condition.bound = *bound_value;
 

@@ -38,8 +38,8 @@ void for_each_outcome(const RollTables& tables, std::span<const std::size_t> rel
   std::array<std::uint64_t, options_per_roll + 1> fill{};
   for (std::size_t depth = 0; depth <= options_per_roll; ++depth) {
     const std::size_t free_slots = options_per_roll - depth;
-    fill[depth] = choose(pool_size - relevant.size(), free_slots) *
-                  power(grade_weight_total, free_slots);
+    fill[depth] =
+        choose(pool_size - relevant.size(), free_slots) * power(grade_weight_total, free_slots);
   }
   // Each relevant option's possible grades, as values with their weights.
   struct Graded {
@@ -176,7 +176,8 @@ std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCond
       tables, relevant,
       [&](std::size_t depth, std::size_t position, int value) {
         for (std::size_t c = 0; c < count; ++c) {
-          sums[(depth + 1) * count + c] = sums[depth * count + c] + value * coefficients[c][position];
+          sums[(depth + 1) * count + c] =
+              sums[depth * count + c] + value * coefficients[c][position];
         }
       },
       [&](std::size_t depth, std::uint64_t weight) {

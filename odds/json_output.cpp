@@ -44,8 +44,8 @@ void write_json(std::ostream& out, const Query& query, const SettingOdds& odds,
   for (std::size_t lines = 0; lines < odds.report_lines.size(); ++lines) {
     if (odds.report_lines[lines] == 0) continue;
     out << separator << "\n    {\"lines\": " << lines << ", \"chance\": "
-        << json_fraction(reduced(static_cast<std::int64_t>(odds.report_lines[lines]),
-                                 outcome_denominator))
+        << json_fraction(
+               reduced(static_cast<std::int64_t>(odds.report_lines[lines]), outcome_denominator))
         << "}";
     separator = ",";
   }

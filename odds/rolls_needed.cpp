@@ -29,8 +29,8 @@ bool reaches(std::uint64_t failures, std::uint64_t denominator, std::uint64_t n,
 }  // namespace
 
 std::uint64_t rolls_for_chance(const Fraction& p, unsigned percent) {
-  if (p.numerator <= 0 || static_cast<std::uint64_t>(p.numerator) > p.denominator ||
-      percent < 1 || percent > 99) {
+  if (p.numerator <= 0 || static_cast<std::uint64_t>(p.numerator) > p.denominator || percent < 1 ||
+      percent > 99) {
     throw std::invalid_argument("rolls_for_chance needs 0 < p <= 1 and a percent of 1 to 99");
   }
   const std::uint64_t failures = p.denominator - static_cast<std::uint64_t>(p.numerator);

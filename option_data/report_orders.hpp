@@ -61,11 +61,9 @@ constexpr bool order_lists(const ReportOrder& order, std::string_view stat_name)
 /// Every stat that a kind's pool can produce stands in its report order exactly once.
 constexpr bool report_order_covers_pool(EquipmentKind kind) {
   const ReportOrder& order = print_order_of(kind);
-  for (const Option& option : options_of(kind)) {
-    if (!order_lists(order, option.first)) return false;
-    if (option.is_pair() && !order_lists(order, option.second)) return false;
-  }
-  return true;
+  return std::all_of(options_of(kind).begin(), options_of(kind).end(), [&order](const Option& o) {
+    return order_lists(order, o.first) && (!o.is_pair() || order_lists(order, o.second));
+  });
 }
 
 }  // namespace detail

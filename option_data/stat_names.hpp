@@ -24,8 +24,20 @@ inline constexpr std::string_view boss_damage = "보스 몬스터 공격 시 데
 inline constexpr std::string_view damage = "데미지";
 
 /// Every stat, in the armor report order with the two weapon-only stats last.
-inline constexpr std::array<std::string_view, 15> names = {
-    str,    dex,           int_,        luk,   max_hp,         max_mp,     wear_level_reduction,
-    attack_power, magic_power, defence, movement_speed, jump_power, all_stats, boss_damage, damage};
+inline constexpr std::array<std::string_view, 15> names = {str,
+                                                           dex,
+                                                           int_,
+                                                           luk,
+                                                           max_hp,
+                                                           max_mp,
+                                                           wear_level_reduction,
+                                                           attack_power,
+                                                           magic_power,
+                                                           defence,
+                                                           movement_speed,
+                                                           jump_power,
+                                                           all_stats,
+                                                           boss_damage,
+                                                           damage};
 
 }  // namespace flame::stat

@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       at_least,
                       1}));
 
-class BadConditionTest : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
+/// A refused condition and a part of the message that must name its problem.
+using BadCase = std::pair<std::string, std::string>;
+
+class BadConditionTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadConditionTest, NamesTheProblem) {
   try {
@@ -61,25 +64,16 @@ TEST_P(BadConditionTest, NamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, BadConditionTest,
-    ::testing::Values(std::pair<std::string, std::string>{"STR", ">= 또는 <= 가 없습니다"},
-                      std::pair<std::string, std::string>{"STR>3", ">= 또는 <= 가 없습니다"},
-                      std::pair<std::string, std::string>{"STR>=3<=5", "비교가 둘 이상"},
-                      std::pair<std::string, std::string>{"힘>=3", "\"힘\"은(는) 알 수 없는 능력치"},
-                      std::pair<std::string, std::string>{"str>=3", "\"str\"은(는) 알 수 없는"},
-                      std::pair<std::string, std::string>{"최대HP>=3", "알 수 없는 능력치"},
-                      std::pair<std::string, std::string>{"STR>=", "값 \"\""},
-                      std::pair<std::string, std::string>{"STR>=abc", "값 \"abc\""},
-                      std::pair<std::string, std::string>{"STR>=1.", "값 \"1.\""},
-                      std::pair<std::string, std::string>{"STR>=1.0000001", "값"},
-                      std::pair<std::string, std::string>{"STR>=1000000000", "값"},
-                      std::pair<std::string, std::string>{"STR+>=3", "빈 항"},
-                      std::pair<std::string, std::string>{">=3", "빈 항"},
-                      std::pair<std::string, std::string>{"x*STR>=3", "가중치 \"x\""},
-                      std::pair<std::string, std::string>{"-1*STR>=3", "가중치 \"-1\""},
-                      std::pair<std::string, std::string>{"*STR>=3", "가중치 \"\""},
-                      std::pair<std::string, std::string>{"2*3*STR>=3", "\"3*STR\""},
-                      std::pair<std::string, std::string>{"60000000*STR+60000000*DEX>=3",
-                                                          "가중치 합"}));
+    ::testing::Values(
+        BadCase{"STR", ">= 또는 <= 가 없습니다"}, BadCase{"STR>3", ">= 또는 <= 가 없습니다"},
+        BadCase{"STR>=3<=5", "비교가 둘 이상"}, BadCase{"힘>=3", "\"힘\"은(는) 알 수 없는 능력치"},
+        BadCase{"str>=3", "\"str\"은(는) 알 수 없는"}, BadCase{"최대HP>=3", "알 수 없는 능력치"},
+        BadCase{"STR>=", "값 \"\""}, BadCase{"STR>=abc", "값 \"abc\""},
+        BadCase{"STR>=1.", "값 \"1.\""}, BadCase{"STR>=1.0000001", "값"},
+        BadCase{"STR>=1000000000", "값"}, BadCase{"STR+>=3", "빈 항"}, BadCase{">=3", "빈 항"},
+        BadCase{"x*STR>=3", "가중치 \"x\""}, BadCase{"-1*STR>=3", "가중치 \"-1\""},
+        BadCase{"*STR>=3", "가중치 \"\""}, BadCase{"2*3*STR>=3", "\"3*STR\""},
+        BadCase{"60000000*STR+60000000*DEX>=3", "가중치 합"}));
 
 }  // namespace
 }  // namespace flame::odds

@@ -41,10 +41,11 @@ TEST(ExactOddsTest, ResultsCheckableByHand) {
   EXPECT_EQ(summarize(find_stat(odds, "STR")).chance, reduced(3876 - 1365, 3876));
   // Grade 4 never comes under "강환불": 3150 is out of reach; 2250 or more is grade 2 or 3.
   EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 3150)}), (Fraction{0, 1}));
-  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 2000)}), reduced(4 * 50, 19 * 100));
+  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 2000)}),
+            reduced(std::int64_t{4} * 50, std::uint64_t{19} * 100));
   // Under "영환불", 4200 needs grade 4 (1%).
   const RollTables weapon200 = tables_for(200, "무기", "영환불");
-  EXPECT_EQ(chance_of(weapon200, {at_least("최대 HP", 4200)}), reduced(4, 19 * 100));
+  EXPECT_EQ(chance_of(weapon200, {at_least("최대 HP", 4200)}), reduced(4, std::uint64_t{19} * 100));
   // A stat the kind cannot roll counts 0.
   EXPECT_EQ(chance_of(armor150, {at_least("데미지", 0)}), (Fraction{1, 1}));
   EXPECT_EQ(chance_of(armor150, {at_least("데미지", 1)}), (Fraction{0, 1}));
@@ -80,8 +81,8 @@ TEST(ExactOddsTest, DistributionsSumToOneExactly) {
           std::uint64_t numerators = 0;
           for (const auto& [total, chance] : summarize(stat).distribution) {
             ASSERT_EQ(stat.reported % chance.denominator, 0U);
-            numerators += static_cast<std::uint64_t>(chance.numerator) *
-                          (stat.reported / chance.denominator);
+            numerators +=
+                static_cast<std::uint64_t>(chance.numerator) * (stat.reported / chance.denominator);
           }
           EXPECT_EQ(numerators, stat.reported) << stat.stat;
         }
@@ -143,7 +144,10 @@ TEST_P(AgreesWithRollTest, EveryStatDistribution) {
 INSTANTIATE_TEST_SUITE_P(EternalFlame, AgreesWithRollTest,
                          ::testing::Values(std::pair<int, std::string>{200, "무기"},
                                            std::pair<int, std::string>{160, "방어구"}),
-                         [](const auto& test) { return std::to_string(test.param.first) + (test.param.second == "무기" ? "Weapon" : "Armor"); });
+                         [](const auto& test) {
+                           return std::to_string(test.param.first) +
+                                  (test.param.second == "무기" ? "Weapon" : "Armor");
+                         });
 
 TEST(ExactOddsTest, ConditionsAllHold) {
   const RollTables armor = tables_for(200, "방어구", "영환불");
@@ -153,9 +157,8 @@ TEST(ExactOddsTest, ConditionsAllHold) {
   const Fraction both = chance_of(armor, {str, dex});
   const Fraction either_alone = chance_of(armor, {str});
   EXPECT_LT(to_double(both), to_double(either_alone));
-  LinearCondition sum{{{"STR", 1'000'000}, {"DEX", 1'000'000}},
-                      LinearCondition::Comparison::at_least,
-                      0};
+  LinearCondition sum{
+      {{"STR", 1'000'000}, {"DEX", 1'000'000}}, LinearCondition::Comparison::at_least, 0};
   EXPECT_EQ(chance_of(armor, {sum}), (Fraction{1, 1}));
   LinearCondition at_most_zero{{{"STR", 500'000}}, LinearCondition::Comparison::at_most, 0};
   EXPECT_EQ(chance_of(armor, {at_most_zero}), reduced(1365, 3876));

@@ -28,7 +28,7 @@ std::vector<Read> read_all(const std::string& input, std::size_t max_bytes = max
 
 constexpr LineStatus complete = LineStatus::complete;
 constexpr LineStatus too_long = LineStatus::too_long;
-constexpr Read end{LineStatus::end_of_input, ""};
+const Read end{LineStatus::end_of_input, ""};
 
 TEST(LineReaderTest, LineEnds) {
   EXPECT_EQ(read_all(""), (std::vector<Read>{end}));

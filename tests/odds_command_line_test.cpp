@@ -1,10 +1,10 @@
-#include "odds/command_line.hpp"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "odds/command_line.hpp"
 
 namespace flame::odds {
 namespace {

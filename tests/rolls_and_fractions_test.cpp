@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RollsCase{{9, 10}, 99, 2},    // exactly 99% after two
                       RollsCase{{99, 100}, 99, 1},  // exactly 99% after one
                       RollsCase{{1, 2}, 90, 4},     // 93.75% after four, 87.5% after three
-                      RollsCase{{2, 19}, 50, 7},
-                      RollsCase{{71, 475}, 90, 15},
+                      RollsCase{{2, 19}, 50, 7}, RollsCase{{71, 475}, 90, 15},
                       RollsCase{{1, 10}, 90, 22}));  // 0.9^21 = 0.109, 0.9^22 = 0.098
 
 TEST(RollsForChanceTest, TinyChance) {

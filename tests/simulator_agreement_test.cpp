@@ -22,7 +22,7 @@ using flame::testing::chi_square_limit;
 class NullBuffer final : public std::streambuf {
  protected:
   int_type overflow(int_type byte) override { return traits_type::not_eof(byte); }
-  std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+  std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override { return count; }
 };
 
 /// Compares observed counts with exact weights, merging the rarest outcomes into one bin so that
@@ -78,13 +78,14 @@ TEST_P(SimulatorAgreementTest, TotalsAndReportLinesFollowTheExactOdds) {
     lines[static_cast<int>(result.size())] += 1;
     for (const std::string_view stat : watched) {
       const int* total = result.find(stat);
-      totals[stat][total ? *total : 0] += 1;
+      totals[stat][total != nullptr ? *total : 0] += 1;
     }
   }
 
   std::map<int, std::uint64_t> line_weights;
   for (std::size_t count = 0; count < odds.report_lines.size(); ++count) {
-    if (odds.report_lines[count] != 0) line_weights[static_cast<int>(count)] = odds.report_lines[count];
+    if (odds.report_lines[count] != 0)
+      line_weights[static_cast<int>(count)] = odds.report_lines[count];
   }
   expect_fits(lines, line_weights, rolls, "report lines");
   for (const std::string_view stat : watched) {

@@ -153,10 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SimulatorTest, PositionOutsideThePoolNeverReadsOutOfBounds) {
   class OutOfRange final : public RandomSource {
-    void draw_distinct_positions(std::size_t, std::span<std::size_t> out) override {
+    void draw_distinct_positions(std::size_t /*n*/, std::span<std::size_t> out) override {
       for (std::size_t i = 0; i < out.size(); ++i) out[i] = 19 + i;
     }
-    std::size_t draw_weighted_index(std::span<const unsigned>) override { return 0; }
+    std::size_t draw_weighted_index(std::span<const unsigned> /*weights*/) override { return 0; }
   } random;
   std::ostringstream out;
   EXPECT_THROW(Simulator(random, 150, "무기", "강환불", out), std::out_of_range);
