@@ -4,7 +4,10 @@ namespace flame::odds {
 
 std::string to_string(const Fraction& fraction) {
   std::string text = std::to_string(fraction.numerator);
-  if (fraction.denominator != 1) text += "/" + std::to_string(fraction.denominator);
+  if (fraction.denominator != 1) {
+    text += '/';
+    text += std::to_string(fraction.denominator);
+  }
   return text;
 }
 
@@ -26,13 +29,14 @@ std::string scaled_decimal(const Fraction& fraction, std::uint64_t factor, int d
   for (int i = 0; i < decimals; ++i) scale *= 10;
   const Wide denominator = fraction.denominator;
   const Wide scaled = (Wide{magnitude} * factor * scale * 2 + denominator) / (denominator * 2);
-  std::string text = std::to_string(static_cast<std::uint64_t>(scaled / scale));
+  std::string text(negative && scaled != 0 ? "-" : "");
+  text += std::to_string(static_cast<std::uint64_t>(scaled / scale));
   if (decimals > 0) {
-    std::string digits = std::to_string(static_cast<std::uint64_t>(scaled % scale));
-    digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
-    text += "." + digits;
+    const std::string digits = std::to_string(static_cast<std::uint64_t>(scaled % scale));
+    text += '.';
+    text.append(static_cast<std::size_t>(decimals) - digits.size(), '0');
+    text += digits;
   }
-  if (negative && scaled != 0) text.insert(0, "-");
   return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <numeric>
 #include <stdexcept>
 
@@ -18,33 +19,71 @@ std::mt19937_64 seeded_from_device() {
   return std::mt19937_64(seed);
 }
 
+__extension__ using Wide = unsigned __int128;
+
 }  // namespace
 
 EngineRandomSource::EngineRandomSource() : engine_(seeded_from_device()) {}
 
 EngineRandomSource::EngineRandomSource(std::seed_seq& seed) : engine_(seed) {}
 
+std::uint64_t EngineRandomSource::below(std::uint64_t n) {
+  // Lemire's multiply-and-shift, exactly uniform: the rare low products that would favour some
+  // results are drawn again, and only then is a division needed to know which they are. A
+  // division on every draw would cost more than the rest of a roll.
+  static_assert(std::mt19937_64::min() == 0 && std::mt19937_64::max() == UINT64_MAX);
+  if (n <= small_bound) {
+    // The same method on 16-bit slices of an engine output: one output serves four draws of a
+    // roll, where an output costs more than all the rest of a draw.
+    for (;;) {
+      if (slices_left_ == 0) {
+        slices_ = engine_();
+        slices_left_ = 4;
+      }
+      const std::uint64_t product = (slices_ & 0xFFFFU) * n;
+      slices_ >>= 16U;
+      --slices_left_;
+      const std::uint64_t low = product & 0xFFFFU;
+      if (low >= n || low >= (small_bound - n) % n) return product >> 16U;
+    }
+  }
+  Wide product = Wide{engine_()} * n;
+  auto low = static_cast<std::uint64_t>(product);
+  if (low < n) {
+    const std::uint64_t threshold = (0 - n) % n;  // 2^64 mod n
+    while (low < threshold) {
+      product = Wide{engine_()} * n;
+      low = static_cast<std::uint64_t>(product);
+    }
+  }
+  return static_cast<std::uint64_t>(product >> 64U);
+}
+
 void EngineRandomSource::draw_distinct_positions(std::size_t n, std::span<std::size_t> positions) {
   if (positions.size() > n) throw std::invalid_argument("more distinct positions than exist");
-  if (n == 0) return;
-  // Each position is uniform over those not yet drawn (a redraw on a repeat), so every ordered
-  // sequence of distinct positions is equally likely. The draws are few and n is small.
-  std::uniform_int_distribution<std::size_t> uniform(0, n - 1);
+  // Each position is uniform among those not drawn yet, so every ordered sequence of distinct
+  // positions is equally likely.
   for (std::size_t i = 0; i < positions.size(); ++i) {
-    std::size_t candidate = 0;
-    do {
-      candidate = uniform(engine_);
-    } while (std::find(positions.begin(), positions.begin() + static_cast<std::ptrdiff_t>(i),
-                       candidate) != positions.begin() + static_cast<std::ptrdiff_t>(i));
+    const auto rank = static_cast<std::size_t>(below(n - i));
+    // The rank-th position not drawn yet: the smallest c with c = rank + (drawn positions <= c),
+    // reached from below by stepping over drawn positions.
+    const std::span<const std::size_t> drawn = positions.first(i);
+    std::size_t candidate = rank;
+    for (;;) {
+      const auto skipped = static_cast<std::size_t>(std::count_if(
+          drawn.begin(), drawn.end(), [candidate](std::size_t p) { return p <= candidate; }));
+      if (rank + skipped == candidate) break;
+      candidate = rank + skipped;
+    }
     positions[i] = candidate;
   }
 }
 
 std::size_t EngineRandomSource::draw_weighted_index(std::span<const unsigned> weights) {
-  const unsigned long long total = std::accumulate(weights.begin(), weights.end(), 0ULL);
+  std::uint64_t total = 0;
+  for (const unsigned weight : weights) total += weight;
   if (total == 0) throw std::invalid_argument("weights with no positive sum");
-  unsigned long long point =
-      std::uniform_int_distribution<unsigned long long>(0, total - 1)(engine_);
+  std::uint64_t point = below(total);
   std::size_t index = 0;
   while (point >= weights[index]) {
     point -= weights[index];

@@ -19,7 +19,15 @@ class EngineRandomSource final : public RandomSource {
   std::size_t draw_weighted_index(std::span<const unsigned> weights) override;
 
  private:
+  /// Bounds up to this are drawn from 16-bit slices of an engine output.
+  static constexpr std::uint64_t small_bound = 1U << 16U;
+
+  /// A uniform draw from 0 to `n` - 1 (n > 0).
+  std::uint64_t below(std::uint64_t n);
+
   std::mt19937_64 engine_;
+  std::uint64_t slices_ = 0;  ///< uniform bits of an engine output not used yet
+  unsigned slices_left_ = 0;  ///< 16-bit slices in `slices_`
 };
 
 }  // namespace flame

@@ -29,7 +29,7 @@ std::array<OptionKind, options_per_roll> classify(
   std::array<OptionKind, options_per_roll> options_kinds{};
   for (std::size_t i = 0; i < options_per_roll; ++i) {
     const std::size_t position = options_indices[i];
-    options_kinds[i] = {tables.options->at(position), tables.option_divisions->at(position)};
+    options_kinds[i] = {&tables.options->at(position), tables.option_divisions->at(position)};
   }
   // A stable insertion sort by division keeps the draw order within a division.
   for (std::size_t i = 1; i < options_per_roll; ++i) {
@@ -48,7 +48,7 @@ Totals roll(RandomSource& random, const RollTables& tables) {
   for (const OptionKind& option_kind : classify(options_indices, tables)) {
     const std::size_t grade = random.draw_weighted_index(*tables.probs);
     const int value = option_value(tables.data, option_kind.division, grade);
-    credit_option(option_kind.option, value,
+    credit_option(*option_kind.option, value,
                   [&final_result](std::string_view stat, int v) { final_result.add(stat, v); });
   }
   return final_result;

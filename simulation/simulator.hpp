@@ -15,9 +15,9 @@ namespace flame {
 /// Options one roll draws.
 inline constexpr std::size_t options_per_roll = 4;
 
-/// A drawn option with its division.
+/// A drawn option with its division; the option stays in its pool.
 struct OptionKind {
-  Option option;
+  const Option* option = nullptr;
   int division = 0;
 };
 

@@ -7,6 +7,12 @@
 
 namespace flame {
 
+/// Whether two texts name the same stat. The tables hand out the same texts, so where they are, and
+/// their first bytes, settle most comparisons before a full one.
+constexpr bool same_stat(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.data() == b.data() || (!a.empty() && a[0] == b[0] && a == b));
+}
+
 /// One stat's summed value.
 struct StatTotal {
   std::string_view stat;
@@ -24,7 +30,7 @@ class Totals {
   /// Adds `value` to the stat's total, creating it last in order when the stat has none yet.
   constexpr void add(std::string_view stat, int value) {
     for (std::size_t i = 0; i < size_; ++i) {
-      if (entries_[i].stat == stat) {
+      if (same_stat(entries_[i].stat, stat)) {
         entries_[i].total += value;
         return;
       }
@@ -34,8 +40,8 @@ class Totals {
 
   /// The stat's total, or nullptr when the roll gave it none.
   [[nodiscard]] constexpr const int* find(std::string_view stat) const {
-    const auto* found =
-        std::find_if(begin(), end(), [stat](const StatTotal& entry) { return entry.stat == stat; });
+    const auto* found = std::find_if(
+        begin(), end(), [stat](const StatTotal& entry) { return same_stat(entry.stat, stat); });
     return found == end() ? nullptr : &found->total;
   }
 

@@ -94,6 +94,24 @@ INSTANTIATE_TEST_SUITE_P(BothFlameKinds, GradeOddsTest,
                            return test.param == FlameKind::strong ? "Strong" : "Eternal";
                          });
 
+TEST(EngineRandomSourceTest, LargeBoundsAreUniformToo) {
+  // Totals past 16 bits take whole engine outputs rather than slices of one.
+  EngineRandomSource random = seeded_source();
+  const std::array<unsigned, 3> weights{100'000, 200'000, 700'000};
+  constexpr int draws = 100'000;
+  std::array<double, 3> counts{};
+  for (int draw = 0; draw < draws; ++draw) counts.at(random.draw_weighted_index(weights)) += 1;
+  const std::array<double, 3> expected{draws * 0.1, draws * 0.2, draws * 0.7};
+  EXPECT_LT(chi_square(counts, expected), chi_square_limit(2));
+
+  std::array<std::size_t, 3> positions{};
+  for (int draw = 0; draw < 1000; ++draw) {
+    random.draw_distinct_positions(1U << 20U, positions);
+    EXPECT_EQ(std::set<std::size_t>(positions.begin(), positions.end()).size(), 3U);
+    for (const std::size_t position : positions) EXPECT_LT(position, 1U << 20U);
+  }
+}
+
 TEST(EngineRandomSourceTest, RefusesImpossibleRequests) {
   EngineRandomSource random = seeded_source();
   std::array<std::size_t, 4> positions{};

@@ -1,0 +1,95 @@
+// Nanoseconds per roll, per report, and per flame-odds query.
+
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "odds/condition.hpp"
+#include "odds/exact_odds.hpp"
+#include "odds/summary.hpp"
+#include "simulation/engine_random_source.hpp"
+#include "simulation/report.hpp"
+#include "simulation/simulator.hpp"
+
+namespace {
+
+/// Discards everything written to it.
+class NullBuffer final : public std::streambuf {
+ protected:
+  int_type overflow(int_type byte) override { return traits_type::not_eof(byte); }
+  std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override { return count; }
+};
+
+flame::EngineRandomSource seeded() {
+  std::seed_seq seed{1U, 2U, 3U};
+  return flame::EngineRandomSource(seed);
+}
+
+void BM_Roll(benchmark::State& state) {
+  flame::EngineRandomSource random = seeded();
+  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  for (auto _ : state) benchmark::DoNotOptimize(flame::roll(random, tables));
+}
+BENCHMARK(BM_Roll);
+
+void BM_SimulatorToNullStream(benchmark::State& state) {
+  flame::EngineRandomSource random = seeded();
+  NullBuffer null_buffer;
+  std::ostream out(&null_buffer);
+  for (auto _ : state) benchmark::DoNotOptimize(flame::Simulator(random, 200, "무기", "영환불", out));
+}
+BENCHMARK(BM_SimulatorToNullStream);
+
+void BM_ReportFormatting(benchmark::State& state) {
+  flame::Totals totals;
+  totals.add("STR", 137);
+  totals.add("DEX", 24);
+  totals.add("착용 레벨 감소", -25);
+  totals.add("보스 몬스터 공격 시 데미지", 12);
+  totals.add("올스탯", 7);
+  const flame::ReportOrder& order = flame::print_order_of(flame::EquipmentKind::weapon);
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    flame::append_report(text, totals, order);
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_ReportFormatting);
+
+void BM_OddsNoCondition(benchmark::State& state) {
+  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  for (auto _ : state) {
+    const flame::odds::SettingOdds odds = flame::odds::setting_odds(tables);
+    for (const flame::odds::StatOdds& stat : odds.stats) {
+      benchmark::DoNotOptimize(flame::odds::summarize(stat));
+    }
+  }
+}
+BENCHMARK(BM_OddsNoCondition)->Unit(benchmark::kMicrosecond);
+
+void odds_query(benchmark::State& state, const std::vector<std::string>& texts) {
+  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  for (auto _ : state) {
+    std::vector<flame::odds::LinearCondition> conditions;
+    for (const std::string& text : texts) conditions.push_back(flame::odds::parse_condition(text));
+    benchmark::DoNotOptimize(flame::odds::answer(tables, conditions));
+  }
+}
+BENCHMARK_CAPTURE(odds_query, OneCondition, std::vector<std::string>{"최대 HP>=3000"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(odds_query, WeightedSum, std::vector<std::string>{"STR+0.1*최대 HP+2*공격력>=250"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(odds_query, TwoConditions,
+                  std::vector<std::string>{"공격력>=142", "STR+0.5*DEX>=30"})
+    ->Unit(benchmark::kMicrosecond);
+// Every stat in one sum: every position matters, the most outcomes to go through.
+BENCHMARK_CAPTURE(odds_query, EveryStatSummed,
+                  std::vector<std::string>{"STR+DEX+INT+LUK+올스탯+최대 HP+최대 MP+착용 레벨 감소+"
+                                           "방어력+공격력+마력+보스 몬스터 공격 시 데미지+데미지>=1000"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
