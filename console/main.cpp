@@ -5,17 +5,19 @@
 
 #include "console/dialogue.hpp"
 #include "console/messages.hpp"
+#include "console/platform_console.hpp"
 #include "simulation/engine_random_source.hpp"
 
 int main() {
   // The dialogue flushes each prompt itself; unsynchronised streams keep the rest buffered.
   std::ios::sync_with_stdio(false);
   std::cin.tie(nullptr);
+  flame::PlatformConsole console;
   try {
     flame::EngineRandomSource random;
-    return flame::run_dialogue(std::cin, std::cout, std::cerr, random);
+    return flame::run_dialogue(console.in(), console.out(), console.err(), random);
   } catch (const std::exception& error) {
-    std::cerr << flame::messages::unexpected_error << ' ' << error.what() << '\n';
+    console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;
   }
 }

@@ -42,4 +42,22 @@ std::optional<Decoded> decode_front(std::string_view text) {
   return Decoded{code_point, length};
 }
 
+bool is_cut_off(std::string_view text) {
+  if (text.empty()) return false;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  if ((lead & 0xE0U) == 0xC0U) {
+    length = 2;
+  } else if ((lead & 0xF0U) == 0xE0U) {
+    length = 3;
+  } else if ((lead & 0xF8U) == 0xF0U) {
+    length = 4;
+  }
+  if (text.size() >= length) return false;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    if (!is_continuation(static_cast<unsigned char>(text[i]))) return false;
+  }
+  return true;
+}
+
 }  // namespace flame::utf8

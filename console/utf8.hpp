@@ -17,4 +17,8 @@ struct Decoded {
 /// or a value past U+10FFFF).
 std::optional<Decoded> decode_front(std::string_view text);
 
+/// Whether `text` is the start of a well-formed sequence that more bytes would complete: a lead
+/// byte and fewer continuation bytes than it announces.
+bool is_cut_off(std::string_view text);
+
 }  // namespace flame::utf8

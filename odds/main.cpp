@@ -2,19 +2,23 @@
 
 #include <exception>
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "console/messages.hpp"
+#include "console/platform_console.hpp"
 #include "odds/command_line.hpp"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  flame::PlatformConsole console;
   try {
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return flame::odds::run_odds(args, std::cout, std::cerr);
+    const std::vector<std::string> arguments = console.arguments(argc, argv);
+    const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    return flame::odds::run_odds(views, console.out(), console.err());
   } catch (const std::exception& error) {
-    std::cerr << flame::messages::unexpected_error << ' ' << error.what() << '\n';
+    console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;
   }
 }

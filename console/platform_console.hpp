@@ -1,0 +1,36 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace flame {
+
+/// The process's standard input, output and error as UTF-8 text streams. Text is exchanged with
+/// the console in the console's own encoding: converted here, at the edge, so that nothing else in
+/// the program knows which platform it runs on.
+class PlatformConsole {
+ public:
+  PlatformConsole();
+  PlatformConsole(const PlatformConsole&) = delete;
+  PlatformConsole& operator=(const PlatformConsole&) = delete;
+  PlatformConsole(PlatformConsole&&) = delete;
+  PlatformConsole& operator=(PlatformConsole&&) = delete;
+  ~PlatformConsole();
+
+  std::istream& in();
+  std::ostream& out();
+  std::ostream& err();
+
+  /// The command-line arguments after the program's name, as UTF-8.
+  std::vector<std::string> arguments(int argc, char** argv);
+
+  struct Streams;
+
+ private:
+  std::unique_ptr<Streams> streams_;
+};
+
+}  // namespace flame

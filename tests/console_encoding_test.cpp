@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/codeset.hpp"
+#include "console/converting_buffers.hpp"
+#include "console/dialogue.hpp"
+#include "console/iconv_converter.hpp"
+#include "console/line_reader.hpp"
+#include "console/unicode_converters.hpp"
+#include "scripted_random_source.hpp"
+
+namespace flame {
+namespace {
+
+/// Converts all of `input` in one go.
+std::string convert_all(TextConverter& converter, std::string_view input) {
+  std::string output;
+  EXPECT_EQ(converter.convert(input, output, true), input.size());
+  return output;
+}
+
+std::unique_ptr<TextConverter> iconv(const char* from, const char* to) {
+  std::unique_ptr<TextConverter> converter = IconvConverter::open(from, to);
+  if (!converter) throw std::runtime_error("iconv cannot convert");
+  return converter;
+}
+
+std::string euc_kr(std::string_view utf8) { return convert_all(*iconv("UTF-8", "EUC-KR"), utf8); }
+
+TEST(CodesetTest, Utf8AndTheCLocaleReadAsUtf8) {
+  for (const char* codeset : {"UTF-8", "utf8", "ANSI_X3.4-1968", "US-ASCII"}) {
+    EXPECT_TRUE(reads_as_utf8(codeset)) << codeset;
+  }
+  for (const char* codeset : {"EUC-KR", "CP949", "ISO-8859-1", "UTF-16"}) {
+    EXPECT_FALSE(reads_as_utf8(codeset)) << codeset;
+  }
+}
+
+TEST(Utf16ConvertersTest, RoundTripAndReplacements) {
+  const std::string text = "무기 STR \U0001D7CE";  // a character outside the basic plane too
+  Utf8ToUtf16Converter to_utf16;
+  Utf16ToUtf8Converter to_utf8;
+  const std::string utf16 = convert_all(to_utf16, text);
+  EXPECT_EQ(utf16.substr(0, 4), std::string("\x34\xBB\x30\xAE", 4));  // U+BB34, U+AE30
+  EXPECT_EQ(convert_all(to_utf8, utf16), text);
+
+  EXPECT_EQ(convert_all(to_utf8, std::string("\x00\xDC", 2)), "\uFFFD");  // a lone low surrogate
+  EXPECT_EQ(convert_all(to_utf8, std::string("\x00\xD8\x41\x00", 4)), "\uFFFDA");
+  EXPECT_EQ(convert_all(to_utf8, std::string("\x41\x00\x42", 3)), "A\uFFFD");  // an odd byte
+  EXPECT_EQ(convert_all(to_utf16, "\xFF"), "\xFD\xFF");
+}
+
+TEST(Utf16ConvertersTest, CutOffSequencesWaitForTheRest) {
+  Utf16ToUtf8Converter to_utf8;
+  std::string output;
+  const std::string pair("\x35\xD8\xCE\xDF", 4);  // U+1D7CE as a surrogate pair
+  EXPECT_EQ(to_utf8.convert(pair.substr(0, 3), output, false), 0U);
+  EXPECT_EQ(to_utf8.convert(pair, output, false), 4U);
+  EXPECT_EQ(output, "\U0001D7CE");
+
+  Utf8ToUtf16Converter to_utf16;
+  output.clear();
+  EXPECT_EQ(to_utf16.convert("A\xEB\xAC", output, false), 1U);  // the start of U+BB34
+  EXPECT_EQ(output, std::string("A\x00", 2));
+}
+
+TEST(IconvConverterTest, InvalidBytesBecomeReplacements) {
+  auto from_euc_kr = iconv("EUC-KR", "UTF-8");
+  EXPECT_EQ(convert_all(*from_euc_kr, euc_kr("무기")), "무기");
+  EXPECT_EQ(convert_all(*from_euc_kr, "\xFF\xFF" "A"), "\uFFFD\uFFFDA");
+  std::string output;
+  const std::string mu = euc_kr("무");
+  EXPECT_EQ(from_euc_kr->convert(mu.substr(0, 1), output, false), 0U);  // waits for its second byte
+  EXPECT_EQ(convert_all(*iconv("UTF-8", "EUC-KR"), "\U0001D7CE!"), "?!");  // no such character
+}
+
+/// Hands out `bytes` a few at a time, as a pipe may.
+ByteSource trickle(std::string bytes, std::size_t step) {
+  auto at = std::make_shared<std::size_t>(0);
+  return [bytes = std::move(bytes), step, at](char* out, std::size_t size) -> std::ptrdiff_t {
+    const std::size_t count = std::min({step, size, bytes.size() - *at});
+    bytes.copy(out, count, *at);
+    *at += count;
+    return static_cast<std::ptrdiff_t>(count);
+  };
+}
+
+TEST(ConvertingBuffersTest, WholeDialogueInALegacyEncoding) {
+  const std::string answers = "150\n방어구\n\xFF\xFE\n강환불\nn\n";
+  ConvertingInputBuffer in_buffer(trickle(euc_kr(answers), 1), iconv("EUC-KR", "UTF-8"));
+  std::string written;
+  ConvertingOutputBuffer out_buffer(
+      [&written](const char* bytes, std::size_t size) {
+        written.append(bytes, size);
+        return true;
+      },
+      iconv("UTF-8", "EUC-KR"));
+  std::istream in(&in_buffer);
+  std::ostream out(&out_buffer);
+  std::ostringstream err;
+  testing::ScriptedRandomSource random({0, 1, 3, 2}, {0, 0, 0, 0});
+  EXPECT_EQ(run_dialogue(in, out, err, random), exit_success);
+  EXPECT_EQ(written, euc_kr("레벨을 입력하세요: 아이템의 종류를 입력하세요 [방어구/무기]: "
+                            "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: "
+                            "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: \n\n"
+                            "STR : +24\nDEX : +24\nINT : +24\nLUK : +24\n\n"
+                            "계속 진행하시겠습니까? [y/n] \n"));
+  // The bytes that are not EUC-KR became an answer that matches nothing.
+  EXPECT_EQ(err.str(), "지원하지 않는 환생의 불꽃 종류입니다. 입력할 수 있는 값: 강환불, 영환불\n");
+}
+
+TEST(ConvertingBuffersTest, OutputWaitsForCutOffSequencesAndReportsFailure) {
+  std::string written;
+  bool accept = true;
+  ConvertingOutputBuffer buffer(
+      [&](const char* bytes, std::size_t size) {
+        written.append(bytes, size);
+        return accept;
+      },
+      std::make_unique<Utf8ToUtf16Converter>());
+  std::ostream out(&buffer);
+  const std::string mu = "무";
+  out << mu.substr(0, 2) << std::flush;  // half a character: nothing to write yet
+  EXPECT_EQ(written, "");
+  out << mu.substr(2) << std::flush;
+  EXPECT_EQ(written, "\x34\xBB");
+  accept = false;
+  out << "x" << std::flush;
+  EXPECT_TRUE(out.bad());
+}
+
+TEST(ConvertingBuffersTest, LongLineTakesBoundedMemory) {
+  // Ten times the line cap through the converting buffer: read in fixed pieces, then skipped.
+  const std::string line(10 * max_line_bytes, '1');
+  ConvertingInputBuffer buffer(trickle(line + "\nok\n", 4096), std::make_unique<IdentityConverter>());
+  std::istream in(&buffer);
+  std::string read;
+  EXPECT_EQ(read_line(in, read), LineStatus::too_long);
+  EXPECT_EQ(read_line(in, read), LineStatus::complete);
+  EXPECT_EQ(read, "ok");
+  EXPECT_EQ(read_line(in, read), LineStatus::end_of_input);
+}
+
+}  // namespace
+}  // namespace flame
