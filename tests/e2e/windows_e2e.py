@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""The Windows programs end to end through pipes, under Wine, as on a Korean Windows system whose
+ANSI code page is 949: answers in CP949 are accepted, prompts and reports come out in CP949.
+Run as: windows_e2e.py --program flame.exe --odds flame-odds.exe [TestCase ...]"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+PROGRAM = None
+ODDS = None
+HANG_GUARD_SECONDS = 300  # Wine's first start sets up its prefix; nothing here measures speed
+
+SETTINGS_PROMPTS = ("레벨을 입력하세요: 아이템의 종류를 입력하세요 [방어구/무기]: "
+                    "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: ")
+QUESTION = "\n계속 진행하시겠습니까? [y/n] \n"
+REPORT_LINE = re.compile(r"^(.+) : [+-]\d+%?$")
+
+
+class Windows(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        wine = shutil.which("wine") or shutil.which("wine64")
+        if wine is None:
+            raise AssertionError("Wine is missing: install Debian's wine (.ci/install_packages)")
+        cls.wine = wine
+        cls.scratch = tempfile.mkdtemp()
+        # Wine takes its ANSI code page from the locale: a Korean one gives code page 949.
+        locales = os.path.join(cls.scratch, "locales")
+        os.mkdir(locales)
+        subprocess.run(["localedef", "-i", "ko_KR", "-f", "UTF-8",
+                        os.path.join(locales, "ko_KR.UTF-8")], check=True, capture_output=True,
+                       timeout=HANG_GUARD_SECONDS)
+        env = {key: value for key, value in os.environ.items() if not key.startswith("LC_")}
+        env.update(LOCPATH=locales, LC_ALL="ko_KR.UTF-8", LANG="ko_KR.UTF-8", WINEDEBUG="-all",
+                   WINEPREFIX=os.path.join(cls.scratch, "prefix"), WINEDLLOVERRIDES="mscoree,mshtml=")
+        cls.env = env
+
+    @classmethod
+    def tearDownClass(cls):
+        subprocess.run(["wineserver", "-k"], env=cls.env, capture_output=True)
+        shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    def run_windows(self, program, args=(), input_bytes=b""):
+        return subprocess.run([self.wine, program, *args], input=input_bytes, capture_output=True,
+                              env=self.env, timeout=HANG_GUARD_SECONDS)
+
+    def test_session_through_pipes(self):
+        answers = "150\r\n방어구\r\n강환불\r\ny\r\nn\r\n".encode("cp949")
+        result = self.run_windows(PROGRAM, input_bytes=answers)
+        self.assertEqual(result.returncode, 0, result.stderr.decode("cp949", "replace"))
+        text = result.stdout.decode("cp949")
+        self.assertTrue(text.startswith(SETTINGS_PROMPTS + "\n\n"), text[:200])
+        chunks = text[len(SETTINGS_PROMPTS) + 2:].split(QUESTION)
+        self.assertEqual(chunks[-1], "")
+        self.assertEqual(len(chunks) - 1, 2)
+        for chunk in chunks[:-1]:
+            lines = chunk.split("\n")[:-1]
+            self.assertTrue(3 <= len(lines) <= 6, lines)
+            for line in lines:
+                self.assertRegex(line, REPORT_LINE)
+
+    def test_refusal_and_end_of_input(self):
+        answers = "150\n무기 \n".encode("cp949")
+        result = self.run_windows(PROGRAM, input_bytes=answers)
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stderr.decode("cp949"),
+                         "지원하지 않는 아이템 종류입니다. 입력할 수 있는 값: 방어구, 무기\n"
+                         "입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n")
+
+    def test_odds(self):
+        result = self.run_windows(ODDS, ["150", "방어구", "강환불", "최대 HP>=2000"])
+        self.assertEqual(result.returncode, 0, result.stderr.decode("cp949", "replace"))
+        self.assertIn("한 번에 이룰 확률: 10.53% (2/19)", result.stdout.decode("cp949"))
+        self.assertEqual(self.run_windows(ODDS, ["151", "무기", "강환불"]).returncode, 2)
+
+
+if __name__ == "__main__":
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--odds", required=True)
+    options, rest = parser.parse_known_args()
+    PROGRAM = os.path.abspath(options.program)
+    ODDS = os.path.abspath(options.odds)
+    unittest.main(argv=[sys.argv[0], "-v", *rest])
