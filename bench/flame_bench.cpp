@@ -39,7 +39,8 @@ void BM_SimulatorToNullStream(benchmark::State& state) {
   flame::EngineRandomSource random = seeded();
   NullBuffer null_buffer;
   std::ostream out(&null_buffer);
-  for (auto _ : state) benchmark::DoNotOptimize(flame::Simulator(random, 200, "무기", "영환불", out));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(flame::Simulator(random, 200, "무기", "영환불", out));
 }
 BENCHMARK(BM_SimulatorToNullStream);
 
@@ -75,21 +76,24 @@ void odds_query(benchmark::State& state, const std::vector<std::string>& texts) 
   const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
   for (auto _ : state) {
     std::vector<flame::odds::LinearCondition> conditions;
+    conditions.reserve(texts.size());
     for (const std::string& text : texts) conditions.push_back(flame::odds::parse_condition(text));
     benchmark::DoNotOptimize(flame::odds::answer(tables, conditions));
   }
 }
 BENCHMARK_CAPTURE(odds_query, OneCondition, std::vector<std::string>{"최대 HP>=3000"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(odds_query, WeightedSum, std::vector<std::string>{"STR+0.1*최대 HP+2*공격력>=250"})
+BENCHMARK_CAPTURE(odds_query, WeightedSum,
+                  std::vector<std::string>{"STR+0.1*최대 HP+2*공격력>=250"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(odds_query, TwoConditions,
                   std::vector<std::string>{"공격력>=142", "STR+0.5*DEX>=30"})
     ->Unit(benchmark::kMicrosecond);
 // Every stat in one sum: every position matters, the most outcomes to go through.
 BENCHMARK_CAPTURE(odds_query, EveryStatSummed,
-                  std::vector<std::string>{"STR+DEX+INT+LUK+올스탯+최대 HP+최대 MP+착용 레벨 감소+"
-                                           "방어력+공격력+마력+보스 몬스터 공격 시 데미지+데미지>=1000"})
+                  std::vector<std::string>{
+                      "STR+DEX+INT+LUK+올스탯+최대 HP+최대 MP+착용 레벨 감소+"
+                      "방어력+공격력+마력+보스 몬스터 공격 시 데미지+데미지>=1000"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -39,7 +39,7 @@ std::size_t IconvConverter::convert(std::string_view input, std::string& output,
     const std::size_t result = iconv(handle_, &in, &in_left, &out, &out_left);
     output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
     if (result != static_cast<std::size_t>(-1)) continue;
-    if (errno == E2BIG) continue;  // the buffer is full: write it out and go on
+    if (errno == E2BIG) continue;           // the buffer is full: write it out and go on
     if (errno == EINVAL && !at_end) break;  // cut off at the end: wait for the rest
     // An invalid or unconvertible sequence (or one cut off for good): one replacement, and the
     // conversion goes on after it: after a whole UTF-8 character that has no match, else after

@@ -6,6 +6,7 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
+#include <shellapi.h>
 #include <windows.h>
 
 #include <cstring>
@@ -14,8 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <shellapi.h>
 
 #include "console/converting_buffers.hpp"
 #include "console/platform_console.hpp"

@@ -71,7 +71,10 @@ TEST(Utf16ConvertersTest, CutOffSequencesWaitForTheRest) {
 TEST(IconvConverterTest, InvalidBytesBecomeReplacements) {
   auto from_euc_kr = iconv("EUC-KR", "UTF-8");
   EXPECT_EQ(convert_all(*from_euc_kr, euc_kr("무기")), "무기");
-  EXPECT_EQ(convert_all(*from_euc_kr, "\xFF\xFF" "A"), "\uFFFD\uFFFDA");
+  EXPECT_EQ(convert_all(*from_euc_kr,
+                        "\xFF\xFF"
+                        "A"),
+            "\uFFFD\uFFFDA");
   std::string output;
   const std::string mu = euc_kr("무");
   EXPECT_EQ(from_euc_kr->convert(mu.substr(0, 1), output, false), 0U);  // waits for its second byte
@@ -136,7 +139,8 @@ TEST(ConvertingBuffersTest, OutputWaitsForCutOffSequencesAndReportsFailure) {
 TEST(ConvertingBuffersTest, LongLineTakesBoundedMemory) {
   // Ten times the line cap through the converting buffer: read in fixed pieces, then skipped.
   const std::string line(10 * max_line_bytes, '1');
-  ConvertingInputBuffer buffer(trickle(line + "\nok\n", 4096), std::make_unique<IdentityConverter>());
+  ConvertingInputBuffer buffer(trickle(line + "\nok\n", 4096),
+                               std::make_unique<IdentityConverter>());
   std::istream in(&buffer);
   std::string read;
   EXPECT_EQ(read_line(in, read), LineStatus::too_long);
