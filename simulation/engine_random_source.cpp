@@ -30,23 +30,25 @@ EngineRandomSource::EngineRandomSource(std::seed_seq& seed) : engine_(seed) {}
 std::uint64_t EngineRandomSource::below(std::uint64_t n) {
   // Lemire's multiply-and-shift, exactly uniform: the rare low products that would favour some
   // results are drawn again, and only then is a division needed to know which they are. A
-  // division on every draw would cost more than the rest of a roll.
-  static_assert(std::mt19937_64::min() == 0 && std::mt19937_64::max() == UINT64_MAX);
-  if (n <= small_bound) {
-    // The same method on 16-bit slices of an engine output: one output serves four draws of a
-    // roll, where an output costs more than all the rest of a draw.
-    for (;;) {
-      if (slices_left_ == 0) {
-        slices_ = engine_();
-        slices_left_ = 4;
-      }
-      const std::uint64_t product = (slices_ & 0xFFFFU) * n;
-      slices_ >>= 16U;
-      --slices_left_;
-      const std::uint64_t low = product & 0xFFFFU;
-      if (low >= n || low >= (small_bound - n) % n) return product >> 16U;
+  // division on every draw would cost more than the rest of a roll. Small bounds use 16-bit
+  // slices of an engine output: one output serves four draws, where an output costs more than
+  // all the rest of a draw.
+  if (n > small_bound) return below_wide(n);
+  for (;;) {
+    if (slices_left_ == 0) {
+      slices_ = engine_();
+      slices_left_ = 4;
     }
+    const std::uint64_t product = (slices_ & 0xFFFFU) * n;
+    slices_ >>= 16U;
+    --slices_left_;
+    const std::uint64_t low = product & 0xFFFFU;
+    if (low >= n || low >= (small_bound - n) % n) return product >> 16U;
   }
+}
+
+std::uint64_t EngineRandomSource::below_wide(std::uint64_t n) {
+  static_assert(std::mt19937_64::min() == 0 && std::mt19937_64::max() == UINT64_MAX);
   Wide product = Wide{engine_()} * n;
   auto low = static_cast<std::uint64_t>(product);
   if (low < n) {

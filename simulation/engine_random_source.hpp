@@ -24,6 +24,8 @@ class EngineRandomSource final : public RandomSource {
 
   /// A uniform draw from 0 to `n` - 1 (n > 0).
   std::uint64_t below(std::uint64_t n);
+  /// The same for bounds past `small_bound`, from whole engine outputs.
+  std::uint64_t below_wide(std::uint64_t n);
 
   std::mt19937_64 engine_;
   std::uint64_t slices_ = 0;  ///< uniform bits of an engine output not used yet
