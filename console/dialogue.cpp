@@ -1,5 +1,6 @@
 #include "console/dialogue.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,6 +77,17 @@ bool ask_until_accepted(Console& console, std::string_view prompt, const std::st
   }
 }
 
+/// A check that accepts an answer equal to one of `names`, exactly as typed, and keeps it in
+/// `answer`; any other answer is `problem`.
+template <class Names>
+auto exactly_one_of(const Names& names, std::string_view problem, std::string& answer) {
+  return [&names, problem, &answer](std::string_view line) -> std::string_view {
+    if (std::find(names.begin(), names.end(), line) == names.end()) return problem;
+    answer = line;
+    return {};
+  };
+}
+
 ExitStatus settings_incomplete(Console& console) {
   console.err << messages::input_ended << '\n';
   return exit_failure;
@@ -97,24 +109,14 @@ ExitStatus converse(Console& console, RandomSource& random) {
   }
 
   std::string kind;
-  const auto check_kind = [&kind](std::string_view line) -> std::string_view {
-    if (!find_equipment_kind(line)) return messages::unknown_kind;
-    kind = line;
-    return {};
-  };
   if (!ask_until_accepted(console, messages::kind_prompt, accepted_list(equipment_kind_names),
-                          check_kind)) {
+                          exactly_one_of(equipment_kind_names, messages::unknown_kind, kind))) {
     return settings_incomplete(console);
   }
 
   std::string item;
-  const auto check_item = [&item](std::string_view line) -> std::string_view {
-    if (!find_flame_kind(line)) return messages::unknown_item;
-    item = line;
-    return {};
-  };
   if (!ask_until_accepted(console, messages::item_prompt, accepted_list(flame_kind_names),
-                          check_item)) {
+                          exactly_one_of(flame_kind_names, messages::unknown_item, item))) {
     return settings_incomplete(console);
   }
 

@@ -5,26 +5,21 @@ pseudo-terminal. Run as: flame_e2e.py --program PATH [TestCase ...]"""
 import argparse
 import os
 import pty
-import re
 import select
 import subprocess
 import sys
 import threading
 import unittest
 
+from session_text import (ITEM_PROMPT, KIND_PROMPT, LEVEL_PROMPT, QUESTION, REPORT_LINE,
+                          SETTINGS_PROMPTS, split_reports)
+
 PROGRAM = None
 MAX_RESIDENT_KIB = 8 * 1024
-
-LEVEL_PROMPT = "레벨을 입력하세요: "
-KIND_PROMPT = "아이템의 종류를 입력하세요 [방어구/무기]: "
-ITEM_PROMPT = "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: "
-QUESTION = "계속 진행하시겠습니까? [y/n] "
-SETTINGS_PROMPTS = LEVEL_PROMPT + KIND_PROMPT + ITEM_PROMPT
 
 ARMOR_ORDER = ["STR", "DEX", "INT", "LUK", "최대 HP", "최대 MP", "착용 레벨 감소", "공격력", "마력",
                "방어력", "이동속도", "점프력", "올스탯"]
 PERCENT_MARKED = {"보스 몬스터 공격 시 데미지", "데미지", "올스탯"}
-REPORT_LINE = re.compile(r"^(.+) : ([+-]\d+)(%?)$")
 
 # Only guards against a hang; nothing here measures speed.
 HANG_GUARD_SECONDS = 120
@@ -33,23 +28,6 @@ HANG_GUARD_SECONDS = 120
 def run(input_bytes, args=(), **kwargs):
     return subprocess.run([PROGRAM, *args], input=input_bytes, capture_output=True,
                           timeout=HANG_GUARD_SECONDS, **kwargs)
-
-
-def split_reports(testcase, stdout):
-    """Checks a session's standard output and returns its reports, each a list of lines."""
-    text = stdout.decode("utf-8")
-    testcase.assertTrue(text.startswith(SETTINGS_PROMPTS + "\n\n"), text[:200])
-    body = text[len(SETTINGS_PROMPTS) + 2:]
-    chunks = body.split("\n" + QUESTION + "\n")
-    testcase.assertEqual(chunks[-1], "", "the output ends with the continue question")
-    reports = []
-    for chunk in chunks[:-1]:
-        lines = chunk.split("\n")
-        testcase.assertEqual(lines[-1], "")
-        lines = lines[:-1]
-        testcase.assertTrue(3 <= len(lines) <= 6, lines)
-        reports.append(lines)
-    return reports
 
 
 def check_armor_report(testcase, lines):
@@ -69,7 +47,7 @@ class Pipes(unittest.TestCase):
         result = run("150\n방어구\n강환불\ny\n\nN\nn\n".encode())
         self.assertEqual(result.returncode, 0, result.stderr.decode())
         self.assertEqual(result.stderr, b"")
-        reports = split_reports(self, result.stdout)
+        reports = split_reports(self, result.stdout.decode())
         self.assertEqual(len(reports), 4)
         for report in reports:
             check_armor_report(self, report)
@@ -79,7 +57,7 @@ class Pipes(unittest.TestCase):
     def test_arguments_are_ignored(self):
         result = run("150\n방어구\n강환불\nn\n".encode(), args=["--help", "200", "무기"])
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(len(split_reports(self, result.stdout)), 1)
+        self.assertEqual(len(split_reports(self, result.stdout.decode())), 1)
 
     def test_refused_answer_is_asked_again(self):
         result = run("150\n무기 \n방어구\n강환불\nn\n".encode())
@@ -115,7 +93,7 @@ class EndOfInput(unittest.TestCase):
         result = run("150\n방어구\n강환불".encode())  # no line feed after the last answer
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, b"")
-        self.assertEqual(len(split_reports(self, result.stdout)), 1)
+        self.assertEqual(len(split_reports(self, result.stdout.decode())), 1)
 
 
 class FailingOutput(unittest.TestCase):
@@ -190,7 +168,7 @@ class HugeLine(unittest.TestCase):
         status, out, err, peak_kib = self.run_measured(
             "150\n방어구\n강환불\n".encode(), b"\nn\n")
         self.assertEqual(status, 0)
-        self.assertEqual(len(split_reports(self, out)), 2)  # the huge line is one more "go on"
+        self.assertEqual(len(split_reports(self, out.decode())), 2)  # the huge line is one more "go on"
         self.assertEqual(err, b"")
         self.assertLess(peak_kib, MAX_RESIDENT_KIB, "peak resident size in KiB")
 

@@ -5,21 +5,18 @@ Run as: locale_e2e.py --program PATH --odds PATH [TestCase ...]"""
 
 import argparse
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
+from session_text import split_reports
+
 PROGRAM = None
 ODDS = None
 HANG_GUARD_SECONDS = 120  # guards against a hang only; nothing here measures speed
 
-SETTINGS_PROMPTS = ("레벨을 입력하세요: 아이템의 종류를 입력하세요 [방어구/무기]: "
-                    "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: ")
-QUESTION = "\n계속 진행하시겠습니까? [y/n] \n"
-REPORT_LINE = re.compile(r"^(.+) : [+-]\d+%?$")
 
 
 class KoreanLocale(unittest.TestCase):
@@ -43,23 +40,12 @@ class KoreanLocale(unittest.TestCase):
         return subprocess.run(command, input=input_bytes, capture_output=True, env=env,
                               timeout=HANG_GUARD_SECONDS)
 
-    def check_session(self, text, rolls):
-        self.assertTrue(text.startswith(SETTINGS_PROMPTS + "\n\n"), text[:200])
-        chunks = text[len(SETTINGS_PROMPTS) + 2:].split(QUESTION)
-        self.assertEqual(chunks[-1], "")
-        self.assertEqual(len(chunks) - 1, rolls)
-        for chunk in chunks[:-1]:
-            lines = chunk.split("\n")[:-1]
-            self.assertTrue(3 <= len(lines) <= 6, lines)
-            for line in lines:
-                self.assertRegex(line, REPORT_LINE)
-
     def test_euc_kr_answers_and_output(self):
         answers = "150\n방어구\n강환불\ny\nn\n".encode("euc_kr")
         result = self.run_in("ko_KR.EUC-KR", [PROGRAM], answers)
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stderr, b"")
-        self.check_session(result.stdout.decode("euc_kr"), 2)
+        self.assertEqual(len(split_reports(self, result.stdout.decode("euc_kr"))), 2)
         with self.assertRaises(UnicodeDecodeError):
             result.stdout.decode("utf-8")  # really EUC-KR bytes, not UTF-8
 
@@ -81,7 +67,7 @@ class KoreanLocale(unittest.TestCase):
             with self.subTest(locale=locale):
                 result = self.run_in(locale, [PROGRAM], "150\n방어구\n강환불\nn\n".encode())
                 self.assertEqual(result.returncode, 0, result.stderr)
-                self.check_session(result.stdout.decode("utf-8"), 1)
+                self.assertEqual(len(split_reports(self, result.stdout.decode("utf-8"))), 1)
 
     def test_odds_arguments_and_output_in_euc_kr(self):
         args = [arg.encode("euc_kr") for arg in ("150", "방어구", "강환불", "최대 HP>=2000")]

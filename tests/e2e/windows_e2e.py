@@ -5,21 +5,18 @@ Run as: windows_e2e.py --program flame.exe --odds flame-odds.exe [TestCase ...]"
 
 import argparse
 import os
-import re
 import shutil
 import subprocess
 import sys
 import tempfile
 import unittest
 
+from session_text import split_reports
+
 PROGRAM = None
 ODDS = None
 HANG_GUARD_SECONDS = 300  # Wine's first start sets up its prefix; nothing here measures speed
 
-SETTINGS_PROMPTS = ("레벨을 입력하세요: 아이템의 종류를 입력하세요 [방어구/무기]: "
-                    "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: ")
-QUESTION = "\n계속 진행하시겠습니까? [y/n] \n"
-REPORT_LINE = re.compile(r"^(.+) : [+-]\d+%?$")
 
 
 class Windows(unittest.TestCase):
@@ -54,16 +51,7 @@ class Windows(unittest.TestCase):
         answers = "150\r\n방어구\r\n강환불\r\ny\r\nn\r\n".encode("cp949")
         result = self.run_windows(PROGRAM, input_bytes=answers)
         self.assertEqual(result.returncode, 0, result.stderr.decode("cp949", "replace"))
-        text = result.stdout.decode("cp949")
-        self.assertTrue(text.startswith(SETTINGS_PROMPTS + "\n\n"), text[:200])
-        chunks = text[len(SETTINGS_PROMPTS) + 2:].split(QUESTION)
-        self.assertEqual(chunks[-1], "")
-        self.assertEqual(len(chunks) - 1, 2)
-        for chunk in chunks[:-1]:
-            lines = chunk.split("\n")[:-1]
-            self.assertTrue(3 <= len(lines) <= 6, lines)
-            for line in lines:
-                self.assertRegex(line, REPORT_LINE)
+        self.assertEqual(len(split_reports(self, result.stdout.decode("cp949"))), 2)
 
     def test_refusal_and_end_of_input(self):
         answers = "150\n무기 \n".encode("cp949")

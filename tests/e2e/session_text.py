@@ -1,0 +1,28 @@
+"""What a console session's standard output looks like, shared by the end-to-end tests."""
+
+import re
+
+LEVEL_PROMPT = "레벨을 입력하세요: "
+KIND_PROMPT = "아이템의 종류를 입력하세요 [방어구/무기]: "
+ITEM_PROMPT = "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: "
+QUESTION = "계속 진행하시겠습니까? [y/n] "
+SETTINGS_PROMPTS = LEVEL_PROMPT + KIND_PROMPT + ITEM_PROMPT
+REPORT_LINE = re.compile(r"^(.+) : ([+-]\d+)(%?)$")
+
+
+def split_reports(testcase, text):
+    """Checks the structure of a whole session's output, once prompts were answered right away,
+    and returns its reports, each a list of three to six well-formed lines."""
+    testcase.assertTrue(text.startswith(SETTINGS_PROMPTS + "\n\n"), text[:200])
+    chunks = text[len(SETTINGS_PROMPTS) + 2:].split("\n" + QUESTION + "\n")
+    testcase.assertEqual(chunks[-1], "", "the output ends with the continue question")
+    reports = []
+    for chunk in chunks[:-1]:
+        lines = chunk.split("\n")
+        testcase.assertEqual(lines[-1], "")
+        lines = lines[:-1]
+        testcase.assertTrue(3 <= len(lines) <= 6, lines)
+        for line in lines:
+            testcase.assertRegex(line, REPORT_LINE)
+        reports.append(lines)
+    return reports
