@@ -23,56 +23,98 @@ constexpr std::uint64_t power(std::uint64_t base, std::size_t exponent) {
   return result;
 }
 
-/// Goes through every way in which the `relevant` positions can take part in a roll: each subset
-/// of them that a set of four can hold, with each possible grade of each of its options. The other
-/// positions only fill the set: their count of ways and grades is folded into the weight, so
-/// options that do not matter are never enumerated.
-///
-/// Going down, `enter(depth, position, value)` announces that the option at `position` is the
-/// subset's member number `depth` and is worth `value`; at every subset,
-/// `visit(depth, weight)` gets the subset's size and its weight over `outcome_denominator`.
-template <class Enter, class Visit>
-void for_each_outcome(const RollTables& tables, std::span<const std::size_t> relevant,
-                      Enter&& enter, Visit&& visit) {
-  // Ways for the other positions to fill the rest of a set, by the subset's size.
-  std::array<std::uint64_t, options_per_roll + 1> fill{};
-  for (std::size_t depth = 0; depth <= options_per_roll; ++depth) {
-    const std::size_t free_slots = options_per_roll - depth;
-    fill[depth] =
-        choose(pool_size - relevant.size(), free_slots) * power(grade_weight_total, free_slots);
+/// Positions that no query can tell apart: same division (so the same values) and the same share
+/// in whatever is asked. `position` is any one of them.
+struct PositionClass {
+  std::size_t position = 0;
+  std::size_t size = 0;
+};
+
+/// Groups `relevant` positions by `key(position)`: positions with equal keys form one class.
+template <class Key>
+std::vector<PositionClass> classes_of(std::span<const std::size_t> relevant, Key&& key) {
+  std::map<decltype(key(std::size_t{})), PositionClass> classes;
+  for (const std::size_t position : relevant) {
+    PositionClass& found = classes[key(position)];
+    if (found.size++ == 0) found.position = position;
   }
-  // Each relevant option's possible grades, as values with their weights.
+  std::vector<PositionClass> result;
+  result.reserve(classes.size());
+  for (const auto& [key_value, position_class] : classes) result.push_back(position_class);
+  return result;
+}
+
+/// Goes through every way in which the positions of `classes` can take part in a roll: how many of
+/// each class a set of four holds, and each possible grade of each of those options. Options of a
+/// class are interchangeable, so the ways to pick them are counted rather than enumerated, and the
+/// positions outside every class only fill the set: their ways and grades are folded into the
+/// weight too.
+///
+/// Going down, `enter(depth, position, value)` announces that an option like the one at
+/// `position` is member number `depth` of the outcome and is worth `value`; at every outcome,
+/// `visit(depth, weight)` gets its size and its weight over `outcome_denominator`.
+template <class Enter, class Visit>
+class OutcomeWalk {
+ public:
+  OutcomeWalk(const RollTables& tables, std::span<const PositionClass> classes, Enter& enter,
+              Visit& visit)
+      : classes_(classes), grades_(classes.size()), enter_(enter), visit_(visit) {
+    std::size_t in_classes = 0;
+    for (const PositionClass& position_class : classes) in_classes += position_class.size;
+    for (std::size_t depth = 0; depth <= options_per_roll; ++depth) {
+      const std::size_t free_slots = options_per_roll - depth;
+      fill_[depth] =
+          choose(pool_size - in_classes, free_slots) * power(grade_weight_total, free_slots);
+    }
+    for (std::size_t c = 0; c < classes.size(); ++c) {
+      const int division = (*tables.option_divisions)[classes[c].position];
+      for (std::size_t grade = 0; grade < grade_count; ++grade) {
+        const unsigned weight = (*tables.probs)[grade];
+        if (weight != 0) grades_[c].push_back({option_value(tables.data, division, grade), weight});
+      }
+    }
+  }
+
+  void run() { descend(0, 0, 1); }
+
+ private:
   struct Graded {
     int value;
     unsigned weight;
   };
-  std::vector<std::array<Graded, grade_count>> grades(relevant.size());
-  std::vector<std::size_t> grade_counts(relevant.size(), 0);
-  for (std::size_t i = 0; i < relevant.size(); ++i) {
-    const int division = (*tables.option_divisions)[relevant[i]];
-    for (std::size_t grade = 0; grade < grade_count; ++grade) {
-      const unsigned weight = (*tables.probs)[grade];
-      if (weight == 0) continue;
-      grades[i][grade_counts[i]++] = {option_value(tables.data, division, grade), weight};
+
+  /// The outcome so far is complete; more options may come from classes `start` on.
+  void descend(std::size_t start, std::size_t depth, std::uint64_t weight) {
+    if (fill_[depth] != 0) visit_(depth, weight * fill_[depth]);
+    if (depth == options_per_roll) return;
+    for (std::size_t c = start; c < classes_.size(); ++c) take(c, 1, depth, weight);
+  }
+
+  /// Takes option number `count` of class `c` as member `depth`, with each of its grades.
+  void take(std::size_t c, std::size_t count, std::size_t depth, std::uint64_t weight) {
+    for (const Graded& graded : grades_[c]) {
+      enter_(depth, classes_[c].position, graded.value);
+      const std::uint64_t graded_weight = weight * graded.weight;
+      // Close the class with `count` options, in any of the ways to pick them...
+      descend(c + 1, depth + 1, graded_weight * choose(classes_[c].size, count));
+      // ...or take one more from it.
+      if (count < classes_[c].size && depth + 1 < options_per_roll) {
+        take(c, count + 1, depth + 1, graded_weight);
+      }
     }
   }
 
-  const auto descend = [&](const auto& self, std::size_t start, std::size_t depth,
-                           std::uint64_t grade_weight) -> void {
-    if (fill[depth] != 0) visit(depth, grade_weight * fill[depth]);
-    const bool last = depth + 1 == options_per_roll;  // most outcomes are here: no call deeper
-    for (std::size_t i = start; i < relevant.size(); ++i) {
-      for (std::size_t g = 0; g < grade_counts[i]; ++g) {
-        enter(depth, relevant[i], grades[i][g].value);
-        if (last) {
-          visit(depth + 1, grade_weight * grades[i][g].weight * fill[depth + 1]);
-        } else {
-          self(self, i + 1, depth + 1, grade_weight * grades[i][g].weight);
-        }
-      }
-    }
-  };
-  descend(descend, 0, 0, 1);
+  std::span<const PositionClass> classes_;
+  std::vector<std::vector<Graded>> grades_;
+  std::array<std::uint64_t, options_per_roll + 1> fill_{};
+  Enter& enter_;
+  Visit& visit_;
+};
+
+template <class Enter, class Visit>
+void for_each_outcome(const RollTables& tables, std::span<const PositionClass> classes, Enter enter,
+                      Visit visit) {
+  OutcomeWalk<Enter, Visit>(tables, classes, enter, visit).run();
 }
 
 /// How much of an option's value a weighted sum of stats takes: the summed weights of the stats
@@ -99,11 +141,13 @@ StatOdds stat_odds(const RollTables& tables, std::string_view stat) {
   for (std::size_t position = 0; position < pool_size; ++position) {
     if (credits((*tables.options)[position], stat)) relevant.push_back(position);
   }
+  const std::vector<PositionClass> classes = classes_of(
+      relevant, [&tables](std::size_t position) { return (*tables.option_divisions)[position]; });
   StatOdds odds{stat, 0, {}};
   std::map<int, std::uint64_t> totals;
   std::array<int, options_per_roll + 1> total_at{};  // the stat's total with `depth` options
   for_each_outcome(
-      tables, relevant,
+      tables, classes,
       [&](std::size_t depth, std::size_t, int value) {
         total_at[depth + 1] = total_at[depth] + value;
       },
@@ -168,12 +212,20 @@ std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCond
     if (matters) relevant.push_back(position);
   }
 
-  // sums[depth * count + c]: condition c's sum over the first `depth` options of a subset.
+  // Positions with the same division and the same share in every condition are interchangeable.
+  const std::vector<PositionClass> classes = classes_of(relevant, [&](std::size_t position) {
+    std::vector<std::int64_t> key{(*tables.option_divisions)[position]};
+    for (const auto& condition_coefficients : coefficients) {
+      key.push_back(condition_coefficients[position]);
+    }
+    return key;
+  });
+  // sums[depth * count + c]: condition c's sum over the first `depth` options of an outcome.
   const std::size_t count = conditions.size();
   std::vector<std::int64_t> sums((options_per_roll + 1) * count, 0);
   std::uint64_t holds = 0;
   for_each_outcome(
-      tables, relevant,
+      tables, classes,
       [&](std::size_t depth, std::size_t position, int value) {
         for (std::size_t c = 0; c < count; ++c) {
           sums[(depth + 1) * count + c] =

@@ -91,12 +91,11 @@ TEST(ExactOddsTest, DistributionsSumToOneExactly) {
   }
 }
 
-/// Every outcome of a roll, run through the simulator's own roll with scripted draws: each ordered
-/// set of four positions in ascending order (the order within a set changes nothing but the
-/// order of the totals) and each grade of each of the four options.
-std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
-    const RollTables& tables) {
-  std::map<std::string, std::map<int, std::uint64_t>> totals;
+/// Every outcome of a roll, run through the simulator's own roll with scripted draws: each set of
+/// four positions in ascending order (the order within a set changes nothing but the order of the
+/// totals) and each grade of each of the four options. Calls `visit(totals, weight)`.
+template <class Visit>
+void for_each_rolled(const RollTables& tables, Visit visit) {
   std::vector<std::size_t> grades;
   for (std::size_t grade = 0; grade < grade_count; ++grade) {
     if ((*tables.probs)[grade] != 0) grades.push_back(grade);
@@ -110,12 +109,9 @@ std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
               for (const std::size_t g2 : grades) {
                 for (const std::size_t g3 : grades) {
                   ScriptedRandomSource random({a, b, c, d}, {g0, g1, g2, g3});
-                  const std::uint64_t weight = std::uint64_t{(*tables.probs)[g0]} *
-                                               (*tables.probs)[g1] * (*tables.probs)[g2] *
-                                               (*tables.probs)[g3];
-                  for (const StatTotal& total : roll(random, tables)) {
-                    totals[std::string(total.stat)][total.total] += weight;
-                  }
+                  visit(roll(random, tables), std::uint64_t{(*tables.probs)[g0]} *
+                                                  (*tables.probs)[g1] * (*tables.probs)[g2] *
+                                                  (*tables.probs)[g3]);
                 }
               }
             }
@@ -124,6 +120,14 @@ std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
       }
     }
   }
+}
+
+std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
+    const RollTables& tables) {
+  std::map<std::string, std::map<int, std::uint64_t>> totals;
+  for_each_rolled(tables, [&totals](const Totals& rolled, std::uint64_t weight) {
+    for (const StatTotal& total : rolled) totals[std::string(total.stat)][total.total] += weight;
+  });
   return totals;
 }
 
@@ -148,6 +152,34 @@ INSTANTIATE_TEST_SUITE_P(EternalFlame, AgreesWithRollTest,
                            return std::to_string(test.param.first) +
                                   (test.param.second == "무기" ? "Weapon" : "Armor");
                          });
+
+TEST(ExactOddsTest, ConditionChanceAgreesWithRolling) {
+  // Weighted sums over stats that share options (the pairs), a stat the kind lacks, and a bound
+  // from above: the chance by rolling every outcome is the same exact number.
+  const RollTables tables = tables_for(160, "무기", "영환불");
+  const std::vector<LinearCondition> conditions = {
+      {{{"STR", 1'000'000}, {"DEX", 500'000}, {"최대 HP", 1'000}, {"이동속도", 3'000'000}},
+       LinearCondition::Comparison::at_least,
+       40'000'000},
+      {{{"공격력", 1'000'000}, {"마력", 1'000'000}},
+       LinearCondition::Comparison::at_most,
+       63'000'000},
+  };
+  std::uint64_t rolled = 0;
+  for_each_rolled(tables, [&](const Totals& totals, std::uint64_t weight) {
+    const auto total = [&totals](std::string_view stat) {
+      const int* found = totals.find(stat);
+      return found != nullptr ? std::int64_t{*found} : 0;
+    };
+    const bool first = total("STR") * 2'000 + total("DEX") * 1'000 + total("최대 HP") * 2 >= 80'000;
+    const bool second = total("공격력") + total("마력") <= 63;
+    if (first && second) rolled += weight;
+  });
+  // Rolling counts each set once, with weights over 100^4: the same denominator.
+  EXPECT_EQ(chance_weight(tables, conditions), rolled);
+  EXPECT_GT(rolled, 0U);
+  EXPECT_LT(rolled, outcome_denominator);
+}
 
 TEST(ExactOddsTest, ConditionsAllHold) {
   const RollTables armor = tables_for(200, "방어구", "영환불");
