@@ -68,13 +68,15 @@ def main():
                               "STR+DEX+INT+LUK+올스탯+최대 HP+최대 MP+착용 레벨 감소+방어력+공격력+"
                               "마력+보스 몬스터 공격 시 데미지+데미지>=1000"],
     }
-    for name, args in queries.items():
+    commands = {f"flame-odds, {name}": [odds, *args] for name, args in queries.items()}
+    commands["an empty process (true), for scale"] = ["true"]
+    for name, command in commands.items():
         times = []
         for _ in range(20):
             start = time.perf_counter()
-            subprocess.run([odds, *args], check=True, stdout=subprocess.DEVNULL)
+            subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
             times.append(time.perf_counter() - start)
-        print(f"flame-odds, {name}: median {statistics.median(times) * 1e3:.2f} ms, "
+        print(f"{name}: median {statistics.median(times) * 1e3:.2f} ms, "
               f"best {min(times) * 1e3:.2f} ms (whole process)")
 
 
