@@ -5,10 +5,14 @@ Run as: windows_e2e.py --program flame.exe --odds flame-odds.exe [TestCase ...]"
 
 import argparse
 import os
+import pty
+import re
+import select
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from session_text import split_reports
@@ -60,6 +64,51 @@ class Windows(unittest.TestCase):
         self.assertEqual(result.stderr.decode("cp949"),
                          "지원하지 않는 아이템 종류입니다. 입력할 수 있는 값: 방어구, 무기\n"
                          "입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n")
+
+    def test_console_window(self):
+        # Under a terminal, Wine gives the program a console: the wide-character path, typed
+        # Korean in and Korean shown out, whatever the code page.
+        master, slave = pty.openpty()
+        process = subprocess.Popen([self.wine, PROGRAM], stdin=slave, stdout=slave, stderr=slave,
+                                   env=self.env, close_fds=True)
+        os.close(slave)
+        screen = b""
+        escapes = re.compile(rb"\x1b\[[0-9;?]*[A-Za-z]")
+
+        def shown():
+            return escapes.sub(b"", screen).decode("utf-8", "replace")
+
+        def wait_for(text, after):
+            nonlocal screen
+            while shown().count(text) <= after:
+                ready, _, _ = select.select([master], [], [], HANG_GUARD_SECONDS)
+                self.assertTrue(ready, f"waited for {text!r}; the screen shows {shown()!r}")
+                try:
+                    chunk = os.read(master, 4096)
+                except OSError:
+                    chunk = b""
+                self.assertTrue(chunk, f"ended before {text!r}; the screen shows {shown()!r}")
+                screen += chunk
+
+        for prompt, answer in (("레벨을 입력하세요:", "150"), ("[방어구/무기]:", "방어구"),
+                               ("[강환불/영환불]:", "강환불"), ("[y/n]", "y"), ("[y/n]", "n")):
+            wait_for(prompt, shown().count(prompt) if prompt != "[y/n]" else
+                     (1 if answer == "n" else 0))
+            # Wine puts the terminal into raw mode only once the program reads; keys typed before
+            # then reach it as a line feed, which its console takes for a character, not Enter.
+            time.sleep(1)
+            os.write(master, (answer + "\r").encode())
+        self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
+        os.close(master)
+        text = shown()
+        compact = text.replace(" ", "")  # the console draws a prompt's last blank as a move
+        self.assertIn("레벨을입력하세요:150", compact)
+        self.assertIn("[방어구/무기]:방어구", compact)
+        self.assertIn("[강환불/영환불]:강환불", compact)
+        self.assertEqual(text.count("계속 진행하시겠습니까? [y/n]"), 2)
+        self.assertRegex(text, re.compile(r"^(STR|DEX|INT|LUK|최대 HP|최대 MP|착용 레벨 감소|공격력|"
+                                          r"마력|방어력|이동속도|점프력|올스탯) : [+-]\d+%?\r*$",
+                                          re.MULTILINE))
 
     def test_odds(self):
         result = self.run_windows(ODDS, ["150", "방어구", "강환불", "최대 HP>=2000"])
