@@ -3,15 +3,13 @@
 typed in EUC-KR are accepted, and prompts and reports come out as EUC-KR. A UTF-8 run stays UTF-8.
 Run as: locale_e2e.py --program PATH --odds PATH [TestCase ...]"""
 
-import argparse
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import unittest
 
-from session_text import split_reports
+from session_text import main, split_reports
 
 PROGRAM = None
 ODDS = None
@@ -77,10 +75,4 @@ class KoreanLocale(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--odds", required=True)
-    options, rest = parser.parse_known_args()
-    PROGRAM = os.path.abspath(options.program)
-    ODDS = os.path.abspath(options.odds)
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    main(globals(), "program", "odds")

@@ -2,13 +2,13 @@
 """flame-odds end to end: its JSON is valid, exact and consistent with its text.
 Run as: odds_e2e.py --program PATH [TestCase ...]"""
 
-import argparse
 import json
 import os
 import subprocess
-import sys
 import unittest
 from fractions import Fraction
+
+from session_text import main
 
 PROGRAM = None
 HANG_GUARD_SECONDS = 120  # guards against a hang only; nothing here measures speed
@@ -76,8 +76,4 @@ class OddsCommandLine(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    options, rest = parser.parse_known_args()
-    PROGRAM = os.path.abspath(options.program)
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    main(globals(), "program")

@@ -1,6 +1,10 @@
 """What a console session's standard output looks like, shared by the end-to-end tests."""
 
+import argparse
+import os
 import re
+import sys
+import unittest
 
 LEVEL_PROMPT = "레벨을 입력하세요: "
 KIND_PROMPT = "아이템의 종류를 입력하세요 [방어구/무기]: "
@@ -26,3 +30,15 @@ def split_reports(testcase, text):
             testcase.assertRegex(line, REPORT_LINE)
         reports.append(lines)
     return reports
+
+
+def main(module_globals, *programs):
+    """Runs a test script's tests: `--NAME PATH` for each of `programs` sets the script's global
+    NAME (upper case) to the absolute path; other arguments choose tests, as unittest takes them."""
+    parser = argparse.ArgumentParser()
+    for name in programs:
+        parser.add_argument(f"--{name}", required=True)
+    options, rest = parser.parse_known_args()
+    for name in programs:
+        module_globals[name.upper()] = os.path.abspath(getattr(options, name))
+    unittest.main(argv=[sys.argv[0], "-v", *rest])

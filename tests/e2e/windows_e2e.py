@@ -3,19 +3,17 @@
 ANSI code page is 949: answers in CP949 are accepted, prompts and reports come out in CP949.
 Run as: windows_e2e.py --program flame.exe --odds flame-odds.exe [TestCase ...]"""
 
-import argparse
 import os
 import pty
 import re
 import select
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 import unittest
 
-from session_text import split_reports
+from session_text import main, split_reports
 
 PROGRAM = None
 ODDS = None
@@ -118,10 +116,4 @@ class Windows(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--odds", required=True)
-    options, rest = parser.parse_known_args()
-    PROGRAM = os.path.abspath(options.program)
-    ODDS = os.path.abspath(options.odds)
-    unittest.main(argv=[sys.argv[0], "-v", *rest])
+    main(globals(), "program", "odds")
