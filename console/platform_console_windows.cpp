@@ -102,6 +102,13 @@ bool is_console(HANDLE handle) {
 
 UINT or_ansi(UINT code_page) { return code_page != 0 ? code_page : GetACP(); }
 
+/// `Converter` for a legacy code page; UTF-8 passes through as it is.
+template <class Converter>
+std::unique_ptr<TextConverter> converter_for(UINT code_page) {
+  if (code_page == CP_UTF8) return std::make_unique<IdentityConverter>();
+  return std::make_unique<Converter>(code_page);
+}
+
 constexpr wchar_t end_of_file_key = 0x1A;  // Ctrl+Z, typed to end console input
 
 std::unique_ptr<ConvertingInputBuffer> input_buffer(HANDLE handle) {
@@ -120,13 +127,7 @@ std::unique_ptr<ConvertingInputBuffer> input_buffer(HANDLE handle) {
         },
         std::make_unique<Utf16ToUtf8Converter>());
   }
-  const UINT code_page = or_ansi(GetConsoleCP());
-  std::unique_ptr<TextConverter> decoder;
-  if (code_page == CP_UTF8) {
-    decoder = std::make_unique<IdentityConverter>();
-  } else {
-    decoder = std::make_unique<CodePageDecoder>(code_page);
-  }
+  std::unique_ptr<TextConverter> decoder = converter_for<CodePageDecoder>(or_ansi(GetConsoleCP()));
   return std::make_unique<ConvertingInputBuffer>(
       [handle](char* bytes, std::size_t size) -> std::ptrdiff_t {
         DWORD read = 0;
@@ -158,13 +159,8 @@ std::unique_ptr<ConvertingOutputBuffer> output_buffer(HANDLE handle) {
         },
         std::make_unique<Utf8ToUtf16Converter>());
   }
-  const UINT code_page = or_ansi(GetConsoleOutputCP());
-  std::unique_ptr<TextConverter> encoder;
-  if (code_page == CP_UTF8) {
-    encoder = std::make_unique<IdentityConverter>();
-  } else {
-    encoder = std::make_unique<CodePageEncoder>(code_page);
-  }
+  std::unique_ptr<TextConverter> encoder =
+      converter_for<CodePageEncoder>(or_ansi(GetConsoleOutputCP()));
   return std::make_unique<ConvertingOutputBuffer>(
       [handle](const char* bytes, std::size_t size) {
         while (size > 0) {
