@@ -82,6 +82,7 @@ std::vector<std::string> PlatformConsole::arguments(int argc, char** argv) {
   std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   if (!streams_->in) return arguments;  // UTF-8 already
   for (std::string& argument : arguments) {
+    // A converter of its own for each argument: a stateful codeset starts each one afresh.
     if (auto decoder = IconvConverter::open(streams_->codeset, "UTF-8")) {
       std::string converted;
       decoder->convert(argument, converted, true);

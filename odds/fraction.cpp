@@ -11,10 +11,6 @@ std::string to_string(const Fraction& fraction) {
   return text;
 }
 
-double to_double(const Fraction& fraction) {
-  return static_cast<double>(fraction.numerator) / static_cast<double>(fraction.denominator);
-}
-
 namespace {
 
 // 128 bits hold a 64-bit numerator times the scales used here without overflow.

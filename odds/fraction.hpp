@@ -25,9 +25,6 @@ constexpr Fraction reduced(std::int64_t numerator, std::uint64_t denominator) {
 /// "n/d", or "n" when the denominator is 1.
 std::string to_string(const Fraction& fraction);
 
-/// The fraction's value as a double, for display.
-double to_double(const Fraction& fraction);
-
 /// The fraction as a decimal text with exactly `decimals` (0 to 15) digits after the point,
 /// rounded half away from zero; exact, with no floating point.
 std::string to_decimal(const Fraction& fraction, int decimals);

@@ -185,10 +185,10 @@ TEST(ExactOddsTest, ConditionsAllHold) {
   const RollTables armor = tables_for(200, "방어구", "영환불");
   const LinearCondition str = at_least("STR", 1);
   const LinearCondition dex = at_least("DEX", 1);
-  // "STR" and "DEX" both: the pair alone, or two options naming one each.
-  const Fraction both = chance_of(armor, {str, dex});
-  const Fraction either_alone = chance_of(armor, {str});
-  EXPECT_LT(to_double(both), to_double(either_alone));
+  // Four positions name "STR", four name "DEX", seven name either: both are reported unless the
+  // set avoids one of them (inclusion and exclusion over C(15, 4) and C(12, 4) sets).
+  EXPECT_EQ(chance_of(armor, {str}), reduced(3876 - 1365, 3876));
+  EXPECT_EQ(chance_of(armor, {str, dex}), reduced(3876 - 1365 - 1365 + 495, 3876));
   LinearCondition sum{
       {{"STR", 1'000'000}, {"DEX", 1'000'000}}, LinearCondition::Comparison::at_least, 0};
   EXPECT_EQ(chance_of(armor, {sum}), (Fraction{1, 1}));
