@@ -30,7 +30,7 @@ flame::EngineRandomSource seeded() {
 
 void BM_Roll(benchmark::State& state) {
   flame::EngineRandomSource random = seeded();
-  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   for (auto _ : state) benchmark::DoNotOptimize(flame::roll(random, tables));
 }
 BENCHMARK(BM_Roll);
@@ -62,7 +62,7 @@ void BM_ReportFormatting(benchmark::State& state) {
 BENCHMARK(BM_ReportFormatting);
 
 void BM_OddsNoCondition(benchmark::State& state) {
-  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   for (auto _ : state) {
     const flame::odds::SettingOdds odds = flame::odds::setting_odds(tables);
     for (const flame::odds::StatOdds& stat : odds.stats) {
@@ -73,11 +73,14 @@ void BM_OddsNoCondition(benchmark::State& state) {
 BENCHMARK(BM_OddsNoCondition)->Unit(benchmark::kMicrosecond);
 
 void odds_query(benchmark::State& state, const std::vector<std::string>& texts) {
-  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   for (auto _ : state) {
     std::vector<flame::odds::LinearCondition> conditions;
     conditions.reserve(texts.size());
-    for (const std::string& text : texts) conditions.push_back(flame::odds::parse_condition(text));
+    std::string problem;
+    for (const std::string& text : texts) {
+      conditions.push_back(flame::odds::parse_condition(text, problem).value());
+    }
     benchmark::DoNotOptimize(flame::odds::answer(tables, conditions));
   }
 }

@@ -1,6 +1,6 @@
 #include "console/dialogue.hpp"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,9 +9,9 @@
 
 #include "console/line_reader.hpp"
 #include "console/messages.hpp"
-#include "console/whole_number.hpp"
-#include "option_data/settings.hpp"
 #include "simulation/simulator.hpp"
+#include "text/visible_text.hpp"
+#include "text/whole_number.hpp"
 
 namespace flame {
 namespace {
@@ -55,8 +55,8 @@ std::string accepted_list(const Range& values) {
 }
 
 /// Asks `prompt` until `check` accepts the answer (returns no problem); each refused answer gets
-/// one line on the error stream naming the problem and the accepted answers. False when input
-/// ends first.
+/// one line on the error stream naming the problem, the answer as received (quoted, with what
+/// would not show made visible) and the accepted answers. False when input ends first.
 template <class Check>
 bool ask_until_accepted(Console& console, std::string_view prompt, const std::string& accepted,
                         Check check) {
@@ -69,38 +69,47 @@ bool ask_until_accepted(Console& console, std::string_view prompt, const std::st
         problem = messages::line_too_long;
         break;
       case LineStatus::complete:
+        if (console.line.empty()) {
+          problem = messages::empty_answer;
+          break;
+        }
         problem = check(console.line);
         if (problem.empty()) return true;
-        break;
+        console.err << problem << ' ' << messages::received_answer << ' '
+                    << quoted_visibly(console.line) << ". " << accepted << '\n';
+        continue;
     }
     console.err << problem << ' ' << accepted << '\n';
   }
 }
 
-/// A check that accepts an answer equal to one of `names`, exactly as typed, and keeps it in
+/// A check that accepts an answer that `find` knows, exactly as typed, and keeps what it found in
 /// `answer`; any other answer is `problem`.
-template <class Names>
-auto exactly_one_of(const Names& names, std::string_view problem, std::string& answer) {
-  return [&names, problem, &answer](std::string_view line) -> std::string_view {
-    if (std::find(names.begin(), names.end(), line) == names.end()) return problem;
-    answer = line;
+template <class Find, class Value>
+auto found_by(Find find, std::string_view problem, Value& answer) {
+  return [find, problem, &answer](std::string_view line) -> std::string_view {
+    const auto found = find(line);
+    if (!found) return problem;
+    answer = *found;
     return {};
   };
 }
 
 ExitStatus settings_incomplete(Console& console) {
-  console.err << messages::input_ended << '\n';
+  // The open prompt has no line end yet: on a terminal the message starts on a line of its own.
+  console.err << '\n' << messages::input_ended << '\n';
   return exit_failure;
 }
 
 ExitStatus converse(Console& console, RandomSource& random) {
-  std::int64_t level = 0;
-  const auto check_level = [&level](std::string_view line) -> std::string_view {
+  Setting setting;
+  const auto check_level = [&setting](std::string_view line) -> std::string_view {
     const std::optional<WholeNumber> number = read_whole_number(line);
     if (!number) return messages::level_not_whole_number;
     const std::optional<std::int64_t> value = number->value();
-    if (!value || !level_index(*value)) return messages::level_without_tables;
-    level = *value;
+    const std::optional<std::size_t> level_at = value ? level_index(*value) : std::nullopt;
+    if (!level_at) return messages::level_without_tables;
+    setting.level_at = *level_at;
     return {};
   };
   if (!ask_until_accepted(console, messages::level_prompt, accepted_list(accepted_levels),
@@ -108,21 +117,20 @@ ExitStatus converse(Console& console, RandomSource& random) {
     return settings_incomplete(console);
   }
 
-  std::string kind;
   if (!ask_until_accepted(console, messages::kind_prompt, accepted_list(equipment_kind_names),
-                          exactly_one_of(equipment_kind_names, messages::unknown_kind, kind))) {
+                          found_by(find_equipment_kind, messages::unknown_kind, setting.kind))) {
     return settings_incomplete(console);
   }
 
-  std::string item;
   if (!ask_until_accepted(console, messages::item_prompt, accepted_list(flame_kind_names),
-                          exactly_one_of(flame_kind_names, messages::unknown_item, item))) {
+                          found_by(find_flame_kind, messages::unknown_item, setting.item))) {
     return settings_incomplete(console);
   }
 
+  const RollTables tables = roll_tables(setting);
   console.out << "\n\n";
   for (;;) {
-    Simulator(random, level, kind, item, console.out);
+    Simulator(random, tables, console.out);
     console.out << '\n' << messages::continue_question << '\n';
     flush(console);
     const LineStatus status = read_line(console.in, console.line);

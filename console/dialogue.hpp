@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "console/exit_status.hpp"
+#include "platform/exit_status.hpp"
 #include "simulation/random_source.hpp"
 
 namespace flame {

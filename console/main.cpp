@@ -5,7 +5,7 @@
 
 #include "console/dialogue.hpp"
 #include "console/messages.hpp"
-#include "console/platform_console.hpp"
+#include "platform/platform_console.hpp"
 #include "simulation/engine_random_source.hpp"
 
 int main() {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,13 +39,13 @@ std::string canonical(const flame::odds::LinearCondition& condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using flame::odds::LinearCondition;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  LinearCondition condition;
-  try {
-    condition = flame::odds::parse_condition(text);
-  } catch (const flame::odds::ConditionError& error) {
-    FUZZ_CHECK(!std::string_view(error.what()).empty());
+  std::string problem;
+  const std::optional<LinearCondition> parsed = flame::odds::parse_condition(text, problem);
+  if (!parsed) {
+    FUZZ_CHECK(!problem.empty());
     return 0;
   }
+  const LinearCondition& condition = *parsed;
   FUZZ_CHECK(!condition.terms.empty());
   std::int64_t weights = 0;
   for (const auto& [stat, weight] : condition.terms) {
@@ -57,12 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(weights <= cap);
   FUZZ_CHECK(condition.bound >= -cap && condition.bound <= cap);
 
-  const LinearCondition again = flame::odds::parse_condition(canonical(condition));
-  FUZZ_CHECK(again.terms == condition.terms);
-  FUZZ_CHECK(again.comparison == condition.comparison);
-  FUZZ_CHECK(again.bound == condition.bound);
+  const std::optional<LinearCondition> again =
+      flame::odds::parse_condition(canonical(condition), problem);
+  FUZZ_CHECK(again.has_value());
+  FUZZ_CHECK(again->terms == condition.terms);
+  FUZZ_CHECK(again->comparison == condition.comparison);
+  FUZZ_CHECK(again->bound == condition.bound);
 
-  const flame::RollTables tables = flame::tables_for(200, "무기", "영환불");
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   const LinearCondition conditions[] = {condition};
   FUZZ_CHECK(flame::odds::chance_weight(tables, conditions) <= flame::odds::outcome_denominator);
   return 0;

@@ -117,8 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!settings_complete) {
     FUZZ_CHECK(random.rolls == 0);
     FUZZ_CHECK(status == flame::exit_failure);
-    FUZZ_CHECK(error_lines == prompts + 1);  // the refusals, then the end of input
-    FUZZ_CHECK(errors.ends_with(std::string(messages::input_ended) + "\n"));
+    // The refusals, then the end of input on a line of its own after the open prompt.
+    FUZZ_CHECK(error_lines == prompts + 2);
+    FUZZ_CHECK(errors.ends_with("\n" + std::string(messages::input_ended) + "\n"));
     return 0;
   }
   FUZZ_CHECK(error_lines == prompts);

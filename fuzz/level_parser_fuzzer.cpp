@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/whole_number.hpp"
 #include "fuzz_check.hpp"
+#include "text/whole_number.hpp"
 
 namespace {
 

@@ -1,16 +1,17 @@
 #include "odds/command_line.hpp"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "console/whole_number.hpp"
 #include "odds/condition.hpp"
 #include "odds/json_output.hpp"
 #include "odds/query.hpp"
 #include "odds/summary.hpp"
 #include "odds/text_output.hpp"
 #include "option_data/settings.hpp"
+#include "text/whole_number.hpp"
 
 namespace flame::odds {
 namespace {
@@ -28,49 +29,65 @@ constexpr std::string_view usage =
     "조건이 없으면 능력치마다 나올 확률, 평균, 중앙값, 최고값을 보여 주고,\n"
     "조건이 있으면 한 번에 이룰 확률과 필요한 재설정 횟수를 보여 줍니다.\n";
 
-/// A command line that cannot be used; the message names the problem in Korean.
-struct UsageError {
-  std::string message;
-};
+/// A problem with the command line, followed by the usage.
+std::string with_usage(std::string_view problem) {
+  return std::string(problem) + "\n\n" + std::string(usage);
+}
 
-Query parse_query(std::span<const std::string_view> args) {
+/// The question a command line asks, or nothing and in `problem` what to say about it, in Korean.
+std::optional<Query> parse_query(std::span<const std::string_view> args, std::string& problem) {
   Query query;
   std::vector<std::string_view> positional;
   for (const std::string_view arg : args) {
     if (arg == "--json") {
       query.json = true;
     } else if (arg.starts_with("--")) {
-      throw UsageError{"알 수 없는 옵션입니다: " + std::string(arg)};
+      problem = with_usage("알 수 없는 옵션입니다: " + std::string(arg));
+      return std::nullopt;
     } else {
       positional.push_back(arg);
     }
   }
-  if (positional.size() < 3) throw UsageError{"레벨, 종류, 불꽃을 모두 주세요."};
+  if (positional.size() < 3) {
+    problem = with_usage("레벨, 종류, 불꽃을 모두 주세요.");
+    return std::nullopt;
+  }
 
   const std::optional<WholeNumber> level = read_whole_number(positional[0]);
   const std::optional<std::int64_t> level_value = level ? level->value() : std::nullopt;
-  if (!level_value || !level_index(*level_value)) {
-    throw UsageError{"지원하지 않는 레벨입니다: " + std::string(positional[0])};
+  const std::optional<std::size_t> level_at =
+      level_value ? level_index(*level_value) : std::nullopt;
+  if (!level_at) {
+    problem = with_usage("지원하지 않는 레벨입니다: " + std::string(positional[0]));
+    return std::nullopt;
   }
-  query.level = *level_value;
-  if (!find_equipment_kind(positional[1])) {
-    throw UsageError{"지원하지 않는 아이템 종류입니다: " + std::string(positional[1])};
+  const std::optional<EquipmentKind> kind = find_equipment_kind(positional[1]);
+  if (!kind) {
+    problem = with_usage("지원하지 않는 아이템 종류입니다: " + std::string(positional[1]));
+    return std::nullopt;
   }
-  query.kind = positional[1];
-  if (!find_flame_kind(positional[2])) {
-    throw UsageError{"지원하지 않는 환생의 불꽃 종류입니다: " + std::string(positional[2])};
+  const std::optional<FlameKind> item = find_flame_kind(positional[2]);
+  if (!item) {
+    problem = with_usage("지원하지 않는 환생의 불꽃 종류입니다: " + std::string(positional[2]));
+    return std::nullopt;
   }
-  query.item = positional[2];
+  query.setting = Setting{*level_at, *kind, *item};
 
   for (std::size_t i = 3; i < positional.size(); ++i) {
-    query.conditions.push_back(parse_condition(positional[i]));
+    std::optional<LinearCondition> condition = parse_condition(positional[i], problem);
+    if (!condition) {
+      problem += "\n도움말: flame-odds --help\n";
+      return std::nullopt;
+    }
+    query.conditions.push_back(std::move(*condition));
     query.condition_texts.emplace_back(positional[i]);
   }
   return query;
 }
 
-void answer_query(const Query& query, std::ostream& out) {
-  const RollTables tables = tables_for(query.level, query.kind, query.item);
+/// Writes the answer: text to `out`, or with --json one JSON object to `json_out`.
+void answer_query(const Query& query, std::ostream& out, std::ostream& json_out) {
+  const RollTables tables = roll_tables(query.setting);
   const bool with_conditions = !query.conditions.empty();
   std::optional<ConditionAnswer> condition_answer;
   if (with_conditions) condition_answer = answer(tables, query.conditions);
@@ -82,7 +99,7 @@ void answer_query(const Query& query, std::ostream& out) {
   std::vector<StatSummary> summaries;
   for (const StatOdds& stat : odds.stats) summaries.push_back(summarize(stat));
   if (query.json) {
-    write_json(out, query, odds, summaries, condition_answer);
+    write_json(json_out, query, odds, summaries, condition_answer);
   } else {
     write_stat_table(out, query, summaries);
   }
@@ -90,7 +107,8 @@ void answer_query(const Query& query, std::ostream& out) {
 
 }  // namespace
 
-ExitStatus run_odds(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+ExitStatus run_odds(std::span<const std::string_view> args, std::ostream& out,
+                    std::ostream& json_out, std::ostream& err) {
   for (const std::string_view arg : args) {
     if (arg == "--help") {
       out << usage;
@@ -98,17 +116,16 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::ostream& out, s
       return out ? exit_success : exit_failure;
     }
   }
-  try {
-    answer_query(parse_query(args), out);
-  } catch (const UsageError& error) {
-    err << error.message << "\n\n" << usage;
-    return exit_usage;
-  } catch (const ConditionError& error) {
-    err << error.what() << '\n' << "도움말: flame-odds --help\n";
+  std::string problem;
+  const std::optional<Query> query = parse_query(args, problem);
+  if (!query) {
+    err << problem;
     return exit_usage;
   }
-  out.flush();
-  if (!out) {
+  std::ostream& answer_out = query->json ? json_out : out;
+  answer_query(*query, out, json_out);
+  answer_out.flush();
+  if (!answer_out) {
     err << "표준 출력에 쓸 수 없습니다.\n";
     return exit_failure;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "option_data/stat_names.hpp"
 
@@ -51,26 +52,29 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 
 }  // namespace
 
-LinearCondition parse_condition(std::string_view text) {
+std::optional<LinearCondition> parse_condition(std::string_view text, std::string& problem) {
+  const auto refuse = [&problem](std::string message) {
+    problem = std::move(message);
+    return std::nullopt;
+  };
   LinearCondition condition;
   const std::size_t at_least = text.find(">=");
   const std::size_t at_most = text.find("<=");
   const std::size_t comparison = std::min(at_least, at_most);
   if (comparison == std::string_view::npos) {
-    throw ConditionError("조건 " + quoted(text) + "에 >= 또는 <= 가 없습니다.");
+    return refuse("조건 " + quoted(text) + "에 >= 또는 <= 가 없습니다.");
   }
   const std::string_view sum = text.substr(0, comparison);
   const std::string_view bound = trim_blanks(text.substr(comparison + 2));
   if (bound.find(">=") != std::string_view::npos || bound.find("<=") != std::string_view::npos) {
-    throw ConditionError("조건 " + quoted(text) + "에 비교가 둘 이상 있습니다.");
+    return refuse("조건 " + quoted(text) + "에 비교가 둘 이상 있습니다.");
   }
   condition.comparison = comparison == at_least ? LinearCondition::Comparison::at_least
                                                 : LinearCondition::Comparison::at_most;
   const std::optional<std::int64_t> bound_value = parse_millionths(bound, true);
   if (!bound_value) {
-    throw ConditionError(
-        "조건 " + quoted(text) + "의 값 " + quoted(bound) +
-        "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 절댓값 1억 이하).");
+    return refuse("조건 " + quoted(text) + "의 값 " + quoted(bound) +
+                  "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 절댓값 1억 이하).");
   }
   condition.bound = *bound_value;
 
@@ -79,7 +83,7 @@ LinearCondition parse_condition(std::string_view text) {
   for (;;) {
     const std::size_t plus = rest.find('+');
     const std::string_view term = trim_blanks(rest.substr(0, plus));
-    if (term.empty()) throw ConditionError("조건 " + quoted(text) + "에 빈 항이 있습니다.");
+    if (term.empty()) return refuse("조건 " + quoted(text) + "에 빈 항이 있습니다.");
     const std::size_t star = term.find('*');
     std::int64_t weight = millionths;
     std::string_view stat_text = term;
@@ -87,21 +91,21 @@ LinearCondition parse_condition(std::string_view text) {
       const std::string_view weight_text = trim_blanks(term.substr(0, star));
       const std::optional<std::int64_t> parsed = parse_millionths(weight_text, false);
       if (!parsed) {
-        throw ConditionError("조건 " + quoted(text) + "의 가중치 " + quoted(weight_text) +
-                             "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 1억 이하).");
+        return refuse("조건 " + quoted(text) + "의 가중치 " + quoted(weight_text) +
+                      "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 1억 이하).");
       }
       weight = *parsed;
       stat_text = trim_blanks(term.substr(star + 1));
     }
     const auto* stat = std::find(stat::names.begin(), stat::names.end(), stat_text);
     if (stat == stat::names.end()) {
-      throw ConditionError("조건 " + quoted(text) + "의 " + quoted(stat_text) +
-                           "은(는) 알 수 없는 능력치입니다.");
+      return refuse("조건 " + quoted(text) + "의 " + quoted(stat_text) +
+                    "은(는) 알 수 없는 능력치입니다.");
     }
     condition.terms.emplace_back(*stat, weight);
     weight_sum += weight;
     if (weight_sum > max_condition_number * millionths) {
-      throw ConditionError("조건 " + quoted(text) + "의 가중치 합이 1억을 넘습니다.");
+      return refuse("조건 " + quoted(text) + "의 가중치 합이 1억을 넘습니다.");
     }
     if (plus == std::string_view::npos) break;
     rest.remove_prefix(plus + 1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -8,20 +8,14 @@
 
 namespace flame::odds {
 
-/// A condition that cannot be read; its message, in Korean, names the problem.
-class ConditionError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
 /// Largest bound, and largest sum of weights, that a condition may hold, in whole units: with
 /// values of at most a few thousand, every sum stays exact in 64 bits.
 inline constexpr std::int64_t max_condition_number = 100'000'000;
 
 /// Reads `STAT>=N`, `STAT<=N` or a weighted sum `W*STAT+W*STAT+...>=N` (or `<=N`). STAT is a stat's
 /// exact text; W a decimal number of at most six decimals (a bare STAT has weight 1); N a decimal
-/// number, which may be negative. Blanks around the operators are allowed. Throws
-/// `ConditionError` for anything else, an unknown stat included.
-LinearCondition parse_condition(std::string_view text);
+/// number, which may be negative. Blanks around the operators are allowed. Anything else, an
+/// unknown stat included, gives nothing and a message in Korean in `problem`.
+std::optional<LinearCondition> parse_condition(std::string_view text, std::string& problem);
 
 }  // namespace flame::odds

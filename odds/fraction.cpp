@@ -1,5 +1,7 @@
 #include "odds/fraction.hpp"
 
+#include "simulation/wide_integer.hpp"
+
 namespace flame::odds {
 
 std::string to_string(const Fraction& fraction) {
@@ -13,9 +15,6 @@ std::string to_string(const Fraction& fraction) {
 
 namespace {
 
-// 128 bits hold a 64-bit numerator times the scales used here without overflow.
-__extension__ using Wide = unsigned __int128;
-
 /// `factor` * `fraction` rounded half away from zero to `decimals` (0 to 15) places.
 std::string scaled_decimal(const Fraction& fraction, std::uint64_t factor, int decimals) {
   const bool negative = fraction.numerator < 0;
@@ -23,8 +22,9 @@ std::string scaled_decimal(const Fraction& fraction, std::uint64_t factor, int d
                                            : static_cast<std::uint64_t>(fraction.numerator);
   std::uint64_t scale = 1;
   for (int i = 0; i < decimals; ++i) scale *= 10;
-  const Wide denominator = fraction.denominator;
-  const Wide scaled = (Wide{magnitude} * factor * scale * 2 + denominator) / (denominator * 2);
+  const WideUnsigned denominator = fraction.denominator;
+  const WideUnsigned scaled =
+      (WideUnsigned{magnitude} * factor * scale * 2 + denominator) / (denominator * 2);
   std::string text(negative && scaled != 0 ? "-" : "");
   text += std::to_string(static_cast<std::uint64_t>(scaled / scale));
   if (decimals > 0) {

@@ -38,8 +38,10 @@ std::string json_fraction(const Fraction& fraction) {
 void write_json(std::ostream& out, const Query& query, const SettingOdds& odds,
                 const std::vector<StatSummary>& summaries,
                 const std::optional<ConditionAnswer>& answer) {
-  out << "{\n  \"level\": " << query.level << ",\n  \"kind\": " << json_string(query.kind)
-      << ",\n  \"flame\": " << json_string(query.item) << ",\n  \"report_lines\": [";
+  out << "{\n  \"level\": " << query.setting.level()
+      << ",\n  \"kind\": " << json_string(name_of(query.setting.kind))
+      << ",\n  \"flame\": " << json_string(name_of(query.setting.item))
+      << ",\n  \"report_lines\": [";
   const char* separator = "";
   for (std::size_t lines = 0; lines < odds.report_lines.size(); ++lines) {
     if (odds.report_lines[lines] == 0) continue;

@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/messages.hpp"
-#include "console/platform_console.hpp"
 #include "odds/command_line.hpp"
+#include "platform/platform_console.hpp"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -16,9 +15,9 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments = console.arguments(argc, argv);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    return flame::odds::run_odds(views, console.out(), console.err());
+    return flame::odds::run_odds(views, console.out(), console.utf8_out(), console.err());
   } catch (const std::exception& error) {
-    console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
+    console.err() << flame::odds::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;
   }
 }

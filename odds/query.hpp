@@ -10,9 +10,7 @@ namespace flame::odds {
 
 /// One question to `flame-odds`: a setting, and optionally conditions that must all hold.
 struct Query {
-  std::int64_t level = 0;
-  std::string kind;
-  std::string item;
+  Setting setting;
   std::vector<std::string> condition_texts;  ///< as given, for the output
   std::vector<LinearCondition> conditions;
   bool json = false;

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "simulation/wide_integer.hpp"
+
 namespace flame::odds {
 namespace {
-
-__extension__ using Wide = unsigned __int128;
 
 /// Whether n rolls reach the chance: (1 - p)^n <= (100 - percent) / 100.
 bool reaches(std::uint64_t failures, std::uint64_t denominator, std::uint64_t n, unsigned percent) {
   // With b^n below 2^120 both sides are exact in 128 bits; ties, which only small n can give,
   // are decided exactly.
   if (static_cast<double>(n) * std::log2(static_cast<double>(denominator)) < 120.0) {
-    Wide left = 100;
-    Wide right = 100 - percent;
+    WideUnsigned left = 100;
+    WideUnsigned right = 100 - percent;
     for (std::uint64_t i = 0; i < n; ++i) {
       left *= failures;
       right *= denominator;

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "console/display_width.hpp"
+#include "text/display_width.hpp"
 
 namespace flame::odds {
 namespace {
 
 std::string setting_line(const Query& query) {
-  return "레벨 " + std::to_string(query.level) + " · " + query.kind + " · " + query.item;
+  return "레벨 " + std::to_string(query.setting.level()) + " · " +
+         std::string(name_of(query.setting.kind)) + " · " +
+         std::string(name_of(query.setting.item));
 }
 
 /// Writes rows as columns: the first left-aligned, the others right-aligned, padded to the

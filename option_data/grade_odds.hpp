@@ -23,9 +23,7 @@ inline constexpr std::array<GradeWeights, flame_kind_names.size()> probs = {{
 inline constexpr unsigned grade_weight_total = 100;
 
 /// The grade odds of a flame kind.
-constexpr const GradeWeights& probs_of(FlameKind item) {
-  return probs[static_cast<std::size_t>(item)];
-}
+constexpr const GradeWeights& probs_of(FlameKind item) { return probs[index_of(item)]; }
 
 namespace detail {
 constexpr bool weights_sum_to_total() {
@@ -39,5 +37,7 @@ constexpr bool weights_sum_to_total() {
 }  // namespace detail
 
 static_assert(detail::weights_sum_to_total());
+static_assert(probs_of(FlameKind::strong)[4] == 0, "강환불 never gives grade 4");
+static_assert(probs_of(FlameKind::eternal)[0] == 0, "영환불 never gives grade 0");
 
 }  // namespace flame

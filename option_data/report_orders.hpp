@@ -39,7 +39,7 @@ inline constexpr std::array<ReportOrder, equipment_kind_names.size()> print_orde
 
 /// The report order of an equipment kind.
 constexpr const ReportOrder& print_order_of(EquipmentKind kind) {
-  return print_orders[static_cast<std::size_t>(kind)];
+  return print_orders[index_of(kind)];
 }
 
 /// Stats whose report line ends in a percent mark, on either equipment kind.
@@ -66,9 +66,23 @@ constexpr bool report_order_covers_pool(EquipmentKind kind) {
   });
 }
 
+/// Every stat of a kind's report order can be produced by some option of that kind's pool; a stat
+/// that none produces would never be reported, and its chance when reported would divide by zero.
+constexpr bool pool_produces_report_order(EquipmentKind kind) {
+  const OptionPool& pool = options_of(kind);
+  return std::all_of(print_order_of(kind).begin(), print_order_of(kind).end(),
+                     [&pool](std::string_view stat_name) {
+                       return std::any_of(pool.begin(), pool.end(), [stat_name](const Option& o) {
+                         return o.first == stat_name || o.second == stat_name;
+                       });
+                     });
+}
+
 }  // namespace detail
 
 static_assert(detail::report_order_covers_pool(EquipmentKind::armor));
 static_assert(detail::report_order_covers_pool(EquipmentKind::weapon));
+static_assert(detail::pool_produces_report_order(EquipmentKind::armor));
+static_assert(detail::pool_produces_report_order(EquipmentKind::weapon));
 
 }  // namespace flame

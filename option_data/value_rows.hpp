@@ -65,10 +65,8 @@ namespace detail {
 constexpr auto assemble_all_value_rows() {
   std::array<std::array<ValueRows, 2>, accepted_levels.size()> all{};
   for (std::size_t level = 0; level < accepted_levels.size(); ++level) {
-    all[level][static_cast<std::size_t>(EquipmentKind::armor)] =
-        assemble_value_rows(level, EquipmentKind::armor);
-    all[level][static_cast<std::size_t>(EquipmentKind::weapon)] =
-        assemble_value_rows(level, EquipmentKind::weapon);
+    all[level][index_of(EquipmentKind::armor)] = assemble_value_rows(level, EquipmentKind::armor);
+    all[level][index_of(EquipmentKind::weapon)] = assemble_value_rows(level, EquipmentKind::weapon);
   }
   return all;
 }
@@ -80,7 +78,7 @@ inline constexpr auto all_value_rows = assemble_all_value_rows();
 
 /// The value rows for an accepted level (by its index in `accepted_levels`) and equipment kind.
 constexpr std::span<const ValueRow> value_rows(std::size_t level_index, EquipmentKind kind) {
-  return detail::all_value_rows[level_index][static_cast<std::size_t>(kind)].view();
+  return detail::all_value_rows[level_index][index_of(kind)].view();
 }
 
 }  // namespace flame

@@ -8,22 +8,6 @@
 
 namespace flame {
 
-RollTables tables_for(std::int64_t level, std::string_view kind, std::string_view item) {
-  const std::optional<std::size_t> level_at = level_index(level);
-  if (!level_at) throw std::invalid_argument("no value rows for level " + std::to_string(level));
-  const std::optional<EquipmentKind> equipment = find_equipment_kind(kind);
-  if (!equipment) throw std::invalid_argument("unknown equipment kind: " + std::string(kind));
-  const std::optional<FlameKind> flame = find_flame_kind(item);
-  if (!flame) throw std::invalid_argument("unknown flame kind: " + std::string(item));
-  return RollTables{
-      .data = value_rows(*level_at, *equipment),
-      .print_orders = &print_order_of(*equipment),
-      .options = &options_of(*equipment),
-      .option_divisions = &option_divisions_of(*equipment),
-      .probs = &probs_of(*flame),
-  };
-}
-
 std::array<OptionKind, options_per_roll> classify(
     const std::array<std::size_t, options_per_roll>& options_indices, const RollTables& tables) {
   std::array<OptionKind, options_per_roll> options_kinds{};
@@ -54,12 +38,21 @@ Totals roll(RandomSource& random, const RollTables& tables) {
   return final_result;
 }
 
-Totals Simulator(RandomSource& random, std::int64_t level, std::string_view kind,
-                 std::string_view item, std::ostream& out) {
-  const RollTables tables = tables_for(level, kind, item);
+Totals Simulator(RandomSource& random, const RollTables& tables, std::ostream& out) {
   const Totals final_result = roll(random, tables);
   write_report(out, final_result, *tables.print_orders);
   return final_result;
+}
+
+Totals Simulator(RandomSource& random, std::int64_t level, std::string_view kind,
+                 std::string_view item, std::ostream& out) {
+  const std::optional<RollTables> tables = find_roll_tables(level, kind, item);
+  if (!tables) {
+    throw std::invalid_argument("no tables for level " + std::to_string(level) + ", kind \"" +
+                                std::string(kind) + "\" and flame kind \"" + std::string(item) +
+                                "\"");
+  }
+  return Simulator(random, *tables, out);
 }
 
 }  // namespace flame

@@ -6,8 +6,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "option_data/tables.hpp"
 #include "simulation/random_source.hpp"
+#include "simulation/roll_tables.hpp"
 #include "simulation/totals.hpp"
 
 namespace flame {
@@ -21,19 +21,6 @@ struct OptionKind {
   int division = 0;
 };
 
-/// The tables of one accepted setting, looked up once.
-struct RollTables {
-  std::span<const ValueRow> data;
-  const ReportOrder* print_orders = nullptr;
-  const OptionPool* options = nullptr;
-  const std::array<int, pool_size>* option_divisions = nullptr;
-  const GradeWeights* probs = nullptr;
-};
-
-/// The tables for a level, equipment kind and flame kind; throws `std::invalid_argument` for a
-/// setting outside the accepted sets.
-RollTables tables_for(std::int64_t level, std::string_view kind, std::string_view item);
-
 /// The drawn options ordered by division, and within a division by draw order.
 std::array<OptionKind, options_per_roll> classify(
     const std::array<std::size_t, options_per_roll>& options_indices, const RollTables& tables);
@@ -42,9 +29,13 @@ std::array<OptionKind, options_per_roll> classify(
 /// in division order), summed per stat.
 Totals roll(RandomSource& random, const RollTables& tables);
 
-/// One use of a flame: rolls, writes the report lines to `out` and returns the totals in the order
-/// each stat was first added. Throws `std::invalid_argument` for a setting outside the accepted
-/// sets, before drawing or writing anything.
+/// One use of a flame with the tables of a setting looked up before: rolls, writes the report lines
+/// to `out` in one piece and returns the totals in the order each stat was first added.
+Totals Simulator(RandomSource& random, const RollTables& tables, std::ostream& out = std::cout);
+
+/// One use of a flame, the setting given by its values: looks the tables up and rolls as above.
+/// Throws `std::invalid_argument` for a setting outside the accepted sets, before drawing or
+/// writing anything.
 Totals Simulator(RandomSource& random, std::int64_t level, std::string_view kind,
                  std::string_view item = default_flame_kind, std::ostream& out = std::cout);
 

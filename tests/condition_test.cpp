@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,10 +24,13 @@ struct GoodCondition {
 class GoodConditionTest : public ::testing::TestWithParam<GoodCondition> {};
 
 TEST_P(GoodConditionTest, Reads) {
-  const LinearCondition condition = parse_condition(GetParam().text);
-  EXPECT_EQ(condition.terms, GetParam().terms);
-  EXPECT_EQ(condition.comparison, GetParam().comparison);
-  EXPECT_EQ(condition.bound, GetParam().bound);
+  std::string problem;
+  const std::optional<LinearCondition> condition = parse_condition(GetParam().text, problem);
+  ASSERT_TRUE(condition) << problem;
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(condition->terms, GetParam().terms);
+  EXPECT_EQ(condition->comparison, GetParam().comparison);
+  EXPECT_EQ(condition->bound, GetParam().bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,12 +58,9 @@ using BadCase = std::pair<std::string, std::string>;
 class BadConditionTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadConditionTest, NamesTheProblem) {
-  try {
-    parse_condition(GetParam().first);
-    FAIL() << "accepted " << GetParam().first;
-  } catch (const ConditionError& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().second), std::string::npos) << error.what();
-  }
+  std::string problem;
+  EXPECT_FALSE(parse_condition(GetParam().first, problem)) << "accepted " << GetParam().first;
+  EXPECT_NE(problem.find(GetParam().second), std::string::npos) << problem;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "console/codeset.hpp"
-#include "console/converting_buffers.hpp"
 #include "console/dialogue.hpp"
-#include "console/iconv_converter.hpp"
 #include "console/line_reader.hpp"
-#include "console/unicode_converters.hpp"
+#include "platform/codeset.hpp"
+#include "platform/converting_buffers.hpp"
+#include "platform/iconv_converter.hpp"
+#include "platform/unicode_converters.hpp"
 #include "scripted_random_source.hpp"
 
 namespace flame {
@@ -81,6 +81,30 @@ TEST(IconvConverterTest, InvalidBytesBecomeReplacements) {
   EXPECT_EQ(convert_all(*iconv("UTF-8", "EUC-KR"), "\U0001D7CE!"), "?!");  // no such character
 }
 
+TEST(IconvConverterTest, StatefulCodesetShiftsBackForReplacementsAndAtTheEnd) {
+  // ISO-2022-KR shifts out (SO) for Korean and back in (SI) for ASCII. A replacement "?" written
+  // while shifted out would read as half a Korean character, and a text that ends shifted out
+  // leaves the reader's terminal there.
+  const std::string encoded = convert_all(*iconv("UTF-8", "ISO-2022-KR"), "무\U0001D7CE무");
+  EXPECT_EQ(convert_all(*iconv("ISO-2022-KR", "UTF-8"), encoded), "무?무");
+  EXPECT_EQ(encoded.back(), '\x0F');  // SI: the text ends in the initial state
+
+  // The output buffer ends its text when it is destroyed.
+  std::string written;
+  {
+    ConvertingOutputBuffer buffer(
+        [&written](const char* bytes, std::size_t size) {
+          written.append(bytes, size);
+          return true;
+        },
+        iconv("UTF-8", "ISO-2022-KR"));
+    std::ostream out(&buffer);
+    out << "무기" << std::flush;
+  }
+  EXPECT_EQ(written.back(), '\x0F');
+  EXPECT_EQ(convert_all(*iconv("ISO-2022-KR", "UTF-8"), written), "무기");
+}
+
 /// Hands out `bytes` a few at a time, as a pipe may.
 ByteSource trickle(std::string bytes, std::size_t step) {
   auto at = std::make_shared<std::size_t>(0);
@@ -112,8 +136,11 @@ TEST(ConvertingBuffersTest, WholeDialogueInALegacyEncoding) {
                             "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: \n\n"
                             "STR : +24\nDEX : +24\nINT : +24\nLUK : +24\n\n"
                             "계속 진행하시겠습니까? [y/n] \n"));
-  // The bytes that are not EUC-KR became an answer that matches nothing.
-  EXPECT_EQ(err.str(), "지원하지 않는 환생의 불꽃 종류입니다. 입력할 수 있는 값: 강환불, 영환불\n");
+  // The bytes that are not UTF-8 reached the input as question marks, an answer that matches
+  // nothing.
+  EXPECT_EQ(err.str(),
+            "지원하지 않는 환생의 불꽃 종류입니다. 입력한 값: \"??\". "
+            "입력할 수 있는 값: 강환불, 영환불\n");
 }
 
 TEST(ConvertingBuffersTest, OutputWaitsForCutOffSequencesAndReportsFailure) {

@@ -113,22 +113,30 @@ TEST(DialogueTest, CrLfSessionMatchesLfSession) {
 TEST(DialogueTest, RefusedAnswersAreAskedAgainKeepingAcceptedOnes) {
   ScriptedRandomSource random = rolls(1);
   const std::string long_line(max_line_bytes + 1, '1');
-  const Session session = run("abc\n150abc\n170\n" + long_line +
-                                  "\n\uFF11\uFF15\uFF10\n무기 \n\n방어구\n강환불 \n영\n강환불\nn\n",
-                              random);
+  const Session session =
+      run("abc\n150abc\n170\n" + long_line +
+              "\n\n\uFF11\uFF15\uFF10\n무기 \n\n방어구\n강환불\t\n영\n강환불\nn\n",
+          random);
   EXPECT_EQ(session.status, exit_success);
   const std::string level = "레벨을 입력하세요: ";
   const std::string kind = "아이템의 종류를 입력하세요 [방어구/무기]: ";
   const std::string item = "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: ";
-  EXPECT_EQ(session.out, level + level + level + level + level + kind + kind + kind + item + item +
-                             item + "\n\n" + base_stats_report + question);
-  const std::string levels = " 입력할 수 있는 값: 150, 160, 200\n";
-  const std::string kinds = "지원하지 않는 아이템 종류입니다. 입력할 수 있는 값: 방어구, 무기\n";
-  const std::string items =
-      "지원하지 않는 환생의 불꽃 종류입니다. 입력할 수 있는 값: 강환불, 영환불\n";
-  EXPECT_EQ(session.err, "레벨은 정수로 입력하세요." + levels + "레벨은 정수로 입력하세요." +
-                             levels + "지원하지 않는 레벨입니다." + levels +
-                             "입력한 줄이 너무 깁니다." + levels + kinds + kinds + items + items);
+  EXPECT_EQ(session.out, level + level + level + level + level + level + kind + kind + kind + item +
+                             item + item + "\n\n" + base_stats_report + question);
+  // Each refusal quotes what was received, with what would not show made visible; an empty
+  // answer and a line too long to keep have messages of their own.
+  const std::string levels = "입력할 수 있는 값: 150, 160, 200\n";
+  const std::string kinds = "입력할 수 있는 값: 방어구, 무기\n";
+  const std::string items = "입력할 수 있는 값: 강환불, 영환불\n";
+  EXPECT_EQ(session.err,
+            "레벨은 정수로 입력하세요. 입력한 값: \"abc\". " + levels +
+                "레벨은 정수로 입력하세요. 입력한 값: \"150abc\". " + levels +
+                "지원하지 않는 레벨입니다. 입력한 값: \"170\". " + levels +
+                "입력한 줄이 너무 깁니다. " + levels + "아무것도 입력하지 않았습니다. " + levels +
+                "지원하지 않는 아이템 종류입니다. 입력한 값: \"무기<공백>\". " + kinds +
+                "아무것도 입력하지 않았습니다. " + kinds +
+                "지원하지 않는 환생의 불꽃 종류입니다. 입력한 값: \"강환불<탭>\". " + items +
+                "지원하지 않는 환생의 불꽃 종류입니다. 입력한 값: \"영\". " + items);
 }
 
 TEST(DialogueTest, LevelLineDecidesTheValueRows) {
@@ -147,8 +155,9 @@ TEST_P(InputEndsDuringSettingsTest, FailsWithoutRolling) {
   EXPECT_EQ(session.status, exit_failure);
   EXPECT_TRUE(session.out.starts_with("레벨을 입력하세요: "));
   EXPECT_EQ(session.out.find('\n'), std::string::npos) << "no roll, no empty lines";
+  // The open prompt has no line end: the message starts on a line of its own.
   EXPECT_TRUE(
-      session.err.ends_with("입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n"));
+      session.err.ends_with("\n입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachQuestion, InputEndsDuringSettingsTest,

@@ -33,7 +33,7 @@ LinearCondition at_least(std::string_view stat, std::int64_t bound) {
 }
 
 TEST(ExactOddsTest, ResultsCheckableByHand) {
-  const RollTables armor150 = tables_for(150, "방어구", "강환불");
+  const RollTables armor150 = find_roll_tables(150, "방어구", "강환불").value();
   const SettingOdds odds = setting_odds(armor150);
   // One of 19 positions among four: 4/19.
   EXPECT_EQ(summarize(find_stat(odds, "착용 레벨 감소")).chance, (Fraction{4, 19}));
@@ -44,7 +44,7 @@ TEST(ExactOddsTest, ResultsCheckableByHand) {
   EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 2000)}),
             reduced(std::int64_t{4} * 50, std::uint64_t{19} * 100));
   // Under "영환불", 4200 needs grade 4 (1%).
-  const RollTables weapon200 = tables_for(200, "무기", "영환불");
+  const RollTables weapon200 = find_roll_tables(200, "무기", "영환불").value();
   EXPECT_EQ(chance_of(weapon200, {at_least("최대 HP", 4200)}), reduced(4, std::uint64_t{19} * 100));
   // A stat the kind cannot roll counts 0.
   EXPECT_EQ(chance_of(armor150, {at_least("데미지", 0)}), (Fraction{1, 1}));
@@ -52,8 +52,8 @@ TEST(ExactOddsTest, ResultsCheckableByHand) {
 }
 
 TEST(ExactOddsTest, SummaryOfWearLevel) {
-  const StatSummary wear =
-      summarize(find_stat(setting_odds(tables_for(160, "무기", "강환불")), "착용 레벨 감소"));
+  const StatSummary wear = summarize(
+      find_stat(setting_odds(find_roll_tables(160, "무기", "강환불").value()), "착용 레벨 감소"));
   // Grades 0 to 3 with weights 20, 30, 36, 14 of -15, -20, -25, -30.
   EXPECT_EQ(wear.distribution, (std::vector<std::pair<int, Fraction>>{
                                    {-30, {7, 50}}, {-25, {9, 25}}, {-20, {3, 10}}, {-15, {1, 5}}}));
@@ -66,7 +66,7 @@ TEST(ExactOddsTest, DistributionsSumToOneExactly) {
   for (const std::int64_t level : accepted_levels) {
     for (const std::string_view kind : equipment_kind_names) {
       for (const std::string_view item : flame_kind_names) {
-        const SettingOdds odds = setting_odds(tables_for(level, kind, item));
+        const SettingOdds odds = setting_odds(find_roll_tables(level, kind, item).value());
         std::uint64_t lines = 0;
         for (std::size_t count = 0; count < odds.report_lines.size(); ++count) {
           EXPECT_TRUE(odds.report_lines[count] == 0 || (count >= 3 && count <= 6)) << count;
@@ -134,7 +134,7 @@ std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
 class AgreesWithRollTest : public ::testing::TestWithParam<std::pair<int, std::string>> {};
 
 TEST_P(AgreesWithRollTest, EveryStatDistribution) {
-  const RollTables tables = tables_for(GetParam().first, GetParam().second, "영환불");
+  const RollTables tables = find_roll_tables(GetParam().first, GetParam().second, "영환불").value();
   const auto rolled = distributions_by_rolling(tables);
   const SettingOdds odds = setting_odds(tables);
   for (const StatOdds& stat : odds.stats) {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(EternalFlame, AgreesWithRollTest,
 TEST(ExactOddsTest, ConditionChanceAgreesWithRolling) {
   // Weighted sums over stats that share options (the pairs), a stat the kind lacks, and a bound
   // from above: the chance by rolling every outcome is the same exact number.
-  const RollTables tables = tables_for(160, "무기", "영환불");
+  const RollTables tables = find_roll_tables(160, "무기", "영환불").value();
   const std::vector<LinearCondition> conditions = {
       {{{"STR", 1'000'000}, {"DEX", 500'000}, {"최대 HP", 1'000}, {"이동속도", 3'000'000}},
        LinearCondition::Comparison::at_least,
@@ -182,7 +182,7 @@ TEST(ExactOddsTest, ConditionChanceAgreesWithRolling) {
 }
 
 TEST(ExactOddsTest, ConditionsAllHold) {
-  const RollTables armor = tables_for(200, "방어구", "영환불");
+  const RollTables armor = find_roll_tables(200, "방어구", "영환불").value();
   const LinearCondition str = at_least("STR", 1);
   const LinearCondition dex = at_least("DEX", 1);
   // Four positions name "STR", four name "DEX", seven name either: both are reported unless the

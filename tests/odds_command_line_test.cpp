@@ -18,7 +18,7 @@ struct Outcome {
 Outcome run(std::vector<std::string_view> args) {
   std::ostringstream out;
   std::ostringstream err;
-  const ExitStatus status = run_odds(args, out, err);
+  const ExitStatus status = run_odds(args, out, out, err);
   return {status, out.str(), err.str()};
 }
 

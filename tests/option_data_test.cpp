@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "option_data/tables.hpp"
+#include "simulation/roll_tables.hpp"
 
 namespace flame {
 namespace {
@@ -89,6 +90,10 @@ TEST(SettingsTest, AcceptedTextsAreExact) {
     EXPECT_FALSE(find_flame_kind(refused)) << refused;
   }
   for (const std::int64_t level : {0, 149, 151, 170, -150, 1500}) EXPECT_FALSE(level_index(level));
+  EXPECT_EQ(find_setting(160, "무기", "영환불"),
+            (Setting{1, EquipmentKind::weapon, FlameKind::eternal}));
+  EXPECT_FALSE(find_setting(160, "무기", "영환불 "));
+  EXPECT_FALSE(find_setting(161, "무기", "영환불"));
 }
 
 TEST(DivisionsTest, EveryPoolEntryHasOneDivision) {
@@ -105,6 +110,79 @@ TEST(DivisionsTest, EveryPoolEntryHasOneDivision) {
   EXPECT_FALSE(division_of(armor_divisions, {stat::dex, stat::str}));  // pairs are ordered
   EXPECT_FALSE(division_of(armor_divisions, {stat::damage}));
 }
+
+/// One pool position written out by hand, apart from the tables: its option, its division, and
+/// what it is worth on a level-160 item at grade 2. A table fault (an option moved to another
+/// division, a row swapped) changes what the roll reads and fails here, though the exact odds
+/// would move along with it.
+struct PoolPosition {
+  EquipmentKind kind;
+  std::size_t position;
+  Option option;
+  int division;
+  int value_at_160_grade_2;
+  friend void PrintTo(const PoolPosition& p, std::ostream* out) {
+    *out << (p.kind == EquipmentKind::armor ? "armor" : "weapon") << " position " << p.position;
+  }
+};
+
+constexpr auto on_armor = EquipmentKind::armor;
+constexpr auto on_weapon = EquipmentKind::weapon;
+
+const PoolPosition pool_positions[] = {
+    {on_armor, 0, {"STR"}, 0, 45},
+    {on_armor, 1, {"DEX"}, 0, 45},
+    {on_armor, 2, {"LUK"}, 0, 45},
+    {on_armor, 3, {"INT"}, 0, 45},
+    {on_armor, 4, {"STR", "DEX"}, 1, 25},
+    {on_armor, 5, {"STR", "INT"}, 1, 25},
+    {on_armor, 6, {"STR", "LUK"}, 1, 25},
+    {on_armor, 7, {"DEX", "INT"}, 1, 25},
+    {on_armor, 8, {"DEX", "LUK"}, 1, 25},
+    {on_armor, 9, {"INT", "LUK"}, 1, 25},
+    {on_armor, 10, {"올스탯"}, 4, 5},
+    {on_armor, 11, {"최대 HP"}, 2, 2400},
+    {on_armor, 12, {"최대 MP"}, 2, 2400},
+    {on_armor, 13, {"착용 레벨 감소"}, 3, -25},
+    {on_armor, 14, {"방어력"}, 0, 45},
+    {on_armor, 15, {"공격력"}, 4, 5},
+    {on_armor, 16, {"마력"}, 4, 5},
+    {on_armor, 17, {"이동속도"}, 4, 5},
+    {on_armor, 18, {"점프력"}, 4, 5},
+    {on_weapon, 0, {"STR"}, 0, 45},
+    {on_weapon, 1, {"DEX"}, 0, 45},
+    {on_weapon, 2, {"LUK"}, 0, 45},
+    {on_weapon, 3, {"INT"}, 0, 45},
+    {on_weapon, 4, {"STR", "DEX"}, 1, 25},
+    {on_weapon, 5, {"STR", "INT"}, 1, 25},
+    {on_weapon, 6, {"STR", "LUK"}, 1, 25},
+    {on_weapon, 7, {"DEX", "INT"}, 1, 25},
+    {on_weapon, 8, {"DEX", "LUK"}, 1, 25},
+    {on_weapon, 9, {"INT", "LUK"}, 1, 25},
+    {on_weapon, 10, {"올스탯"}, 6, 5},
+    {on_weapon, 11, {"최대 HP"}, 2, 2400},
+    {on_weapon, 12, {"최대 MP"}, 2, 2400},
+    {on_weapon, 13, {"착용 레벨 감소"}, 5, -25},
+    {on_weapon, 14, {"방어력"}, 0, 45},
+    {on_weapon, 15, {"공격력"}, 3, 63},
+    {on_weapon, 16, {"마력"}, 3, 63},
+    {on_weapon, 17, {"보스 몬스터 공격 시 데미지"}, 4, 10},
+    {on_weapon, 18, {"데미지"}, 6, 5},
+};
+
+class PoolPositionTest : public ::testing::TestWithParam<PoolPosition> {};
+
+TEST_P(PoolPositionTest, OptionDivisionAndValueAsWrittenByHand) {
+  const PoolPosition& expected = GetParam();
+  const RollTables tables = roll_tables({1, expected.kind, FlameKind::strong});
+  ASSERT_EQ(tables.setting.level(), 160);
+  EXPECT_EQ(tables.options->at(expected.position), expected.option);
+  const int division = tables.option_divisions->at(expected.position);
+  EXPECT_EQ(division, expected.division);
+  EXPECT_EQ(tables.data[static_cast<std::size_t>(division)][2], expected.value_at_160_grade_2);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPosition, PoolPositionTest, ::testing::ValuesIn(pool_positions));
 
 TEST(DivisionsTest, SmallRowMembersDifferByKind) {
   // On armor attack and magic power share the small row with all stats; on a weapon they take

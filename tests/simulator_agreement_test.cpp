@@ -61,7 +61,7 @@ class SimulatorAgreementTest
 
 TEST_P(SimulatorAgreementTest, TotalsAndReportLinesFollowTheExactOdds) {
   const auto& [level, kind, item] = GetParam();
-  const RollTables tables = tables_for(level, kind, item);
+  const RollTables tables = find_roll_tables(level, kind, item).value();
   const SettingOdds odds = setting_odds(tables);
 
   std::seed_seq seed{7U, 19U, static_cast<unsigned>(level)};

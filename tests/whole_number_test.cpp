@@ -1,4 +1,4 @@
-#include "console/whole_number.hpp"
+#include "text/whole_number.hpp"
 
 #include <gtest/gtest.h>
 

@@ -63,7 +63,8 @@ class Pipes(unittest.TestCase):
         result = run("150\n무기 \n방어구\n강환불\nn\n".encode())
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr.decode(),
-                         "지원하지 않는 아이템 종류입니다. 입력할 수 있는 값: 방어구, 무기\n")
+                         "지원하지 않는 아이템 종류입니다. 입력한 값: \"무기<공백>\". "
+                         "입력할 수 있는 값: 방어구, 무기\n")
         self.assertTrue(result.stdout.decode().startswith(LEVEL_PROMPT + KIND_PROMPT + KIND_PROMPT))
 
     def test_separate_runs_draw_differently(self):
@@ -81,7 +82,7 @@ class EndOfInput(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 self.assertNotIn(b"\n", result.stdout)
                 self.assertTrue(result.stderr.decode().endswith(
-                    "입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n"))
+                    "\n입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n"))
 
     def test_closed_input(self):
         result = subprocess.run([PROGRAM], stdin=subprocess.DEVNULL, capture_output=True,

@@ -3,6 +3,7 @@
 typed in EUC-KR are accepted, and prompts and reports come out as EUC-KR. A UTF-8 run stays UTF-8.
 Run as: locale_e2e.py --program PATH --odds PATH [TestCase ...]"""
 
+import json
 import os
 import shutil
 import subprocess
@@ -51,9 +52,11 @@ class KoreanLocale(unittest.TestCase):
         answers = "150\n".encode() + "무기 ".encode("euc_kr") + b"\n\xff\xff\n"
         result = self.run_in("ko_KR.EUC-KR", [PROGRAM], answers)
         self.assertEqual(result.returncode, 1)
+        # Bytes that are not EUC-KR reach the answer as U+FFFD, which EUC-KR shows as "?".
+        refusal = "지원하지 않는 아이템 종류입니다. 입력한 값: \"{}\". 입력할 수 있는 값: 방어구, 무기\n"
         self.assertEqual(result.stderr.decode("euc_kr"),
-                         "지원하지 않는 아이템 종류입니다. 입력할 수 있는 값: 방어구, 무기\n" * 2 +
-                         "입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n")
+                         refusal.format("무기<공백>") + refusal.format("??") +
+                         "\n입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n")
 
     def test_utf8_answers_do_not_match_under_euc_kr(self):
         result = self.run_in("ko_KR.EUC-KR", [PROGRAM], "150\n방어구\n".encode())
@@ -72,6 +75,16 @@ class KoreanLocale(unittest.TestCase):
         result = self.run_in("ko_KR.EUC-KR", [ODDS.encode(), *args])
         self.assertEqual(result.returncode, 0, result.stderr.decode("euc_kr"))
         self.assertIn("한 번에 이룰 확률: 10.53% (2/19)", result.stdout.decode("euc_kr"))
+
+    def test_odds_json_is_utf8_in_any_locale(self):
+        # JSON is for other programs, which read it as UTF-8; only text for people follows the
+        # console's encoding.
+        args = [arg.encode("euc_kr") for arg in ("150", "방어구", "강환불", "최대 HP>=2000")]
+        result = self.run_in("ko_KR.EUC-KR", [ODDS.encode(), *args, b"--json"])
+        self.assertEqual(result.returncode, 0, result.stderr.decode("euc_kr"))
+        data = json.loads(result.stdout.decode("utf-8"))
+        self.assertEqual((data["kind"], data["flame"], data["conditions"]),
+                         ("방어구", "강환불", ["최대 HP>=2000"]))
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 ANSI code page is 949: answers in CP949 are accepted, prompts and reports come out in CP949.
 Run as: windows_e2e.py --program flame.exe --odds flame-odds.exe [TestCase ...]"""
 
+import json
 import os
 import pty
 import re
@@ -60,8 +61,9 @@ class Windows(unittest.TestCase):
         result = self.run_windows(PROGRAM, input_bytes=answers)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stderr.decode("cp949"),
-                         "지원하지 않는 아이템 종류입니다. 입력할 수 있는 값: 방어구, 무기\n"
-                         "입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n")
+                         "지원하지 않는 아이템 종류입니다. 입력한 값: \"무기<공백>\". "
+                         "입력할 수 있는 값: 방어구, 무기\n"
+                         "\n입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n")
 
     def test_console_window(self):
         # Under a terminal, Wine gives the program a console: the wide-character path, typed
@@ -113,6 +115,10 @@ class Windows(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr.decode("cp949", "replace"))
         self.assertIn("한 번에 이룰 확률: 10.53% (2/19)", result.stdout.decode("cp949"))
         self.assertEqual(self.run_windows(ODDS, ["151", "무기", "강환불"]).returncode, 2)
+        # JSON through a pipe is UTF-8, whatever the code page.
+        result = self.run_windows(ODDS, ["150", "방어구", "강환불", "--json"])
+        self.assertEqual(result.returncode, 0, result.stderr.decode("cp949", "replace"))
+        self.assertEqual(json.loads(result.stdout.decode("utf-8"))["kind"], "방어구")
 
 
 if __name__ == "__main__":

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_converter.hpp"
+#include "platform/text_converter.hpp"
 
 namespace flame {
 
-/// Converts with POSIX iconv from one codeset to another.
+/// Converts with POSIX iconv from one codeset to another, stateful ones (ISO-2022-KR) included.
 class IconvConverter final : public TextConverter {
  public:
   /// The converter from `from` to `to`, or nullptr when iconv knows no such conversion.
@@ -26,6 +26,10 @@ class IconvConverter final : public TextConverter {
 
  private:
   IconvConverter(iconv_t handle, std::string replacement, bool from_utf8);
+
+  /// Appends the sequence that returns a stateful codeset (ISO-2022-KR) to its initial state;
+  /// nothing for a codeset without shift states, or one already in its initial state.
+  void write_shift_reset(std::string& output);
 
   iconv_t handle_;
   std::string replacement_;  // in the target codeset

@@ -1,10 +1,10 @@
-#include "console/iconv_converter.hpp"
+#include "platform/iconv_converter.hpp"
 
 #include <array>
 #include <cerrno>
 #include <utility>
 
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace flame {
 namespace {
@@ -37,25 +37,36 @@ std::size_t IconvConverter::convert(std::string_view input, std::string& output,
     char* out = buffer.data();
     std::size_t out_left = buffer.size();
     const std::size_t result = iconv(handle_, &in, &in_left, &out, &out_left);
+    const int error = errno;  // before anything else can change it
     output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
     if (result != static_cast<std::size_t>(-1)) continue;
-    if (errno == E2BIG) continue;           // the buffer is full: write it out and go on
-    if (errno == EINVAL && !at_end) break;  // cut off at the end: wait for the rest
+    if (error == E2BIG) continue;           // the buffer is full: write it out and go on
+    if (error == EINVAL && !at_end) break;  // cut off at the end: wait for the rest
     // An invalid or unconvertible sequence (or one cut off for good): one replacement, and the
     // conversion goes on after it: after a whole UTF-8 character that has no match, else after
-    // one byte.
+    // one byte. A stateful codeset shifts back to its initial state first, so the replacement
+    // reads as itself.
     std::size_t skip = 1;
     if (from_utf8_) {
       if (const auto decoded = utf8::decode_front(std::string_view(in, in_left))) {
         skip = decoded->length;
       }
     }
+    write_shift_reset(output);
     output += replacement_;
     in += skip;
     in_left -= skip;
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);  // back to the initial shift state
   }
+  if (at_end) write_shift_reset(output);  // a stateful codeset ends in its initial state
   return input.size() - in_left;
+}
+
+void IconvConverter::write_shift_reset(std::string& output) {
+  std::array<char, 16> buffer{};  // a shift sequence is a few bytes at most
+  char* out = buffer.data();
+  std::size_t out_left = buffer.size();
+  iconv(handle_, nullptr, nullptr, &out, &out_left);
+  output.append(buffer.data(), static_cast<std::size_t>(out - buffer.data()));
 }
 
 }  // namespace flame

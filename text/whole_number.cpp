@@ -1,9 +1,9 @@
-#include "console/whole_number.hpp"
+#include "text/whole_number.hpp"
 
 #include <limits>
 
-#include "console/unicode_tables.hpp"
-#include "console/utf8.hpp"
+#include "text/unicode_tables.hpp"
+#include "text/utf8.hpp"
 
 namespace flame {
 

@@ -1,10 +1,10 @@
-#include "console/display_width.hpp"
+#include "text/display_width.hpp"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace flame {
 namespace {

@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <string>
 
-#include "console/text_converter.hpp"
+#include "platform/text_converter.hpp"
 
 namespace flame {
 
@@ -34,7 +34,8 @@ class ConvertingInputBuffer final : public std::streambuf {
 };
 
 /// An output stream buffer that takes UTF-8 and writes it to `sink` in the console's encoding,
-/// when flushed or when its buffer is full.
+/// when flushed or when its buffer is full. When destroyed it writes what is left and ends the
+/// text, so a stateful encoding returns to its initial state.
 class ConvertingOutputBuffer final : public std::streambuf {
  public:
   ConvertingOutputBuffer(ByteSink sink, std::unique_ptr<TextConverter> converter);
@@ -49,8 +50,9 @@ class ConvertingOutputBuffer final : public std::streambuf {
   int sync() override;
 
  private:
-  /// Converts and writes what is buffered; a sequence cut off at the end waits for more.
-  bool drain();
+  /// Converts and writes what is buffered; unless `at_end`, a sequence cut off at the end waits
+  /// for more.
+  bool drain(bool at_end);
 
   ByteSink sink_;
   std::unique_ptr<TextConverter> converter_;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/text_converter.hpp"
+#include "platform/text_converter.hpp"
 
 namespace flame {
 

@@ -10,10 +10,10 @@
 #include <iostream>
 #include <optional>
 
-#include "console/codeset.hpp"
-#include "console/converting_buffers.hpp"
-#include "console/iconv_converter.hpp"
-#include "console/platform_console.hpp"
+#include "platform/codeset.hpp"
+#include "platform/converting_buffers.hpp"
+#include "platform/iconv_converter.hpp"
+#include "platform/platform_console.hpp"
 
 namespace flame {
 namespace {
@@ -95,5 +95,6 @@ std::vector<std::string> PlatformConsole::arguments(int argc, char** argv) {
 std::istream& PlatformConsole::in() { return streams_->in ? *streams_->in : std::cin; }
 std::ostream& PlatformConsole::out() { return streams_->out ? *streams_->out : std::cout; }
 std::ostream& PlatformConsole::err() { return streams_->err ? *streams_->err : std::cerr; }
+std::ostream& PlatformConsole::utf8_out() { return std::cout; }
 
 }  // namespace flame

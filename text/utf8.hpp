@@ -18,7 +18,8 @@ struct Decoded {
 std::optional<Decoded> decode_front(std::string_view text);
 
 /// Whether `text` is the start of a well-formed sequence that more bytes would complete: a lead
-/// byte and fewer continuation bytes than it announces.
+/// byte that starts some well-formed sequence, and fewer of the bytes that may follow it than the
+/// sequence needs. False for anything that no bytes could complete.
 bool is_cut_off(std::string_view text);
 
 }  // namespace flame::utf8

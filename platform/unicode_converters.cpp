@@ -1,8 +1,8 @@
-#include "console/unicode_converters.hpp"
+#include "platform/unicode_converters.hpp"
 
 #include <optional>
 
-#include "console/utf8.hpp"
+#include "text/utf8.hpp"
 
 namespace flame {
 namespace {

@@ -8,9 +8,9 @@
 
 namespace flame {
 
-/// The process's standard input, output and error as UTF-8 text streams. Text is exchanged with
-/// the console in the console's own encoding: converted here, at the edge, so that nothing else in
-/// the program knows which platform it runs on.
+/// The process's standard input, output and error as UTF-8 text streams. Text for people is
+/// exchanged with the console in the console's own encoding: converted here, at the edge, so that
+/// nothing else in either program knows which platform it runs on.
 class PlatformConsole {
  public:
   PlatformConsole();
@@ -23,6 +23,12 @@ class PlatformConsole {
   std::istream& in();
   std::ostream& out();
   std::ostream& err();
+
+  /// Standard output for text that is UTF-8 whatever the console's encoding: machine-readable
+  /// output such as JSON, which other programs read as UTF-8. Its bytes go out untouched; only a
+  /// Windows console window, which holds characters rather than bytes, shows it through `out()`.
+  /// A run writes to `out()` or to this stream, never to both.
+  std::ostream& utf8_out();
 
   /// The command-line arguments after the program's name, as UTF-8.
   std::vector<std::string> arguments(int argc, char** argv);

@@ -1,4 +1,4 @@
-#include "console/codeset.hpp"
+#include "platform/codeset.hpp"
 
 #include <algorithm>
 #include <array>

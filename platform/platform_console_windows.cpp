@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "console/converting_buffers.hpp"
-#include "console/platform_console.hpp"
-#include "console/unicode_converters.hpp"
-#include "console/utf8.hpp"
+#include "platform/converting_buffers.hpp"
+#include "platform/platform_console.hpp"
+#include "platform/unicode_converters.hpp"
+#include "text/utf8.hpp"
 
 namespace flame {
 namespace {
@@ -139,6 +139,21 @@ std::unique_ptr<ConvertingInputBuffer> input_buffer(HANDLE handle) {
       std::move(decoder));
 }
 
+ByteSink handle_sink(HANDLE handle) {
+  return [handle](const char* bytes, std::size_t size) {
+    while (size > 0) {
+      DWORD written = 0;
+      if (WriteFile(handle, bytes, static_cast<DWORD>(size), &written, nullptr) == 0 ||
+          written == 0) {
+        return false;
+      }
+      bytes += written;
+      size -= written;
+    }
+    return true;
+  };
+}
+
 std::unique_ptr<ConvertingOutputBuffer> output_buffer(HANDLE handle) {
   if (is_console(handle)) {
     return std::make_unique<ConvertingOutputBuffer>(
@@ -161,20 +176,14 @@ std::unique_ptr<ConvertingOutputBuffer> output_buffer(HANDLE handle) {
   }
   std::unique_ptr<TextConverter> encoder =
       converter_for<CodePageEncoder>(or_ansi(GetConsoleOutputCP()));
-  return std::make_unique<ConvertingOutputBuffer>(
-      [handle](const char* bytes, std::size_t size) {
-        while (size > 0) {
-          DWORD written = 0;
-          if (WriteFile(handle, bytes, static_cast<DWORD>(size), &written, nullptr) == 0 ||
-              written == 0) {
-            return false;
-          }
-          bytes += written;
-          size -= written;
-        }
-        return true;
-      },
-      std::move(encoder));
+  return std::make_unique<ConvertingOutputBuffer>(handle_sink(handle), std::move(encoder));
+}
+
+/// UTF-8 bytes as they are, for a pipe or a file; nothing for a console window.
+std::unique_ptr<ConvertingOutputBuffer> utf8_output_buffer(HANDLE handle) {
+  if (is_console(handle)) return nullptr;
+  return std::make_unique<ConvertingOutputBuffer>(handle_sink(handle),
+                                                  std::make_unique<IdentityConverter>());
 }
 
 }  // namespace
@@ -185,9 +194,12 @@ struct PlatformConsole::Streams {
       output_buffer(GetStdHandle(STD_OUTPUT_HANDLE));
   std::unique_ptr<ConvertingOutputBuffer> err_buffer =
       output_buffer(GetStdHandle(STD_ERROR_HANDLE));
+  std::unique_ptr<ConvertingOutputBuffer> utf8_out_buffer =
+      utf8_output_buffer(GetStdHandle(STD_OUTPUT_HANDLE));
   std::istream in{in_buffer.get()};
   std::ostream out{out_buffer.get()};
   std::ostream err{err_buffer.get()};
+  std::ostream utf8_out{utf8_out_buffer ? utf8_out_buffer.get() : out_buffer.get()};
 };
 
 PlatformConsole::PlatformConsole() : streams_(std::make_unique<Streams>()) {
@@ -210,11 +222,13 @@ std::vector<std::string> PlatformConsole::arguments(int /*argc*/, char** /*argv*
 
 PlatformConsole::~PlatformConsole() {
   streams_->out.flush();
+  streams_->utf8_out.flush();
   streams_->err.flush();
 }
 
 std::istream& PlatformConsole::in() { return streams_->in; }
 std::ostream& PlatformConsole::out() { return streams_->out; }
 std::ostream& PlatformConsole::err() { return streams_->err; }
+std::ostream& PlatformConsole::utf8_out() { return streams_->utf8_out; }
 
 }  // namespace flame

@@ -1,4 +1,4 @@
-#include "console/converting_buffers.hpp"
+#include "platform/converting_buffers.hpp"
 
 #include <utility>
 
@@ -44,14 +44,14 @@ ConvertingOutputBuffer::ConvertingOutputBuffer(ByteSink sink,
   setp(pending_.data(), pending_.data() + pending_.size());
 }
 
-ConvertingOutputBuffer::~ConvertingOutputBuffer() { drain(); }
+ConvertingOutputBuffer::~ConvertingOutputBuffer() { drain(true); }
 
-bool ConvertingOutputBuffer::drain() {
+bool ConvertingOutputBuffer::drain(bool at_end) {
   if (failed_) return false;
   const auto used = static_cast<std::size_t>(pptr() - pbase());
   encoded_.clear();
   const std::size_t consumed =
-      converter_->convert(std::string_view(pbase(), used), encoded_, false);
+      converter_->convert(std::string_view(pbase(), used), encoded_, at_end);
   // A sequence cut off at the end moves to the front and waits for the rest.
   std::char_traits<char>::move(pending_.data(), pbase() + consumed, used - consumed);
   setp(pending_.data(), pending_.data() + pending_.size());
@@ -61,7 +61,7 @@ bool ConvertingOutputBuffer::drain() {
 }
 
 ConvertingOutputBuffer::int_type ConvertingOutputBuffer::overflow(int_type byte) {
-  if (!drain()) return traits_type::eof();
+  if (!drain(false)) return traits_type::eof();
   if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
   if (pptr() == epptr()) return traits_type::eof();  // only a broken converter keeps it all
   *pptr() = traits_type::to_char_type(byte);
@@ -69,6 +69,6 @@ ConvertingOutputBuffer::int_type ConvertingOutputBuffer::overflow(int_type byte)
   return byte;
 }
 
-int ConvertingOutputBuffer::sync() { return drain() ? 0 : -1; }
+int ConvertingOutputBuffer::sync() { return drain(false) ? 0 : -1; }
 
 }  // namespace flame

@@ -1,0 +1,106 @@
+#include "simulation/uniform_draws.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace flame {
+namespace {
+
+/// A uniform random bit generator that replays chosen 64-bit words, and fails the test when the
+/// code under test asks for more than were chosen.
+class ReplayBits {
+ public:
+  using result_type = std::uint64_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+
+  explicit ReplayBits(std::vector<std::uint64_t> words) : words_(std::move(words)) {}
+
+  result_type operator()() {
+    if (next_ == words_.size()) throw std::logic_error("no word left to replay");
+    return words_[next_++];
+  }
+
+  [[nodiscard]] std::size_t used() const { return next_; }
+
+ private:
+  std::vector<std::uint64_t> words_;
+  std::size_t next_ = 0;
+};
+
+/// One word from its four 16-bit slices, the first drawn lowest.
+constexpr std::uint64_t slices(std::uint16_t s0, std::uint16_t s1, std::uint16_t s2,
+                               std::uint16_t s3) {
+  return std::uint64_t{s0} | (std::uint64_t{s1} << 16U) | (std::uint64_t{s2} << 32U) |
+         (std::uint64_t{s3} << 48U);
+}
+
+// For n = 19 a slice s gives (s * 19) >> 16, unless the low 16 bits of s * 19 fall below
+// 65536 mod 19 = 5: those would make some results likelier and are passed over.
+TEST(UniformDrawsTest, SlicesInTheRejectionZoneArePassedOver) {
+  // 0x0000: low bits 0, passed over. 0x286C: 0x286C * 19 = 0x3_0004, low bits 4, passed over.
+  // 0xF287: 0xF287 * 19 = 0x12_0005, low bits 5, the first accepted: 18.
+  ReplayBits bits({slices(0x0000, 0x286C, 0xF287, 0xFFFF)});
+  BitSlices state;
+  EXPECT_EQ(uniform_below(bits, state, 19), 18U);
+  EXPECT_EQ(uniform_below(bits, state, 19), 18U);  // 0xFFFF * 19 = 0x12_FFED
+  EXPECT_EQ(bits.used(), 1U);
+}
+
+TEST(UniformDrawsTest, FourDrawsPerWordThenTheNextWord) {
+  // With n = 2 a slice's top bit is the draw, and nothing is ever passed over.
+  ReplayBits bits({slices(0x8000, 0x0000, 0xFFFF, 0x7FFF), slices(0xC000, 0, 0, 0)});
+  BitSlices state;
+  std::vector<std::uint64_t> drawn;
+  for (int i = 0; i < 5; ++i) drawn.push_back(uniform_below(bits, state, 2));
+  EXPECT_EQ(drawn, (std::vector<std::uint64_t>{1, 0, 1, 0, 1}));
+  EXPECT_EQ(bits.used(), 2U);
+  EXPECT_EQ(state.left, 3U);
+}
+
+TEST(UniformDrawsTest, BoundsPastTheSliceUseWholeWords) {
+  // n = 2^63 + 1: 2^64 mod n = 2^63 - 1, so a word whose product with n has low bits below that
+  // is drawn again. 2 * n has low bits 2: passed over. (2^63 - 1) * n = 2^126 - 1: its high half
+  // 2^62 - 1 is the draw.
+  constexpr std::uint64_t n = (std::uint64_t{1} << 63U) + 1;
+  ReplayBits bits({2, (std::uint64_t{1} << 63U) - 1, std::numeric_limits<std::uint64_t>::max()});
+  BitSlices state;
+  EXPECT_EQ(uniform_below(bits, state, n), (std::uint64_t{1} << 62U) - 1);
+  EXPECT_EQ(bits.used(), 2U);
+  // (2^64 - 1) * n: low bits 2^63 - 1, not below the threshold; high half 2^63.
+  EXPECT_EQ(uniform_below(bits, state, n), std::uint64_t{1} << 63U);
+  EXPECT_EQ(state.left, 0U);  // the whole words left the slices alone
+}
+
+TEST(UniformDrawsTest, DistinctPositionsStepOverThoseDrawn) {
+  // Ranks 5 of 19, 5 of 18, 0 of 17 and 15 of 16: position 5; the sixth position left (6); 0;
+  // and the last of the sixteen left, 18.
+  ReplayBits bits({slices(0x435F, 0x471E, 0x0001, 0xF000)});
+  BitSlices state;
+  std::array<std::size_t, 4> positions{};
+  draw_distinct_positions(bits, state, 19, positions);
+  EXPECT_EQ(positions, (std::array<std::size_t, 4>{5, 6, 0, 18}));
+  EXPECT_THROW(draw_distinct_positions(bits, state, 3, positions), std::invalid_argument);
+}
+
+TEST(UniformDrawsTest, WeightedIndexAtEveryBoundary) {
+  // Weights 20, 30, 36, 14, 0 of 100: points 0-19 give 0, 20-49 give 1, 50-85 give 2, 86-99
+  // give 3, and nothing gives 4. Each slice below draws the point named beside it.
+  constexpr std::array<unsigned, 5> weights = {20, 30, 36, 14, 0};
+  ReplayBits bits({slices(0x30A5, 0x3334, 0x7D71, 0x8001),    // 19, 20, 49, 50
+                   slices(0xD99A, 0xDC2A, 0xFD71, 0x0000)});  // 85, 86, 99
+  BitSlices state;
+  std::vector<std::size_t> drawn;
+  for (int i = 0; i < 7; ++i) drawn.push_back(draw_weighted_index(bits, state, weights));
+  EXPECT_EQ(drawn, (std::vector<std::size_t>{0, 1, 1, 2, 2, 3, 3}));
+  constexpr std::array<unsigned, 2> nothing = {0, 0};
+  EXPECT_THROW(draw_weighted_index(bits, state, nothing), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace flame
