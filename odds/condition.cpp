@@ -48,7 +48,14 @@ std::optional<std::int64_t> parse_millionths(std::string_view text, bool signed_
   return negative ? -value : value;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+  std::string result;  // built in place: GCC 12 sees a false overlap in "\"" + std::string(...)
+  result.reserve(text.size() + 2);
+  result += '"';
+  result += text;
+  result += '"';
+  return result;
+}
 
 }  // namespace
 

@@ -95,6 +95,8 @@ std::vector<std::string> PlatformConsole::arguments(int argc, char** argv) {
 std::istream& PlatformConsole::in() { return streams_->in ? *streams_->in : std::cin; }
 std::ostream& PlatformConsole::out() { return streams_->out ? *streams_->out : std::cout; }
 std::ostream& PlatformConsole::err() { return streams_->err ? *streams_->err : std::cerr; }
+// UTF-8 is written to the standard output stream as it is, whatever the locale's codeset.
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): Windows needs the instance
 std::ostream& PlatformConsole::utf8_out() { return std::cout; }
 
 }  // namespace flame

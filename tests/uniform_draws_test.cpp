@@ -56,9 +56,9 @@ TEST(UniformDrawsTest, FourDrawsPerWordThenTheNextWord) {
   // With n = 2 a slice's top bit is the draw, and nothing is ever passed over.
   ReplayBits bits({slices(0x8000, 0x0000, 0xFFFF, 0x7FFF), slices(0xC000, 0, 0, 0)});
   BitSlices state;
-  std::vector<std::uint64_t> drawn;
-  for (int i = 0; i < 5; ++i) drawn.push_back(uniform_below(bits, state, 2));
-  EXPECT_EQ(drawn, (std::vector<std::uint64_t>{1, 0, 1, 0, 1}));
+  std::array<std::uint64_t, 5> drawn{};
+  for (std::uint64_t& draw : drawn) draw = uniform_below(bits, state, 2);
+  EXPECT_EQ(drawn, (std::array<std::uint64_t, 5>{1, 0, 1, 0, 1}));
   EXPECT_EQ(bits.used(), 2U);
   EXPECT_EQ(state.left, 3U);
 }
@@ -95,9 +95,9 @@ TEST(UniformDrawsTest, WeightedIndexAtEveryBoundary) {
   ReplayBits bits({slices(0x30A5, 0x3334, 0x7D71, 0x8001),    // 19, 20, 49, 50
                    slices(0xD99A, 0xDC2A, 0xFD71, 0x0000)});  // 85, 86, 99
   BitSlices state;
-  std::vector<std::size_t> drawn;
-  for (int i = 0; i < 7; ++i) drawn.push_back(draw_weighted_index(bits, state, weights));
-  EXPECT_EQ(drawn, (std::vector<std::size_t>{0, 1, 1, 2, 2, 3, 3}));
+  std::array<std::size_t, 7> drawn{};
+  for (std::size_t& draw : drawn) draw = draw_weighted_index(bits, state, weights);
+  EXPECT_EQ(drawn, (std::array<std::size_t, 7>{0, 1, 1, 2, 2, 3, 3}));
   constexpr std::array<unsigned, 2> nothing = {0, 0};
   EXPECT_THROW(draw_weighted_index(bits, state, nothing), std::invalid_argument);
 }
