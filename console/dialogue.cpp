@@ -23,20 +23,23 @@ struct Console {
   std::string line;  // the last answer read
 };
 
-/// Thrown when standard output refuses bytes; nothing more can be shown, so the dialogue ends.
-struct OutputFailed {};
-
-void flush(Console& console) {
+/// Flushes standard output; false when it refuses bytes: nothing more can be shown then, so the
+/// dialogue ends.
+bool flushed(Console& console) {
   console.out.flush();
-  if (!console.out) throw OutputFailed{};
+  return static_cast<bool>(console.out);
 }
 
-/// Writes `prompt`, flushes it and reads one answer into `console.line`.
-LineStatus ask(Console& console, std::string_view prompt) {
+/// Writes `prompt`, flushes it and reads one answer into `console.line`; nothing when standard
+/// output failed.
+std::optional<LineStatus> ask(Console& console, std::string_view prompt) {
   console.out << prompt;
-  flush(console);
+  if (!flushed(console)) return std::nullopt;
   return read_line(console.in, console.line);
 }
+
+/// How asking for one setting ended.
+enum class Asked { accepted, input_ended, output_failed };
 
 template <class Range>
 std::string accepted_list(const Range& values) {
@@ -56,15 +59,17 @@ std::string accepted_list(const Range& values) {
 
 /// Asks `prompt` until `check` accepts the answer (returns no problem); each refused answer gets
 /// one line on the error stream naming the problem, the answer as received (quoted, with what
-/// would not show made visible) and the accepted answers. False when input ends first.
+/// would not show made visible) and the accepted answers.
 template <class Check>
-bool ask_until_accepted(Console& console, std::string_view prompt, const std::string& accepted,
-                        Check check) {
+Asked ask_until_accepted(Console& console, std::string_view prompt, const std::string& accepted,
+                         Check check) {
   for (;;) {
     std::string_view problem;
-    switch (ask(console, prompt)) {
+    const std::optional<LineStatus> status = ask(console, prompt);
+    if (!status) return Asked::output_failed;
+    switch (*status) {
       case LineStatus::end_of_input:
-        return false;
+        return Asked::input_ended;
       case LineStatus::too_long:
         problem = messages::line_too_long;
         break;
@@ -74,7 +79,7 @@ bool ask_until_accepted(Console& console, std::string_view prompt, const std::st
           break;
         }
         problem = check(console.line);
-        if (problem.empty()) return true;
+        if (problem.empty()) return Asked::accepted;
         console.err << problem << ' ' << messages::received_answer << ' '
                     << quoted_visibly(console.line) << ". " << accepted << '\n';
         continue;
@@ -95,7 +100,14 @@ auto found_by(Find find, std::string_view problem, Value& answer) {
   };
 }
 
-ExitStatus settings_incomplete(Console& console) {
+ExitStatus output_failed(Console& console) {
+  console.err << messages::output_failed << '\n';
+  return exit_failure;
+}
+
+/// Ends the dialogue before the settings are complete.
+ExitStatus stop_asking(Console& console, Asked how) {
+  if (how == Asked::output_failed) return output_failed(console);
   // The open prompt has no line end yet: on a terminal the message starts on a line of its own.
   console.err << '\n' << messages::input_ended << '\n';
   return exit_failure;
@@ -112,27 +124,24 @@ ExitStatus converse(Console& console, RandomSource& random) {
     setting.level_at = *level_at;
     return {};
   };
-  if (!ask_until_accepted(console, messages::level_prompt, accepted_list(accepted_levels),
-                          check_level)) {
-    return settings_incomplete(console);
+  Asked asked = ask_until_accepted(console, messages::level_prompt, accepted_list(accepted_levels),
+                                   check_level);
+  if (asked == Asked::accepted) {
+    asked = ask_until_accepted(console, messages::kind_prompt, accepted_list(equipment_kind_names),
+                               found_by(find_equipment_kind, messages::unknown_kind, setting.kind));
   }
-
-  if (!ask_until_accepted(console, messages::kind_prompt, accepted_list(equipment_kind_names),
-                          found_by(find_equipment_kind, messages::unknown_kind, setting.kind))) {
-    return settings_incomplete(console);
+  if (asked == Asked::accepted) {
+    asked = ask_until_accepted(console, messages::item_prompt, accepted_list(flame_kind_names),
+                               found_by(find_flame_kind, messages::unknown_item, setting.item));
   }
-
-  if (!ask_until_accepted(console, messages::item_prompt, accepted_list(flame_kind_names),
-                          found_by(find_flame_kind, messages::unknown_item, setting.item))) {
-    return settings_incomplete(console);
-  }
+  if (asked != Asked::accepted) return stop_asking(console, asked);
 
   const RollTables tables = roll_tables(setting);
   console.out << "\n\n";
   for (;;) {
     Simulator(random, tables, console.out);
     console.out << '\n' << messages::continue_question << '\n';
-    flush(console);
+    if (!flushed(console)) return output_failed(console);
     const LineStatus status = read_line(console.in, console.line);
     if (status == LineStatus::end_of_input) return exit_success;
     if (status == LineStatus::complete && console.line == messages::stop_answer) {
@@ -146,12 +155,7 @@ ExitStatus converse(Console& console, RandomSource& random) {
 ExitStatus run_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
                         RandomSource& random) {
   Console console{in, out, err, {}};
-  try {
-    return converse(console, random);
-  } catch (const OutputFailed&) {
-    err << messages::output_failed << '\n';
-    return exit_failure;
-  }
+  return converse(console, random);
 }
 
 }  // namespace flame

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -23,7 +24,7 @@ namespace {
 /// Draws from a fixed cycle, and stops the dialogue after `max_rolls` rolls.
 class CyclingRandomSource final : public flame::RandomSource {
  public:
-  struct RollCapReached {};
+  struct RollCapReached : std::exception {};
   static constexpr int max_rolls = 40;
   int rolls = 0;
 
