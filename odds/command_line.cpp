@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flame_version.hpp"
 #include "odds/condition.hpp"
 #include "odds/json_output.hpp"
 #include "odds/query.hpp"
@@ -26,6 +27,7 @@ constexpr std::string_view usage =
     "         조건을 여럿 주면 모두 이루어야 합니다.\n"
     "  --json 결과를 JSON 객체 하나로 출력합니다.\n"
     "  --help 이 도움말을 출력합니다.\n"
+    "  --version 프로그램의 버전을 출력합니다.\n"
     "조건이 없으면 능력치마다 나올 확률, 평균, 중앙값, 최고값을 보여 주고,\n"
     "조건이 있으면 한 번에 이룰 확률과 필요한 재설정 횟수를 보여 줍니다.\n";
 
@@ -110,8 +112,12 @@ void answer_query(const Query& query, std::ostream& out, std::ostream& json_out)
 ExitStatus run_odds(std::span<const std::string_view> args, std::ostream& out,
                     std::ostream& json_out, std::ostream& err) {
   for (const std::string_view arg : args) {
-    if (arg == "--help") {
-      out << usage;
+    if (arg == "--help" || arg == "--version") {
+      if (arg == "--help") {
+        out << usage;
+      } else {
+        out << "flame-odds " << version << '\n';
+      }
       out.flush();
       return out ? exit_success : exit_failure;
     }

@@ -32,13 +32,16 @@ def split_reports(testcase, text):
     return reports
 
 
-def main(module_globals, *programs):
-    """Runs a test script's tests: `--NAME PATH` for each of `programs` sets the script's global
-    NAME (upper case) to the absolute path; other arguments choose tests, as unittest takes them."""
+def main(module_globals, *paths, values=()):
+    """Runs a test script's tests: `--NAME PATH` for each of `paths` sets the script's global NAME
+    (upper case, - as _) to the absolute path, and `--NAME VALUE` for each of `values` to the value
+    as given; other arguments choose tests, as unittest takes them."""
     parser = argparse.ArgumentParser()
-    for name in programs:
+    for name in (*paths, *values):
         parser.add_argument(f"--{name}", required=True)
     options, rest = parser.parse_known_args()
-    for name in programs:
-        module_globals[name.upper()] = os.path.abspath(getattr(options, name))
+    for name in (*paths, *values):
+        value = getattr(options, name.replace("-", "_"))
+        module_globals[name.replace("-", "_").upper()] = (
+            os.path.abspath(value) if name in paths else value)
     unittest.main(argv=[sys.argv[0], "-v", *rest])

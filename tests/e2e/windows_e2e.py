@@ -14,6 +14,7 @@ import tempfile
 import time
 import unittest
 
+from korean_wine import korean_wine, stop_wine
 from session_text import main, split_reports
 
 PROGRAM = None
@@ -21,29 +22,15 @@ ODDS = None
 HANG_GUARD_SECONDS = 300  # Wine's first start sets up its prefix; nothing here measures speed
 
 
-
 class Windows(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        wine = shutil.which("wine") or shutil.which("wine64")
-        if wine is None:
-            raise AssertionError("Wine is missing: install Debian's wine (.ci/install_packages)")
-        cls.wine = wine
         cls.scratch = tempfile.mkdtemp()
-        # Wine takes its ANSI code page from the locale: a Korean one gives code page 949.
-        locales = os.path.join(cls.scratch, "locales")
-        os.mkdir(locales)
-        subprocess.run(["localedef", "-i", "ko_KR", "-f", "UTF-8",
-                        os.path.join(locales, "ko_KR.UTF-8")], check=True, capture_output=True,
-                       timeout=HANG_GUARD_SECONDS)
-        env = {key: value for key, value in os.environ.items() if not key.startswith("LC_")}
-        env.update(LOCPATH=locales, LC_ALL="ko_KR.UTF-8", LANG="ko_KR.UTF-8", WINEDEBUG="-all",
-                   WINEPREFIX=os.path.join(cls.scratch, "prefix"), WINEDLLOVERRIDES="mscoree,mshtml=")
-        cls.env = env
+        cls.wine, cls.env = korean_wine(cls.scratch)
 
     @classmethod
     def tearDownClass(cls):
-        subprocess.run(["wineserver", "-k"], env=cls.env, capture_output=True)
+        stop_wine(cls.env)
         shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def run_windows(self, program, args=(), input_bytes=b""):
