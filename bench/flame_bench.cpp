@@ -9,6 +9,7 @@
 
 #include "odds/condition.hpp"
 #include "odds/exact_odds.hpp"
+#include "odds/roll_rating.hpp"
 #include "odds/summary.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/report.hpp"
@@ -97,6 +98,39 @@ BENCHMARK_CAPTURE(odds_query, EveryStatSummed,
                   std::vector<std::string>{
                       "STR+DEX+INT+LUK+올스탯+최대 HP+최대 MP+착용 레벨 감소+"
                       "방어력+공격력+마력+보스 몬스터 공격 시 데미지+데미지>=1000"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Rating a roll: every set of four options that names the report's stats is graded every way. The
+// four base stats are named by the most sets (singles and pairs alike), the worst case.
+void rate(benchmark::State& state, const std::vector<flame::odds::ReportLine>& report) {
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
+  for (auto _ : state) benchmark::DoNotOptimize(flame::odds::rate_roll(tables, report));
+}
+BENCHMARK_CAPTURE(rate, ExampleRoll,
+                  std::vector<flame::odds::ReportLine>{{"STR", 79},
+                                                       {"DEX", 24},
+                                                       {"착용 레벨 감소", -25},
+                                                       {"보스 몬스터 공격 시 데미지", 12}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(rate, FourBaseStats,
+                  std::vector<flame::odds::ReportLine>{
+                      {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A score's whole distribution. Every stat weighted differently gives the most distinct sums, a
+// distinct one in nearly every outcome: the worst case.
+void score(benchmark::State& state, const std::string& expression) {
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
+  std::string problem;
+  const flame::odds::WeightedSum sum = flame::odds::parse_score(expression, problem).value();
+  for (auto _ : state) benchmark::DoNotOptimize(flame::odds::score_distribution(tables, sum));
+}
+BENCHMARK_CAPTURE(score, FourStats, std::string("STR+0.1*DEX+4*공격력+10*올스탯"))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(score, EveryStatWeightedDifferently,
+                  std::string("STR+0.1DEX+0.7INT+1.3LUK+10올스탯+0.01최대HP+0.02최대MP+"
+                              "0.5착용레벨감소+0.3방어력+4공격력+3.1마력+7보스몬스터공격시데미지+"
+                              "9데미지"))
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

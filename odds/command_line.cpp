@@ -1,138 +1,317 @@
 #include "odds/command_line.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "flame_version.hpp"
+#include "odds/answers.hpp"
 #include "odds/condition.hpp"
 #include "odds/json_output.hpp"
 #include "odds/query.hpp"
-#include "odds/summary.hpp"
+#include "odds/readable.hpp"
 #include "odds/text_output.hpp"
+#include "option_data/report_orders.hpp"
 #include "option_data/settings.hpp"
+#include "prompts/line_reader.hpp"
+#include "text/visible_text.hpp"
 #include "text/whole_number.hpp"
 
 namespace flame::odds {
 namespace {
 
-constexpr std::string_view usage =
-    "사용법: flame-odds 레벨 종류 불꽃 [조건]... [--json]\n"
-    "  레벨   150, 160, 200\n"
-    "  종류   방어구, 무기\n"
-    "  불꽃   강환불, 영환불\n"
-    "  조건   능력치>=값, 능력치<=값, 또는 가중치*능력치+가중치*능력치+...>=값\n"
-    "         (능력치는 그 이름 그대로; 예: \"최대 HP>=3000\" \"STR+0.1*최대 HP>=150\")\n"
-    "         조건을 여럿 주면 모두 이루어야 합니다.\n"
-    "  --json 결과를 JSON 객체 하나로 출력합니다.\n"
-    "  --help 이 도움말을 출력합니다.\n"
-    "  --version 프로그램의 버전을 출력합니다.\n"
-    "조건이 없으면 능력치마다 나올 확률, 평균, 중앙값, 최고값을 보여 주고,\n"
-    "조건이 있으면 한 번에 이룰 확률과 필요한 재설정 횟수를 보여 줍니다.\n";
+constexpr std::string_view usage_head =
+    "사용법:\n"
+    "  flame-odds 레벨 종류 불꽃                 능력치마다 나올 확률, 평균, 중앙값, 최고값\n"
+    "  flame-odds 레벨 종류 불꽃 조건...         조건을 모두 한 번에 이룰 확률과 필요한 횟수\n"
+    "  flame-odds 레벨 종류 --compare 조건...    강환불과 영환불을 나란히 비교\n"
+    "  flame-odds 레벨 종류 불꽃 --roll 줄...    한 번 뽑은 결과가 얼마나 드문지, 어떻게 나왔는지\n"
+    "  flame-odds 레벨 종류 불꽃 --score 식      점수마다 나올 확률 (--roll 과 함께면 그 결과의 "
+    "점수와 순위)\n"
+    "  flame-odds                                콘솔에서 실행하면 차례로 물어 봅니다\n"
+    "\n"
+    "레벨  150, 160, 200\n"
+    "종류  방어구, 무기\n"
+    "불꽃  강환불, 영환불\n"
+    "조건  따옴표 없이 쓰는 꼴:  공격력142이상  최대HP3000이하  STR+0.5DEX30이상  올스탯5%이상\n"
+    "      기호를 쓰는 꼴 (셸에서는 따옴표로 묶으세요):  \"공격력>=142\"  \"STR+0.5*DEX>=30\"\n"
+    "      가중치는 능력치 앞에 씁니다. 조건을 여럿 주면 모두 이루어야 합니다.\n"
+    "식    조건에서 비교와 값을 뺀 가중 합:  STR+0.1DEX+4공격력  (또는 \"STR+0.1*DEX+4*공격력\")\n"
+    "줄    결과 화면의 한 줄을 인수 하나로:  \"STR : +79\"  \"보스 몬스터 공격 시 데미지 : +12%\"\n"
+    "      --roll - 이면 표준 입력에서 한 줄씩, 빈 줄이나 입력 끝까지 읽습니다.\n"
+    "\n"
+    "옵션\n"
+    "  --uses N     N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지)\n"
+    "  --json       결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)\n"
+    "  -h, --help   이 도움말을 출력합니다\n"
+    "  --version    버전을 출력합니다\n"
+    "  --           이 뒤의 인수는 옵션으로 읽지 않습니다\n"
+    "\n"
+    "능력치 (영문은 대소문자를, 이름 안의 공백은 있든 없든 가리지 않습니다)\n";
+
+std::string usage() {
+  std::string text(usage_head);
+  for (std::size_t kind = 0; kind < equipment_kind_names.size(); ++kind) {
+    text += "  ";
+    text += equipment_kind_names[kind];
+    text += ":";
+    const char* separator = " ";
+    for (const std::string_view stat : print_orders[kind]) {
+      text += separator;
+      text += stat;
+      separator = ", ";
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+constexpr std::string_view program_prefix = "flame-odds: ";
 
 /// A problem with the command line, followed by the usage.
 std::string with_usage(std::string_view problem) {
-  return std::string(problem) + "\n\n" + std::string(usage);
+  std::string text(program_prefix);
+  text += problem;
+  text += "\n\n";
+  text += usage();
+  return text;
+}
+
+/// A problem with a condition, a score or a roll, followed by where to find help.
+std::string with_help(std::string_view problem) {
+  std::string text(program_prefix);
+  text += problem;
+  text += "\n도움말: flame-odds --help\n";
+  return text;
+}
+
+/// The arguments, sorted into options and positional arguments.
+struct Arguments {
+  std::vector<std::string_view> positional;
+  std::vector<std::string_view> roll_lines;
+  bool rate_roll = false;
+  bool roll_from_input = false;
+  std::optional<std::string_view> score;
+  std::optional<std::string_view> uses;
+  bool compare = false;
+  bool json = false;
+};
+
+std::optional<Arguments> sort_arguments(std::span<const std::string_view> args,
+                                        std::string& problem) {
+  Arguments sorted;
+  bool options_ended = false;
+  bool in_roll = false;  // after --roll, arguments up to the next option are report lines
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const bool option = !options_ended && arg.starts_with('-') && arg != "-";
+    if (!option) {
+      if (in_roll && arg == "-" && !options_ended) {
+        sorted.roll_from_input = true;
+      } else if (arg == "-" && !options_ended) {
+        problem = with_usage("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
+        return std::nullopt;
+      } else {
+        (in_roll ? sorted.roll_lines : sorted.positional).push_back(arg);
+      }
+      continue;
+    }
+    in_roll = false;
+    const bool takes_value = arg == "--score" || arg == "--uses";
+    if (takes_value && i + 1 == args.size()) {
+      problem = with_usage(std::string(arg) + " 뒤에 값을 주세요.");
+      return std::nullopt;
+    }
+    if (arg == "--") {
+      options_ended = true;
+    } else if (arg == "--json") {
+      sorted.json = true;
+    } else if (arg == "--compare") {
+      sorted.compare = true;
+    } else if (arg == "--roll") {
+      sorted.rate_roll = true;
+      in_roll = true;
+    } else if (arg == "--score") {
+      sorted.score = args[++i];
+    } else if (arg == "--uses") {
+      sorted.uses = args[++i];
+    } else {
+      problem = with_usage("알 수 없는 옵션입니다: " + quoted_visibly(arg));
+      return std::nullopt;
+    }
+  }
+  return sorted;
+}
+
+/// Which combinations of questions the program answers.
+std::optional<std::string> combination_problem(const Arguments& sorted, std::size_t conditions) {
+  if (sorted.compare && (sorted.rate_roll || sorted.score)) {
+    return "--compare 는 조건과만 함께 씁니다.";
+  }
+  if (sorted.compare && conditions == 0) return "--compare 뒤에 비교할 조건을 주세요.";
+  if (sorted.rate_roll && conditions > 0) return "--roll 과 조건은 따로 물어 주세요.";
+  if (sorted.rate_roll && sorted.roll_lines.empty() && !sorted.roll_from_input) {
+    return "--roll 뒤에 결과 줄을 주세요 (또는 - 로 표준 입력에서 읽기).";
+  }
+  if (sorted.rate_roll && sorted.roll_from_input && !sorted.roll_lines.empty()) {
+    return "--roll 뒤에는 결과 줄이나 - 가운데 하나만 주세요.";
+  }
+  if (sorted.score && !sorted.rate_roll && conditions > 0) {
+    return "--score 와 조건은 따로 물어 주세요.";
+  }
+  if (sorted.uses && conditions == 0 && !(sorted.rate_roll && sorted.score)) {
+    return "--uses 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
+  }
+  return std::nullopt;
 }
 
 /// The question a command line asks, or nothing and in `problem` what to say about it, in Korean.
 std::optional<Query> parse_query(std::span<const std::string_view> args, std::string& problem) {
-  Query query;
-  std::vector<std::string_view> positional;
-  for (const std::string_view arg : args) {
-    if (arg == "--json") {
-      query.json = true;
-    } else if (arg.starts_with("--")) {
-      problem = with_usage("알 수 없는 옵션입니다: " + std::string(arg));
-      return std::nullopt;
-    } else {
-      positional.push_back(arg);
-    }
+  const std::optional<Arguments> sorted = sort_arguments(args, problem);
+  if (!sorted) return std::nullopt;
+  const std::size_t setting_count = sorted->compare ? 2 : 3;
+  if (sorted->positional.size() < setting_count) {
+    problem = with_usage(sorted->compare ? "레벨과 종류를 주세요." : "레벨, 종류, 불꽃을 모두 주세요.");
+    return std::nullopt;
   }
-  if (positional.size() < 3) {
-    problem = with_usage("레벨, 종류, 불꽃을 모두 주세요.");
+  const std::size_t conditions = sorted->positional.size() - setting_count;
+  if (const std::optional<std::string> combination = combination_problem(*sorted, conditions)) {
+    problem = with_usage(*combination);
     return std::nullopt;
   }
 
-  const std::optional<WholeNumber> level = read_whole_number(positional[0]);
+  Query query;
+  query.json = sorted->json;
+  query.compare = sorted->compare;
+  const std::optional<WholeNumber> level = read_whole_number(sorted->positional[0]);
   const std::optional<std::int64_t> level_value = level ? level->value() : std::nullopt;
   const std::optional<std::size_t> level_at =
       level_value ? level_index(*level_value) : std::nullopt;
   if (!level_at) {
-    problem = with_usage("지원하지 않는 레벨입니다: " + std::string(positional[0]));
+    problem = with_usage("지원하지 않는 레벨입니다: " + quoted_visibly(sorted->positional[0]));
     return std::nullopt;
   }
-  const std::optional<EquipmentKind> kind = find_equipment_kind(positional[1]);
+  const std::optional<EquipmentKind> kind = find_equipment_kind(sorted->positional[1]);
   if (!kind) {
-    problem = with_usage("지원하지 않는 아이템 종류입니다: " + std::string(positional[1]));
+    problem =
+        with_usage("지원하지 않는 아이템 종류입니다: " + quoted_visibly(sorted->positional[1]));
     return std::nullopt;
   }
-  const std::optional<FlameKind> item = find_flame_kind(positional[2]);
-  if (!item) {
-    problem = with_usage("지원하지 않는 환생의 불꽃 종류입니다: " + std::string(positional[2]));
-    return std::nullopt;
+  std::optional<FlameKind> item = FlameKind::strong;
+  if (!sorted->compare) {
+    item = find_flame_kind(sorted->positional[2]);
+    if (!item) {
+      problem = with_usage("지원하지 않는 환생의 불꽃 종류입니다: " +
+                           quoted_visibly(sorted->positional[2]));
+      return std::nullopt;
+    }
   }
   query.setting = Setting{*level_at, *kind, *item};
 
-  for (std::size_t i = 3; i < positional.size(); ++i) {
-    std::optional<LinearCondition> condition = parse_condition(positional[i], problem);
+  for (std::size_t i = setting_count; i < sorted->positional.size(); ++i) {
+    std::optional<LinearCondition> condition = parse_condition(sorted->positional[i], problem);
     if (!condition) {
-      problem += "\n도움말: flame-odds --help\n";
+      problem = with_help(problem);
       return std::nullopt;
     }
     query.conditions.push_back(std::move(*condition));
-    query.condition_texts.emplace_back(positional[i]);
+    query.condition_texts.emplace_back(sorted->positional[i]);
   }
+  if (sorted->score) {
+    std::optional<WeightedSum> score = parse_score(*sorted->score, problem);
+    if (!score) {
+      problem = with_help(problem);
+      return std::nullopt;
+    }
+    query.score = std::move(*score);
+    query.score_text = std::string(*sorted->score);
+  }
+  if (sorted->uses) {
+    const std::optional<WholeNumber> uses = read_whole_number(*sorted->uses);
+    const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
+    if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > max_uses) {
+      problem = with_usage("--uses 의 값은 1에서 " + grouped(max_uses) + "까지의 정수입니다: " +
+                           quoted_visibly(*sorted->uses));
+      return std::nullopt;
+    }
+    query.uses = static_cast<std::uint64_t>(*value);
+  }
+  query.rate_roll = sorted->rate_roll;
+  query.roll_lines.assign(sorted->roll_lines.begin(), sorted->roll_lines.end());
+  if (sorted->roll_from_input) query.roll_lines.clear();
   return query;
 }
 
-/// Writes the answer: text to `out`, or with --json one JSON object to `json_out`.
-void answer_query(const Query& query, std::ostream& out, std::ostream& json_out) {
-  const RollTables tables = roll_tables(query.setting);
-  const bool with_conditions = !query.conditions.empty();
-  std::optional<ConditionAnswer> condition_answer;
-  if (with_conditions) condition_answer = answer(tables, query.conditions);
-  if (with_conditions && !query.json) {
-    write_condition_answer(out, query, *condition_answer);
-    return;
-  }
-  const SettingOdds odds = setting_odds(tables);
-  std::vector<StatSummary> summaries;
-  for (const StatOdds& stat : odds.stats) summaries.push_back(summarize(stat));
-  if (query.json) {
-    write_json(json_out, query, odds, summaries, condition_answer);
-  } else {
-    write_stat_table(out, query, summaries);
+/// Reads the lines of a report from `in`: one per line, up to an empty line or the end of input.
+bool read_roll_lines(std::istream& in, std::vector<std::string>& lines, std::string& problem) {
+  std::string line;
+  for (;;) {
+    const LineStatus status = read_line(in, line);
+    if (status == LineStatus::end_of_input || (status == LineStatus::complete && line.empty())) {
+      return true;
+    }
+    if (status == LineStatus::too_long) {
+      problem = with_help("결과 줄이 너무 깁니다.");
+      return false;
+    }
+    if (lines.size() == max_report_lines) {
+      problem = with_help("결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 "
+                          "보여 줍니다.");
+      return false;
+    }
+    lines.push_back(line);
   }
 }
 
 }  // namespace
 
-ExitStatus run_odds(std::span<const std::string_view> args, std::ostream& out,
+ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& json_out, std::ostream& err) {
   for (const std::string_view arg : args) {
-    if (arg == "--help" || arg == "--version") {
-      if (arg == "--help") {
-        out << usage;
-      } else {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      if (arg == "--version") {
         out << "flame-odds " << version << '\n';
+      } else {
+        out << usage();
       }
       out.flush();
       return out ? exit_success : exit_failure;
     }
   }
   std::string problem;
-  const std::optional<Query> query = parse_query(args, problem);
+  std::optional<Query> query = parse_query(args, problem);
+  if (query && query->rate_roll) {
+    if (query->roll_lines.empty() && !read_roll_lines(in, query->roll_lines, problem)) {
+      query.reset();
+    } else {
+      const std::vector<std::string_view> lines(query->roll_lines.begin(),
+                                                query->roll_lines.end());
+      std::optional<std::vector<ReportLine>> report = read_report(lines, problem);
+      if (report) {
+        query->report = std::move(*report);
+      } else {
+        problem = with_help(problem);
+        query.reset();
+      }
+    }
+  }
   if (!query) {
     err << problem;
     return exit_usage;
   }
+  const Answers answers = answer_query(*query);
   std::ostream& answer_out = query->json ? json_out : out;
-  answer_query(*query, out, json_out);
+  if (query->json) {
+    write_json(json_out, *query, answers);
+  } else {
+    write_text(out, *query, answers);
+  }
   answer_out.flush();
   if (!answer_out) {
-    err << "표준 출력에 쓸 수 없습니다.\n";
+    err << program_prefix << "표준 출력에 쓸 수 없습니다.\n";
     return exit_failure;
   }
   return exit_success;

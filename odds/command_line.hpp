@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -8,11 +9,13 @@
 
 namespace flame::odds {
 
-/// Runs `flame-odds` with its arguments (without the program's name): writes the answer to `out`,
-/// or with --json to `json_out` (a stream that writes UTF-8 whatever the console's encoding, since
-/// JSON exchanged between programs is UTF-8), problems to `err`, and returns the exit status:
-/// success, usage for a bad command line, failure when the output cannot be written.
-ExitStatus run_odds(std::span<const std::string_view> args, std::ostream& out,
+/// Runs `flame-odds` with its arguments (without the program's name): reads the lines of a roll
+/// from `in` with `--roll -`, writes the answer to `out`, or with --json to `json_out` (a stream
+/// that writes UTF-8 whatever the console's encoding, since JSON exchanged between programs is
+/// UTF-8), problems to `err` (each starting "flame-odds: "), and returns the exit status: success
+/// (an answer, even "no roll can"), usage for a command line or input it cannot use, failure when
+/// the output cannot be written.
+ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& json_out, std::ostream& err);
 
 /// What flame-odds says before the message of an error that nothing could foresee.

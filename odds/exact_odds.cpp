@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <unordered_map>
 
 #include "simulation/roll_rules.hpp"
 
@@ -136,6 +137,8 @@ bool credits(const Option& option, std::string_view stat) {
   return found;
 }
 
+}  // namespace
+
 StatOdds stat_odds(const RollTables& tables, std::string_view stat) {
   std::vector<std::size_t> relevant;
   for (std::size_t position = 0; position < pool_size; ++position) {
@@ -159,6 +162,35 @@ StatOdds stat_odds(const RollTables& tables, std::string_view stat) {
   odds.totals.assign(totals.begin(), totals.end());
   return odds;
 }
+
+std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
+                                                                    const WeightedSum& sum) {
+  std::array<std::int64_t, pool_size> coefficients{};
+  std::vector<std::size_t> relevant;
+  for (std::size_t position = 0; position < pool_size; ++position) {
+    coefficients[position] = coefficient((*tables.options)[position], sum);
+    if (coefficients[position] != 0) relevant.push_back(position);
+  }
+  // Positions with the same division and the same share in the sum are interchangeable.
+  const std::vector<PositionClass> classes = classes_of(relevant, [&](std::size_t position) {
+    return std::pair{(*tables.option_divisions)[position], coefficients[position]};
+  });
+  // A sum with many distinct weights takes a distinct value in nearly every one of a million
+  // outcomes: they are gathered unordered, then sorted once.
+  std::unordered_map<std::int64_t, std::uint64_t> weights;
+  std::array<std::int64_t, options_per_roll + 1> sum_at{};  // the sum over `depth` options
+  for_each_outcome(
+      tables, classes,
+      [&](std::size_t depth, std::size_t position, int value) {
+        sum_at[depth + 1] = sum_at[depth] + value * coefficients[position];
+      },
+      [&](std::size_t depth, std::uint64_t weight) { weights[sum_at[depth]] += weight; });
+  std::vector<std::pair<std::int64_t, std::uint64_t>> sorted(weights.begin(), weights.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
+namespace {
 
 /// The number of distinct stats that the options at `positions` credit.
 std::size_t stats_named(const RollTables& tables, std::span<const std::size_t> positions) {

@@ -40,14 +40,26 @@ struct SettingOdds {
 /// Goes through every outcome of one roll: each set of four positions, each grade of each option.
 SettingOdds setting_odds(const RollTables& tables);
 
-/// A weighted sum of stats compared with a bound, all in millionths so that decimal weights stay
+/// The exact distribution of one stat in one setting.
+StatOdds stat_odds(const RollTables& tables, std::string_view stat);
+
+/// A weighted sum of stats: each stat with its weight in millionths, so that decimal weights stay
 /// exact. A stat that a roll does not report counts 0.
+using WeightedSum = std::vector<std::pair<std::string_view, std::int64_t>>;
+
+/// A weighted sum of stats compared with a bound in millionths.
 struct LinearCondition {
   enum class Comparison { at_least, at_most };
-  std::vector<std::pair<std::string_view, std::int64_t>> terms;  ///< stat, weight in millionths
+  WeightedSum terms;
   Comparison comparison = Comparison::at_least;
   std::int64_t bound = 0;  ///< in millionths
 };
+
+/// Each value that a weighted sum (in millionths) takes over all outcomes of one roll, ascending,
+/// with its weight; a roll that reports none of the sum's stats gives 0. The weights sum to
+/// `outcome_denominator`.
+std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
+                                                                    const WeightedSum& sum);
 
 /// The weight of the rolls for which every condition holds.
 std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions);

@@ -4,16 +4,14 @@
 #include <ostream>
 #include <vector>
 
-#include "odds/exact_odds.hpp"
+#include "odds/answers.hpp"
 #include "odds/query.hpp"
-#include "odds/summary.hpp"
 
 namespace flame::odds {
 
-/// Writes one JSON object: the setting, the distribution of report lines, every stat's summary
-/// with its full distribution, and with conditions the answer to them.
-void write_json(std::ostream& out, const Query& query, const SettingOdds& odds,
-                const std::vector<StatSummary>& summaries,
-                const std::optional<ConditionAnswer>& answer);
+/// Writes one JSON object: the setting, the distribution of report lines and every stat's summary
+/// with its full distribution (not with --compare), and what the query asks: the conditions'
+/// answer, both flame kinds with --compare, a rated roll, a score. Every chance is exact.
+void write_json(std::ostream& out, const Query& query, const Answers& answers);
 
 }  // namespace flame::odds

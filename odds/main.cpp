@@ -7,15 +7,22 @@
 #include <vector>
 
 #include "odds/command_line.hpp"
+#include "odds/dialogue.hpp"
 #include "platform/platform_console.hpp"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
+  std::cin.tie(nullptr);  // the dialogue flushes each prompt itself
   flame::PlatformConsole console;
   try {
     const std::vector<std::string> arguments = console.arguments(argc, argv);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
-    return flame::odds::run_odds(views, console.out(), console.utf8_out(), console.err());
+    // Started with nothing to answer on a console, as a double click starts it: it asks.
+    if (views.empty() && console.is_interactive()) {
+      return flame::odds::run_odds_dialogue(console.in(), console.out(), console.err());
+    }
+    return flame::odds::run_odds(views, console.in(), console.out(), console.utf8_out(),
+                                 console.err());
   } catch (const std::exception& error) {
     console.err() << flame::odds::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;

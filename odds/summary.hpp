@@ -10,6 +10,7 @@
 
 #include "odds/exact_odds.hpp"
 #include "odds/fraction.hpp"
+#include "odds/within_uses.hpp"
 
 namespace flame::odds {
 
@@ -37,8 +38,31 @@ struct ConditionAnswer {
   /// when no roll can succeed.
   std::optional<Fraction> expected_rolls;
   std::optional<std::array<std::uint64_t, target_percents.size()>> rolls_for_targets;
+  /// With a number of uses asked for: the chance of at least one success within them.
+  std::optional<BigFraction> within_uses;
 };
 
-ConditionAnswer answer(const RollTables& tables, std::span<const LinearCondition> conditions);
+/// The chance that one roll meets every condition, and what follows from it; with `uses`, also
+/// the chance of a success within that many uses.
+ConditionAnswer answer(const RollTables& tables, std::span<const LinearCondition> conditions,
+                       std::optional<std::uint64_t> uses = std::nullopt);
+
+/// The range of values that a weighted sum takes over every roll, in millionths.
+struct SumRange {
+  std::int64_t lowest = 0;
+  std::int64_t highest = 0;
+};
+SumRange sum_range(const RollTables& tables, const WeightedSum& sum);
+
+/// One possible value of a score with its chance, and the chance of that value or more.
+struct ScoreChance {
+  std::int64_t score = 0;  ///< in millionths
+  Fraction chance;
+  Fraction at_least;
+};
+
+/// Every value a score takes in one roll, ascending, with its chance and the chance of at least
+/// it; the chances sum to exactly 1.
+std::vector<ScoreChance> score_distribution(const RollTables& tables, const WeightedSum& score);
 
 }  // namespace flame::odds

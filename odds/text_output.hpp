@@ -1,18 +1,15 @@
 #pragma once
 
 #include <ostream>
-#include <vector>
 
+#include "odds/answers.hpp"
 #include "odds/query.hpp"
-#include "odds/summary.hpp"
 
 namespace flame::odds {
 
-/// A table with one row per stat: chance reported, mean and median when reported, extreme.
-void write_stat_table(std::ostream& out, const Query& query,
-                      const std::vector<StatSummary>& summaries);
-
-/// The chance of meeting the conditions, the expected rolls and the rolls for each target chance.
-void write_condition_answer(std::ostream& out, const Query& query, const ConditionAnswer& answer);
+/// Writes the answers as text for people: the stat table; the chance of meeting conditions, with
+/// the uses it takes (and why none can, when none can); the two flame kinds side by side; a
+/// rated roll with its explanations and score; or a score's distribution.
+void write_text(std::ostream& out, const Query& query, const Answers& answers);
 
 }  // namespace flame::odds

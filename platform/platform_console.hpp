@@ -30,6 +30,10 @@ class PlatformConsole {
   /// A run writes to `out()` or to this stream, never to both.
   std::ostream& utf8_out();
 
+  /// Whether standard input and output are both an interactive console: a terminal on POSIX, a
+  /// console window on Windows (as a program started by a double click gets).
+  [[nodiscard]] bool is_interactive() const;
+
   /// The command-line arguments after the program's name, as UTF-8.
   std::vector<std::string> arguments(int argc, char** argv);
 

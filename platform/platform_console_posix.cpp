@@ -92,6 +92,10 @@ std::vector<std::string> PlatformConsole::arguments(int argc, char** argv) {
   return arguments;
 }
 
+bool PlatformConsole::is_interactive() const {  // NOLINT(readability-convert-member-functions-to-static)
+  return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
+}
+
 std::istream& PlatformConsole::in() { return streams_->in ? *streams_->in : std::cin; }
 std::ostream& PlatformConsole::out() { return streams_->out ? *streams_->out : std::cout; }
 std::ostream& PlatformConsole::err() { return streams_->err ? *streams_->err : std::cerr; }

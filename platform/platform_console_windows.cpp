@@ -226,6 +226,10 @@ PlatformConsole::~PlatformConsole() {
   streams_->err.flush();
 }
 
+bool PlatformConsole::is_interactive() const {  // NOLINT(readability-convert-member-functions-to-static)
+  return is_console(GetStdHandle(STD_INPUT_HANDLE)) && is_console(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
 std::istream& PlatformConsole::in() { return streams_->in; }
 std::ostream& PlatformConsole::out() { return streams_->out; }
 std::ostream& PlatformConsole::err() { return streams_->err; }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/dialogue.hpp"
-#include "console/line_reader.hpp"
+#include "prompts/line_reader.hpp"
 #include "platform/codeset.hpp"
 #include "platform/converting_buffers.hpp"
 #include "platform/iconv_converter.hpp"

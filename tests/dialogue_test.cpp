@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/line_reader.hpp"
+#include "prompts/line_reader.hpp"
 #include "scripted_random_source.hpp"
 
 namespace flame {

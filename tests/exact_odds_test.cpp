@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "odds/summary.hpp"
-#include "scripted_random_source.hpp"
+#include "every_roll.hpp"
 
 namespace flame::odds {
 
@@ -15,7 +15,7 @@ void PrintTo(const Fraction& fraction, std::ostream* out) { *out << to_string(fr
 
 namespace {
 
-using flame::testing::ScriptedRandomSource;
+using flame::testing::for_each_rolled;
 
 const StatOdds& find_stat(const SettingOdds& odds, std::string_view stat) {
   for (const StatOdds& entry : odds.stats) {
@@ -85,37 +85,6 @@ TEST(ExactOddsTest, DistributionsSumToOneExactly) {
                 static_cast<std::uint64_t>(chance.numerator) * (stat.reported / chance.denominator);
           }
           EXPECT_EQ(numerators, stat.reported) << stat.stat;
-        }
-      }
-    }
-  }
-}
-
-/// Every outcome of a roll, run through the simulator's own roll with scripted draws: each set of
-/// four positions in ascending order (the order within a set changes nothing but the order of the
-/// totals) and each grade of each of the four options. Calls `visit(totals, weight)`.
-template <class Visit>
-void for_each_rolled(const RollTables& tables, Visit visit) {
-  std::vector<std::size_t> grades;
-  for (std::size_t grade = 0; grade < grade_count; ++grade) {
-    if ((*tables.probs)[grade] != 0) grades.push_back(grade);
-  }
-  for (std::size_t a = 0; a < pool_size; ++a) {
-    for (std::size_t b = a + 1; b < pool_size; ++b) {
-      for (std::size_t c = b + 1; c < pool_size; ++c) {
-        for (std::size_t d = c + 1; d < pool_size; ++d) {
-          for (const std::size_t g0 : grades) {
-            for (const std::size_t g1 : grades) {
-              for (const std::size_t g2 : grades) {
-                for (const std::size_t g3 : grades) {
-                  ScriptedRandomSource random({a, b, c, d}, {g0, g1, g2, g3});
-                  visit(roll(random, tables), std::uint64_t{(*tables.probs)[g0]} *
-                                                  (*tables.probs)[g1] * (*tables.probs)[g2] *
-                                                  (*tables.probs)[g3]);
-                }
-              }
-            }
-          }
         }
       }
     }

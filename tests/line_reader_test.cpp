@@ -1,4 +1,4 @@
-#include "console/line_reader.hpp"
+#include "prompts/line_reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flame::odds {
+
+/// One line of a roll's report: a stat and its total.
+struct ReportLine {
+  std::string_view stat;  ///< the stat's own text
+  int total = 0;
+  friend auto operator<=>(const ReportLine&, const ReportLine&) = default;
+};
+
+/// The most lines a report to be rated may have; a roll prints three to six.
+inline constexpr std::size_t max_report_lines = 64;
+
+/// Reads one report line as the console program prints it (`STR : +79`,
+/// `보스 몬스터 공격 시 데미지 : +12%`): the stat's name, read by `find_stat`; a colon, with blanks
+/// around it or none; the total with its sign (a missing "+" is allowed); and, for a
+/// percent-marked stat, a percent mark, which may be left out. Anything else gives nothing and a
+/// message in Korean in `problem`.
+std::optional<ReportLine> read_report_line(std::string_view line, std::string& problem);
+
+/// Reads the lines of one report: each with `read_report_line`, no stat twice, at most
+/// `max_report_lines`. Nothing and a message otherwise.
+std::optional<std::vector<ReportLine>> read_report(std::span<const std::string_view> lines,
+                                                   std::string& problem);
+
+/// The line as the console program prints it.
+std::string report_line_text(const ReportLine& line);
+
+}  // namespace flame::odds
