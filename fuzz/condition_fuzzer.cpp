@@ -1,6 +1,6 @@
 // The condition parser on arbitrary bytes: it either names a problem or gives a well-formed
-// condition that reads back the same from its own canonical text, and whose chance the exact
-// enumeration computes without overflow.
+// condition that reads back the same from its own canonical text, in symbols and in letters, and
+// whose chance the exact enumeration computes without overflow.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +34,18 @@ std::string canonical(const flame::odds::LinearCondition& condition) {
   return text + decimal(condition.bound);
 }
 
+/// The condition in the form without symbols: "W STAT+W STAT...N이상".
+std::string letter_form(const flame::odds::LinearCondition& condition) {
+  std::string text;
+  for (const auto& [stat, weight] : condition.terms) {
+    text += (text.empty() ? "" : "+") + decimal(weight) + " " + std::string(stat);
+  }
+  text += decimal(condition.bound);
+  return text +
+         (condition.comparison == flame::odds::LinearCondition::Comparison::at_least ? "이상"
+                                                                                     : "이하");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -64,6 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(again->terms == condition.terms);
   FUZZ_CHECK(again->comparison == condition.comparison);
   FUZZ_CHECK(again->bound == condition.bound);
+
+  // The same condition written with letters alone, as a shell takes it unquoted, reads the same.
+  const std::optional<LinearCondition> lettered =
+      flame::odds::parse_condition(letter_form(condition), problem);
+  FUZZ_CHECK(lettered.has_value());
+  FUZZ_CHECK(lettered->terms == condition.terms);
+  FUZZ_CHECK(lettered->comparison == condition.comparison);
+  FUZZ_CHECK(lettered->bound == condition.bound);
 
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   const LinearCondition conditions[] = {condition};

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 fuzzers=("$@")
-[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(level_parser dialogue condition)
+[ ${#fuzzers[@]} -gt 0 ] || fuzzers=(level_parser dialogue condition roll)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -17,7 +17,7 @@ cmake --build --preset fuzz
 work=$(mktemp -d)
 artifacts=${FUZZ_ARTIFACTS:-build-fuzz/artifacts}
 mkdir -p "$artifacts"
-declare -A corpus=([level_parser]=level [dialogue]=dialogue [condition]=condition)
+declare -A corpus=([level_parser]=level [dialogue]=dialogue [condition]=condition [roll]=roll)
 status=0
 for fuzzer in "${fuzzers[@]}"; do
   echo "== $fuzzer: ${seconds}s"

@@ -4,6 +4,8 @@ Run as: odds_e2e.py --program PATH [TestCase ...]"""
 
 import json
 import os
+import pty
+import select
 import subprocess
 import unittest
 from fractions import Fraction
@@ -14,8 +16,9 @@ PROGRAM = None
 HANG_GUARD_SECONDS = 120  # guards against a hang only; nothing here measures speed
 
 
-def run(*args):
-    return subprocess.run([PROGRAM, *args], capture_output=True, timeout=HANG_GUARD_SECONDS)
+def run(*args, input_bytes=b""):
+    return subprocess.run([PROGRAM, *args], input=input_bytes, capture_output=True,
+                          timeout=HANG_GUARD_SECONDS)
 
 
 class OddsJson(unittest.TestCase):
@@ -73,6 +76,55 @@ class OddsCommandLine(unittest.TestCase):
                                     stderr=subprocess.PIPE, timeout=HANG_GUARD_SECONDS)
         self.assertEqual(result.returncode, 1)
         self.assertNotEqual(result.stderr, b"")
+
+    def test_hostile_input_gets_a_short_message_and_status_two(self):
+        # The longest argument Linux passes, a byte that is not UTF-8, and thousands of lines or
+        # one line of 64 MiB on standard input.
+        huge = "STR+" * 32_000 + "힘>=1"
+        cases = [((huge,), b""), ((b"\xff\xfe>=3",), b""),
+                 (("--roll", "-"), b"STR : +1\n" * 10_000),
+                 (("--roll", "-"), b"S" * (64 << 20))]
+        for args, input_bytes in cases:
+            with self.subTest(args=[arg[:20] for arg in args], input=len(input_bytes)):
+                result = run("150", "무기", "강환불", *args, input_bytes=input_bytes)
+                self.assertEqual(result.returncode, 2)
+                self.assertEqual(result.stdout, b"")
+                self.assertTrue(result.stderr.startswith("flame-odds: ".encode()), result.stderr[:200])
+                self.assertLess(len(result.stderr), 2000)
+
+
+class OddsTerminal(unittest.TestCase):
+    """Started with no arguments on a terminal, as a player starts it, flame-odds asks."""
+
+    def read_until(self, master, expected, seen):
+        while expected not in seen:
+            ready, _, _ = select.select([master], [], [], HANG_GUARD_SECONDS)
+            self.assertTrue(ready, f"waited for {expected!r}; the screen has {seen!r}")
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:  # the program ended and closed the terminal
+                chunk = b""
+            self.assertTrue(chunk, f"ended before {expected!r}; the screen has {seen!r}")
+            seen += chunk
+        return seen
+
+    def test_asks_the_setting_then_questions(self):
+        master, slave = pty.openpty()
+        env = dict(os.environ, LC_ALL="C.UTF-8")
+        process = subprocess.Popen([PROGRAM], stdin=slave, stdout=slave, stderr=slave,
+                                   close_fds=True, env=env)
+        os.close(slave)
+        screen = b""
+        question = "질문을 입력하세요".encode()
+        for prompt, answer in (("레벨을 입력하세요: ", "200"), ("[방어구/무기]: ", "무기"),
+                               ("[강환불/영환불]: ", "영환불"), ("질문을 입력하세요", "공격력142이상")):
+            screen = self.read_until(master, prompt.encode(), screen)
+            os.write(master, (answer + "\n").encode())
+        screen = self.read_until(master, "한 번에 이룰 확률: 5.47% (26/475)".encode(), screen)
+        screen = self.read_until(master, question, screen[screen.rindex("5.47%".encode()):])
+        os.write(master, b"\n")  # an empty question ends it
+        self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
+        os.close(master)
 
 
 if __name__ == "__main__":

@@ -52,11 +52,12 @@ class Windows(unittest.TestCase):
                          "입력할 수 있는 값: 방어구, 무기\n"
                          "\n입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n")
 
-    def test_console_window(self):
-        # Under a terminal, Wine gives the program a console: the wide-character path, typed
-        # Korean in and Korean shown out, whatever the code page.
+    def type_in_console_window(self, program, exchanges):
+        """Runs `program` under a terminal, where Wine gives it a console window (the
+        wide-character path), typing each answer once its prompt shows; returns the exit status
+        and the text shown."""
         master, slave = pty.openpty()
-        process = subprocess.Popen([self.wine, PROGRAM], stdin=slave, stdout=slave, stderr=slave,
+        process = subprocess.Popen([self.wine, program], stdin=slave, stdout=slave, stderr=slave,
                                    env=self.env, close_fds=True)
         os.close(slave)
         screen = b""
@@ -77,17 +78,22 @@ class Windows(unittest.TestCase):
                 self.assertTrue(chunk, f"ended before {text!r}; the screen shows {shown()!r}")
                 screen += chunk
 
-        for prompt, answer in (("레벨을 입력하세요:", "150"), ("[방어구/무기]:", "방어구"),
-                               ("[강환불/영환불]:", "강환불"), ("[y/n]", "y"), ("[y/n]", "n")):
-            wait_for(prompt, shown().count(prompt) if prompt != "[y/n]" else
-                     (1 if answer == "n" else 0))
+        for prompt, seen_before, answer in exchanges:
+            wait_for(prompt, seen_before)
             # Wine puts the terminal into raw mode only once the program reads; keys typed before
             # then reach it as a line feed, which its console takes for a character, not Enter.
             time.sleep(1)
             os.write(master, (answer + "\r").encode())
-        self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
+        status = process.wait(timeout=HANG_GUARD_SECONDS)
         os.close(master)
-        text = shown()
+        return status, shown()
+
+    def test_console_window(self):
+        # Korean typed in and shown out, whatever the code page.
+        status, text = self.type_in_console_window(PROGRAM, (
+            ("레벨을 입력하세요:", 0, "150"), ("[방어구/무기]:", 0, "방어구"),
+            ("[강환불/영환불]:", 0, "강환불"), ("[y/n]", 0, "y"), ("[y/n]", 1, "n")))
+        self.assertEqual(status, 0)
         compact = text.replace(" ", "")  # the console draws a prompt's last blank as a move
         self.assertIn("레벨을입력하세요:150", compact)
         self.assertIn("[방어구/무기]:방어구", compact)
@@ -96,6 +102,16 @@ class Windows(unittest.TestCase):
         self.assertRegex(text, re.compile(r"^(STR|DEX|INT|LUK|최대 HP|최대 MP|착용 레벨 감소|공격력|"
                                           r"마력|방어력|이동속도|점프력|올스탯) : [+-]\d+%?\r*$",
                                           re.MULTILINE))
+
+    def test_odds_started_by_a_double_click_asks(self):
+        # A double click starts it with no arguments in a console window: it asks, and the window
+        # stays until the player is done.
+        status, text = self.type_in_console_window(ODDS, (
+            ("레벨을 입력하세요:", 0, "200"), ("[방어구/무기]:", 0, "무기"),
+            ("[강환불/영환불]:", 0, "영환불"), ("질문을 입력하세요", 0, "공격력142이상"),
+            ("질문을 입력하세요", 1, "")))
+        self.assertEqual(status, 0)
+        self.assertIn("한 번에 이룰 확률: 5.47% (26/475)", text)
 
     def test_odds(self):
         result = self.run_windows(ODDS, ["150", "방어구", "강환불", "최대 HP>=2000"])

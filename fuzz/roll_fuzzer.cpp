@@ -1,0 +1,82 @@
+// The readers of a roll to rate and of a score, on arbitrary bytes. The input's lines are the
+// report lines; its first line is also read as a score expression. Each reader either names a
+// problem or gives a value that reads back the same from its own text; a report that reads is
+// rated with every chance exact and consistent, and a score's distribution sums to exactly 1.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz_check.hpp"
+#include "odds/condition.hpp"
+#include "odds/report_line.hpp"
+#include "odds/roll_rating.hpp"
+#include "odds/summary.hpp"
+
+namespace {
+
+void check_score(std::string_view text) {
+  std::string problem;
+  const std::optional<flame::odds::WeightedSum> score = flame::odds::parse_score(text, problem);
+  if (!score) {
+    FUZZ_CHECK(!problem.empty());
+    return;
+  }
+  std::string canonical;
+  for (const auto& [stat, weight] : *score) {
+    canonical += (canonical.empty() ? "" : "+") + flame::odds::millionths_text(weight) + "*" +
+                 std::string(stat);
+  }
+  FUZZ_CHECK(flame::odds::parse_score(canonical, problem) == score);
+  const flame::RollTables tables = flame::find_roll_tables(160, "방어구", "영환불").value();
+  std::uint64_t total = 0;
+  for (const auto& [value, weight] : flame::odds::sum_distribution(tables, *score)) {
+    total += weight;
+  }
+  FUZZ_CHECK(total == flame::odds::outcome_denominator);
+}
+
+void check_report(const std::vector<std::string_view>& lines) {
+  std::string problem;
+  for (const std::string_view line : lines) {
+    if (const std::optional<flame::odds::ReportLine> read =
+            flame::odds::read_report_line(line, problem)) {
+      FUZZ_CHECK(flame::odds::read_report_line(flame::odds::report_line_text(*read), problem) ==
+                 read);
+    }
+  }
+  const std::optional<std::vector<flame::odds::ReportLine>> report =
+      flame::odds::read_report(lines, problem);
+  if (!report) {
+    FUZZ_CHECK(!problem.empty());
+    return;
+  }
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
+  const flame::odds::RollRating rating = flame::odds::rate_roll(tables, *report);
+  std::uint64_t sum = 0;
+  for (const flame::odds::Explanation& explanation : rating.explanations) {
+    FUZZ_CHECK(explanation.weight > 0);
+    sum += explanation.weight;
+  }
+  FUZZ_CHECK(sum == rating.weight);
+  FUZZ_CHECK(rating.weight <= flame::odds::outcome_denominator);
+  FUZZ_CHECK(rating.impossible.has_value() == (rating.weight == 0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string_view> lines;
+  for (std::size_t start = 0; start <= input.size();) {
+    const std::size_t end = std::min(input.find('\n', start), input.size());
+    lines.push_back(input.substr(start, end - start));
+    start = end + 1;
+  }
+  check_score(lines.front());
+  check_report(lines);
+  return 0;
+}
