@@ -41,9 +41,9 @@ std::string letter_form(const flame::odds::LinearCondition& condition) {
     text += (text.empty() ? "" : "+") + decimal(weight) + " " + std::string(stat);
   }
   text += decimal(condition.bound);
-  return text +
-         (condition.comparison == flame::odds::LinearCondition::Comparison::at_least ? "이상"
-                                                                                     : "이하");
+  return text + (condition.comparison == flame::odds::LinearCondition::Comparison::at_least
+                     ? "이상"
+                     : "이하");
 }
 
 }  // namespace

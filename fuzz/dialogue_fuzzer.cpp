@@ -15,9 +15,9 @@
 
 #include "console/dialogue.hpp"
 #include "console/messages.hpp"
-#include "prompts/setting_messages.hpp"
 #include "fuzz_check.hpp"
 #include "option_data/report_orders.hpp"
+#include "prompts/setting_messages.hpp"
 #include "simulation/random_source.hpp"
 
 namespace {

@@ -173,7 +173,8 @@ std::optional<Query> parse_query(std::span<const std::string_view> args, std::st
   if (!sorted) return std::nullopt;
   const std::size_t setting_count = sorted->compare ? 2 : 3;
   if (sorted->positional.size() < setting_count) {
-    problem = with_usage(sorted->compare ? "레벨과 종류를 주세요." : "레벨, 종류, 불꽃을 모두 주세요.");
+    problem =
+        with_usage(sorted->compare ? "레벨과 종류를 주세요." : "레벨, 종류, 불꽃을 모두 주세요.");
     return std::nullopt;
   }
   const std::size_t conditions = sorted->positional.size() - setting_count;
@@ -232,8 +233,8 @@ std::optional<Query> parse_query(std::span<const std::string_view> args, std::st
     const std::optional<WholeNumber> uses = read_whole_number(*sorted->uses);
     const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
     if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > max_uses) {
-      problem = with_usage("--uses 의 값은 1에서 " + grouped(max_uses) + "까지의 정수입니다: " +
-                           quoted_visibly(*sorted->uses));
+      problem = with_usage("--uses 의 값은 1에서 " + grouped(max_uses) +
+                           "까지의 정수입니다: " + quoted_visibly(*sorted->uses));
       return std::nullopt;
     }
     query.uses = static_cast<std::uint64_t>(*value);
@@ -257,8 +258,9 @@ bool read_roll_lines(std::istream& in, std::vector<std::string>& lines, std::str
       return false;
     }
     if (lines.size() == max_report_lines) {
-      problem = with_help("결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 "
-                          "보여 줍니다.");
+      problem = with_help(
+          "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 "
+          "보여 줍니다.");
       return false;
     }
     lines.push_back(line);
@@ -287,8 +289,7 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
     if (query->roll_lines.empty() && !read_roll_lines(in, query->roll_lines, problem)) {
       query.reset();
     } else {
-      const std::vector<std::string_view> lines(query->roll_lines.begin(),
-                                                query->roll_lines.end());
+      const std::vector<std::string_view> lines(query->roll_lines.begin(), query->roll_lines.end());
       std::optional<std::vector<ReportLine>> report = read_report(lines, problem);
       if (report) {
         query->report = std::move(*report);

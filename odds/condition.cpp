@@ -169,9 +169,8 @@ std::optional<LinearCondition> parse_condition(std::string_view text, std::strin
       return std::nullopt;
     }
   } else if (trimmed.ends_with(at_least_word) || trimmed.ends_with(at_most_word)) {
-    condition.comparison = trimmed.ends_with(at_least_word)
-                               ? LinearCondition::Comparison::at_least
-                               : LinearCondition::Comparison::at_most;
+    condition.comparison = trimmed.ends_with(at_least_word) ? LinearCondition::Comparison::at_least
+                                                            : LinearCondition::Comparison::at_most;
     const std::string_view rest =
         trim_blanks(trimmed.substr(0, trimmed.size() - at_least_word.size()));
     const std::size_t percent = rest.ends_with('%') ? 1 : 0;

@@ -31,8 +31,8 @@ bool read_rest_of_roll(std::istream& in, std::vector<std::string>& lines, std::s
     }
     if (status == LineStatus::too_long || lines.size() == max_report_lines) {
       // Skip the rest of the paste, so its lines are not taken for questions.
-      while (status != LineStatus::end_of_input && read_line(in, line) != LineStatus::end_of_input &&
-             !line.empty()) {
+      while (status != LineStatus::end_of_input &&
+             read_line(in, line) != LineStatus::end_of_input && !line.empty()) {
       }
       problem = status == LineStatus::too_long ? "결과 줄이 너무 깁니다."
                                                : "결과 줄이 너무 많습니다: 한 번의 재설정은 "

@@ -164,7 +164,7 @@ StatOdds stat_odds(const RollTables& tables, std::string_view stat) {
 }
 
 std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
-                                                                    const WeightedSum& sum) {
+                                                                     const WeightedSum& sum) {
   std::array<std::int64_t, pool_size> coefficients{};
   std::vector<std::size_t> relevant;
   for (std::size_t position = 0; position < pool_size; ++position) {

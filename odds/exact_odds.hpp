@@ -59,7 +59,7 @@ struct LinearCondition {
 /// with its weight; a roll that reports none of the sum's stats gives 0. The weights sum to
 /// `outcome_denominator`.
 std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
-                                                                    const WeightedSum& sum);
+                                                                     const WeightedSum& sum);
 
 /// The weight of the rolls for which every condition holds.
 std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions);

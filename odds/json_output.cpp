@@ -36,7 +36,6 @@ std::string json_fraction(const Fraction& fraction) {
          ", \"decimal\": " + to_decimal(fraction, json_decimals) + "}";
 }
 
-
 /// A big fraction as the same object: exact, with a decimal rounded to 15 places.
 std::string json_fraction(const BigFraction& fraction) {
   std::string text = fraction.numerator.to_string();
@@ -161,10 +160,11 @@ void write_score(std::ostream& out, const Query& query, const Answers& answers) 
 
 void write_json(std::ostream& out, const Query& query, const Answers& answers) {
   out << "{\n  \"level\": " << query.setting.level()
-      << ",\n  \"kind\": " << json_string(name_of(query.setting.kind)) << ",\n  \"flame\": "
-      << (query.compare ? "null" : json_string(name_of(query.setting.item)));
+      << ",\n  \"kind\": " << json_string(name_of(query.setting.kind))
+      << ",\n  \"flame\": " << (query.compare ? "null" : json_string(name_of(query.setting.item)));
   if (answers.odds) write_setting_odds(out, *answers.odds, answers.summaries);
-  if (!query.conditions.empty()) out << ",\n  \"conditions\": " << json_strings(query.condition_texts);
+  if (!query.conditions.empty())
+    out << ",\n  \"conditions\": " << json_strings(query.condition_texts);
   if (answers.conditions) {
     const ConditionAnswer& answer = *answers.conditions;
     out << ",\n  \"chance\": " << json_fraction(answer.chance)

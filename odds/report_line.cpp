@@ -70,8 +70,9 @@ std::optional<std::vector<ReportLine>> read_report(std::span<const std::string_v
   for (const std::string_view line : lines) {
     std::optional<ReportLine> read = read_report_line(line, problem);
     if (!read) return std::nullopt;
-    const bool again = std::any_of(report.begin(), report.end(),
-                                   [&read](const ReportLine& seen) { return seen.stat == read->stat; });
+    const bool again = std::any_of(report.begin(), report.end(), [&read](const ReportLine& seen) {
+      return seen.stat == read->stat;
+    });
     if (again) {
       problem = "결과에 " + std::string(read->stat) + " 줄이 두 번 있습니다.";
       return std::nullopt;

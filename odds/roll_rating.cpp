@@ -29,9 +29,8 @@ std::size_t stat_index(std::string_view stat) {
 
 StatMask mask_of(const Option& option) {
   StatMask mask = 0;
-  credit_option(option, 0, [&mask](std::string_view stat, int) {
-    mask |= StatMask{1} << stat_index(stat);
-  });
+  credit_option(option, 0,
+                [&mask](std::string_view stat, int) { mask |= StatMask{1} << stat_index(stat); });
   return mask;
 }
 
@@ -47,10 +46,9 @@ Explanation explain(const RollTables& tables, const std::array<std::size_t, opti
     explanation.options[i] = {position, &(*tables.options)[position], division, grades[i],
                               option_value(tables.data, division, grades[i])};
   }
-  std::stable_sort(explanation.options.begin(), explanation.options.end(),
-                   [](const GradedOption& a, const GradedOption& b) {
-                     return a.division < b.division;
-                   });
+  std::stable_sort(
+      explanation.options.begin(), explanation.options.end(),
+      [](const GradedOption& a, const GradedOption& b) { return a.division < b.division; });
   return explanation;
 }
 
@@ -62,9 +60,8 @@ Impossibility why_impossible(const RollTables& tables, std::span<const ReportLin
   for (std::size_t line = 0; line < report.size(); ++line) {
     const StatOdds odds = stat_odds(tables, report[line].stat);
     if (odds.reported == 0) return {Impossibility::Reason::stat_never_rolled, line};
-    const bool reached = std::any_of(odds.totals.begin(), odds.totals.end(), [&](const auto& t) {
-      return t.first == report[line].total;
-    });
+    const bool reached = std::any_of(odds.totals.begin(), odds.totals.end(),
+                                     [&](const auto& t) { return t.first == report[line].total; });
     if (!reached) return {Impossibility::Reason::total_unreached, line};
   }
   return {Impossibility::Reason::not_together, 0};
@@ -111,9 +108,9 @@ RollRating rate_roll(const RollTables& tables, std::span<const ReportLine> repor
               weight *= (*tables.probs)[grades[i]];
               const int division = (*tables.option_divisions)[set[i]];
               const int value = option_value(tables.data, division, grades[i]);
-              credit_option((*tables.options)[set[i]], value, [&totals](std::string_view stat, int v) {
-                totals.at(stat_index(stat)) += v;
-              });
+              credit_option(
+                  (*tables.options)[set[i]], value,
+                  [&totals](std::string_view stat, int v) { totals.at(stat_index(stat)) += v; });
             }
             if (!drawable || totals != wanted_totals) continue;
             rating.weight += weight;

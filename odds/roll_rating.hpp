@@ -30,10 +30,10 @@ struct Explanation {
 /// Why no roll of a setting gives a report.
 struct Impossibility {
   enum class Reason {
-    line_count,       ///< a roll reports three to six stats
-    stat_never_rolled,///< the kind's pool has no option with line `line`'s stat
-    total_unreached,  ///< no roll gives line `line`'s stat that total
-    not_together,     ///< each line can be had, but not all in one roll
+    line_count,         ///< a roll reports three to six stats
+    stat_never_rolled,  ///< the kind's pool has no option with line `line`'s stat
+    total_unreached,    ///< no roll gives line `line`'s stat that total
+    not_together,       ///< each line can be had, but not all in one roll
   };
   Reason reason = Reason::not_together;
   std::size_t line = 0;  ///< the line concerned, for a stat or a total
@@ -41,7 +41,8 @@ struct Impossibility {
 
 /// How one roll of a setting gives a report.
 struct RollRating {
-  std::uint64_t weight = 0;  ///< that one roll gives exactly the report: weight / outcome_denominator
+  std::uint64_t weight =
+      0;  ///< that one roll gives exactly the report: weight / outcome_denominator
   /// Every way to give it, most likely first; their weights sum to `weight`.
   std::vector<Explanation> explanations;
   std::optional<Impossibility> impossible;  ///< set when no roll gives the report

@@ -73,14 +73,16 @@ std::string difference_text(const Fraction& more, const Fraction& fewer) {
       WideUnsigned{static_cast<std::uint64_t>(more.numerator)} * fewer.denominator -
       WideUnsigned{static_cast<std::uint64_t>(fewer.numerator)} * more.denominator;
   const WideUnsigned denominator = WideUnsigned{more.denominator} * fewer.denominator;
-  const auto hundredths = static_cast<std::uint64_t>((numerator * 200 + denominator) / (denominator * 2));
+  const auto hundredths =
+      static_cast<std::uint64_t>((numerator * 200 + denominator) / (denominator * 2));
   const std::string part = std::to_string(hundredths % 100);
   return grouped(hundredths / 100) + "." + (part.size() < 2 ? "0" : "") + part;
 }
 
 std::string within_text(const BigFraction& chance) {
   std::string text = readable_percent(chance.numerator, chance.denominator);
-  if (const std::optional<std::string> one_in = about_one_in(chance.numerator, chance.denominator)) {
+  if (const std::optional<std::string> one_in =
+          about_one_in(chance.numerator, chance.denominator)) {
     text += " (" + *one_in + ")";
   }
   return text;
@@ -88,9 +90,9 @@ std::string within_text(const BigFraction& chance) {
 
 /// How the rows of roll counts name a success.
 struct SuccessWords {
-  std::string_view expected;  ///< the row of expected uses
+  std::string_view expected;    ///< the row of expected uses
   std::string_view for_chance;  ///< after "50% 확률로 "
-  std::string_view within;  ///< after "N번 안에 "
+  std::string_view within;      ///< after "N번 안에 "
 };
 constexpr SuccessWords condition_words = {"첫 성공까지 평균 횟수", "이루는 횟수", "이룰 확률"};
 constexpr SuccessWords score_words = {"이 점수 이상이 다시 나오기까지 평균 횟수",
@@ -152,16 +154,19 @@ std::vector<std::string> unreachable_reasons(const Query& query) {
     const SumRange range = sum_range(tables, condition.terms);
     const bool at_least = condition.comparison == LinearCondition::Comparison::at_least;
     if (at_least && condition.bound > range.highest) {
-      std::string reason = subject + "합계는 가장 커도 " + millionths_text(range.highest) + "입니다";
+      std::string reason =
+          subject + "합계는 가장 커도 " + millionths_text(range.highest) + "입니다";
       if (range.highest == 0) reason += " (나오지 않을 때의 0 말고는 음수로만 나옵니다)";
       reasons.push_back(reason + ".");
     } else if (!at_least && condition.bound < range.lowest) {
-      std::string reason = subject + "합계는 가장 작아도 " + millionths_text(range.lowest) + "입니다";
+      std::string reason =
+          subject + "합계는 가장 작아도 " + millionths_text(range.lowest) + "입니다";
       if (range.lowest == 0) reason += " (나오지 않을 때의 0 말고는 양수로만 나옵니다)";
       reasons.push_back(reason + ".");
     }
   }
-  if (reasons.empty()) reasons.emplace_back("조건 하나하나는 이룰 수 있지만, 모두 함께 이루는 재설정은 없습니다.");
+  if (reasons.empty())
+    reasons.emplace_back("조건 하나하나는 이룰 수 있지만, 모두 함께 이루는 재설정은 없습니다.");
   return reasons;
 }
 
@@ -248,9 +253,8 @@ std::string impossibility_text(const Query& query, const Impossibility& impossib
              std::string(query.report[impossible.line].stat) + " 옵션이 붙지 않습니다 (줄 \"" +
              report_line_text(query.report[impossible.line]) + "\").";
     case Impossibility::Reason::total_unreached:
-      return "줄 \"" + report_line_text(query.report[impossible.line]) +
-             "\": 이 설정에서는 " + std::string(query.report[impossible.line].stat) +
-             " 합계가 이 값이 될 수 없습니다.";
+      return "줄 \"" + report_line_text(query.report[impossible.line]) + "\": 이 설정에서는 " +
+             std::string(query.report[impossible.line].stat) + " 합계가 이 값이 될 수 없습니다.";
     case Impossibility::Reason::not_together:
       break;
   }
@@ -294,17 +298,18 @@ void write_rating(std::ostream& out, const Query& query, const Answers& answers)
     out << std::string(width - display_width(row[0]), ' ') << row[0] << "  " << row[1] << '\n';
   }
   if (rating.explanations.size() > explanations_shown) {
-    out << "  그 밖에 " << grouped(rating.explanations.size() - explanations_shown) << "가지 (합쳐서 "
-        << readable_percent(reduced(static_cast<std::int64_t>(rating.weight - shown_weight),
-                                    rating.weight))
+    out << "  그 밖에 " << grouped(rating.explanations.size() - explanations_shown)
+        << "가지 (합쳐서 "
+        << readable_percent(
+               reduced(static_cast<std::int64_t>(rating.weight - shown_weight), rating.weight))
         << ")\n";
   }
   if (!answers.roll_score || !answers.score_at_least) return;
   const ConditionAnswer& at_least = *answers.score_at_least;
   out << "\n점수 " << *query.score_text << ": " << millionths_text(*answers.roll_score) << '\n';
-  const Fraction below = reduced(
-      static_cast<std::int64_t>(at_least.chance.denominator) - at_least.chance.numerator,
-      at_least.chance.denominator);
+  const Fraction below =
+      reduced(static_cast<std::int64_t>(at_least.chance.denominator) - at_least.chance.numerator,
+              at_least.chance.denominator);
   out << "상위 " << readable_percent(at_least.chance) << ": 한 번의 재설정이 이 점수 이상일 확률 "
       << chance_text(at_least.chance) << ", 이 점수보다 낮을 확률 " << readable_percent(below)
       << '\n';
@@ -327,7 +332,8 @@ void write_score_distribution(std::ostream& out, const Query& query, const Answe
   };
   std::vector<Row> rows;
   const auto weight_of = [](const ScoreChance& s) {
-    return static_cast<std::uint64_t>(s.chance.numerator) * (outcome_denominator / s.chance.denominator);
+    return static_cast<std::uint64_t>(s.chance.numerator) *
+           (outcome_denominator / s.chance.denominator);
   };
   if (scores.size() <= score_rows_shown) {
     for (const ScoreChance& score : scores) {
@@ -338,9 +344,18 @@ void write_score_distribution(std::ostream& out, const Query& query, const Answe
     const std::int64_t span = scores.back().score - scores.front().score;
     std::int64_t width = 1;
     for (std::int64_t power = 1;; power *= 10) {
-      if (span / power < static_cast<std::int64_t>(score_rows_shown)) { width = power; break; }
-      if (span / (2 * power) < static_cast<std::int64_t>(score_rows_shown)) { width = 2 * power; break; }
-      if (span / (5 * power) < static_cast<std::int64_t>(score_rows_shown)) { width = 5 * power; break; }
+      if (span / power < static_cast<std::int64_t>(score_rows_shown)) {
+        width = power;
+        break;
+      }
+      if (span / (2 * power) < static_cast<std::int64_t>(score_rows_shown)) {
+        width = 2 * power;
+        break;
+      }
+      if (span / (5 * power) < static_cast<std::int64_t>(score_rows_shown)) {
+        width = 5 * power;
+        break;
+      }
     }
     const auto floor_to = [width](std::int64_t v) {
       return (v >= 0 ? v / width : -((-v + width - 1) / width)) * width;
@@ -360,7 +375,8 @@ void write_score_distribution(std::ostream& out, const Query& query, const Answe
   Rows table = {{"점수", "확률", "이 점수 이상", ""}};
   for (const Row& row : rows) {
     const Fraction chance = reduced(static_cast<std::int64_t>(row.weight), outcome_denominator);
-    const auto bar = static_cast<std::size_t>((WideUnsigned{row.weight} * bar_width + most - 1) / most);
+    const auto bar =
+        static_cast<std::size_t>((WideUnsigned{row.weight} * bar_width + most - 1) / most);
     table.push_back({row.label, readable_percent(chance), readable_percent(row.at_least),
                      std::string(bar, '#')});
   }

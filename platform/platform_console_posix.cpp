@@ -92,7 +92,8 @@ std::vector<std::string> PlatformConsole::arguments(int argc, char** argv) {
   return arguments;
 }
 
-bool PlatformConsole::is_interactive() const {  // NOLINT(readability-convert-member-functions-to-static)
+bool PlatformConsole::is_interactive()
+    const {  // NOLINT(readability-convert-member-functions-to-static)
   return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 

@@ -96,9 +96,9 @@ Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Settin
   Asked asked = ask_until_accepted(in, out, err, messages::level_prompt,
                                    accepted_list(accepted_levels), check_level);
   if (asked == Asked::accepted) {
-    asked = ask_until_accepted(in, out, err, messages::kind_prompt,
-                               accepted_list(equipment_kind_names),
-                               found_by(find_equipment_kind, messages::unknown_kind, setting.kind));
+    asked =
+        ask_until_accepted(in, out, err, messages::kind_prompt, accepted_list(equipment_kind_names),
+                           found_by(find_equipment_kind, messages::unknown_kind, setting.kind));
   }
   if (asked == Asked::accepted) {
     asked = ask_until_accepted(in, out, err, messages::item_prompt, accepted_list(flame_kind_names),

@@ -59,10 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         GoodCondition{"공격력142이상", {{"공격력", 1'000'000}}, at_least, 142'000'000},
         GoodCondition{"최대HP3000이하", {{"최대 HP", 1'000'000}}, at_most, 3'000'000'000},
-        GoodCondition{"STR+0.5DEX30이상",
-                      {{"STR", 1'000'000}, {"DEX", 500'000}},
-                      at_least,
-                      30'000'000},
+        GoodCondition{
+            "STR+0.5DEX30이상", {{"STR", 1'000'000}, {"DEX", 500'000}}, at_least, 30'000'000},
         GoodCondition{"착용레벨감소-30이하", {{"착용 레벨 감소", 1'000'000}}, at_most, -30'000'000},
         GoodCondition{"str >= 5", {{"STR", 1'000'000}}, at_least, 5'000'000},
         GoodCondition{"공격력 142 이상", {{"공격력", 1'000'000}}, at_least, 142'000'000},
@@ -101,17 +99,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"x*STR>=3", "가중치 \"x\""}, BadCase{"-1*STR>=3", "가중치 \"-1\""},
         BadCase{"*STR>=3", "가중치 \"\""}, BadCase{"2*3*STR>=3", "\"3*STR\""},
         BadCase{"STR>=5%", "% 는 올스탯, 보스 몬스터 공격 시 데미지, 데미지에만"},
-        BadCase{"60000000*STR+60000000*DEX>=3", "가중치 합"},
-        BadCase{"\xFF>=3", "\"<0xFF>\""}));
+        BadCase{"60000000*STR+60000000*DEX>=3", "가중치 합"}, BadCase{"\xFF>=3", "\"<0xFF>\""}));
 
 TEST(ScoreTest, ReadsAWeightedSumAlone) {
   std::string problem;
   const std::optional<WeightedSum> score = parse_score("STR+0.1*DEX+4공격력+10*올스탯", problem);
   ASSERT_TRUE(score) << problem;
-  EXPECT_EQ(*score, (WeightedSum{{"STR", 1'000'000},
-                                 {"DEX", 100'000},
-                                 {"공격력", 4'000'000},
-                                 {"올스탯", 10'000'000}}));
+  EXPECT_EQ(
+      *score,
+      (WeightedSum{
+          {"STR", 1'000'000}, {"DEX", 100'000}, {"공격력", 4'000'000}, {"올스탯", 10'000'000}}));
   EXPECT_FALSE(parse_score("STR>=5", problem));
   EXPECT_NE(problem.find("비교가 있습니다"), std::string::npos);
   EXPECT_FALSE(parse_score("STR+", problem));
@@ -127,8 +124,8 @@ TEST(StatNameTest, CaseAndBlanksAreFree) {
   EXPECT_FALSE(find_stat(""));
   EXPECT_FALSE(find_stat("STR\xFF"));
   EXPECT_EQ(nearest_stats("올스텟"), std::vector<std::string_view>{"올스탯"});
-  EXPECT_EQ(nearest_stats("데미"), (std::vector<std::string_view>{"보스 몬스터 공격 시 데미지",
-                                                                   "데미지"}));
+  EXPECT_EQ(nearest_stats("데미"),
+            (std::vector<std::string_view>{"보스 몬스터 공격 시 데미지", "데미지"}));
   EXPECT_TRUE(nearest_stats("힘").empty());
   EXPECT_TRUE(nearest_stats(std::string(100'000, 'S')).empty());
 }
@@ -152,20 +149,20 @@ TEST_P(ReportLineTest, ReadsOrNamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReportLineTest,
-    ::testing::Values(
-        ReportLineCase{"STR : +79", ReportLine{"STR", 79}, ""},
-        ReportLineCase{"STR:+79", ReportLine{"STR", 79}, ""},
-        ReportLineCase{"  dex  :  24 ", ReportLine{"DEX", 24}, ""},
-        ReportLineCase{"착용 레벨 감소 : -25", ReportLine{"착용 레벨 감소", -25}, ""},
-        ReportLineCase{"보스 몬스터 공격 시 데미지 : +12%",
-                       ReportLine{"보스 몬스터 공격 시 데미지", 12}, ""},
-        ReportLineCase{"보스몬스터공격시데미지:+12", ReportLine{"보스 몬스터 공격 시 데미지", 12}, ""},
-        ReportLineCase{"STR +79", std::nullopt, "쌍점(:)"},
-        ReportLineCase{"STR : +79%", std::nullopt, "STR에는 % 가 붙지 않습니다"},
-        ReportLineCase{"STR : 7.9", std::nullopt, "부호와 정수"},
-        ReportLineCase{"STR : +", std::nullopt, "부호와 정수"},
-        ReportLineCase{"STR : +12345678", std::nullopt, "일곱 자리까지"},
-        ReportLineCase{"힘 : +5", std::nullopt, "알 수 없는 능력치입니다: \"힘\""}));
+    ::testing::Values(ReportLineCase{"STR : +79", ReportLine{"STR", 79}, ""},
+                      ReportLineCase{"STR:+79", ReportLine{"STR", 79}, ""},
+                      ReportLineCase{"  dex  :  24 ", ReportLine{"DEX", 24}, ""},
+                      ReportLineCase{"착용 레벨 감소 : -25", ReportLine{"착용 레벨 감소", -25}, ""},
+                      ReportLineCase{"보스 몬스터 공격 시 데미지 : +12%",
+                                     ReportLine{"보스 몬스터 공격 시 데미지", 12}, ""},
+                      ReportLineCase{"보스몬스터공격시데미지:+12",
+                                     ReportLine{"보스 몬스터 공격 시 데미지", 12}, ""},
+                      ReportLineCase{"STR +79", std::nullopt, "쌍점(:)"},
+                      ReportLineCase{"STR : +79%", std::nullopt, "STR에는 % 가 붙지 않습니다"},
+                      ReportLineCase{"STR : 7.9", std::nullopt, "부호와 정수"},
+                      ReportLineCase{"STR : +", std::nullopt, "부호와 정수"},
+                      ReportLineCase{"STR : +12345678", std::nullopt, "일곱 자리까지"},
+                      ReportLineCase{"힘 : +5", std::nullopt, "알 수 없는 능력치입니다: \"힘\""}));
 
 TEST(ReportTest, ReadsLinesOnceEach) {
   std::string problem;

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "console/dialogue.hpp"
-#include "prompts/line_reader.hpp"
 #include "platform/codeset.hpp"
 #include "platform/converting_buffers.hpp"
 #include "platform/iconv_converter.hpp"
 #include "platform/unicode_converters.hpp"
+#include "prompts/line_reader.hpp"
 #include "scripted_random_source.hpp"
 
 namespace flame {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "odds/summary.hpp"
 #include "every_roll.hpp"
+#include "odds/summary.hpp"
 
 namespace flame::odds {
 

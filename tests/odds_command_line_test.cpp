@@ -74,12 +74,14 @@ TEST(OddsCommandLineTest, HelpListsEveryStatOfEachKind) {
     const Outcome result = run({"150", help});
     EXPECT_EQ(result.status, exit_success);
     EXPECT_TRUE(result.out.starts_with("사용법:\n  flame-odds 레벨 종류 불꽃"));
-    EXPECT_NE(result.out.find("  방어구: STR, DEX, INT, LUK, 최대 HP, 최대 MP, 착용 레벨 감소, 공격력, "
-                              "마력, 방어력, 이동속도, 점프력, 올스탯\n"),
-              std::string::npos);
-    EXPECT_NE(result.out.find("  무기: STR, DEX, INT, LUK, 최대 HP, 최대 MP, 착용 레벨 감소, 공격력, "
-                              "마력, 방어력, 보스 몬스터 공격 시 데미지, 데미지, 올스탯\n"),
-              std::string::npos);
+    EXPECT_NE(
+        result.out.find("  방어구: STR, DEX, INT, LUK, 최대 HP, 최대 MP, 착용 레벨 감소, 공격력, "
+                        "마력, 방어력, 이동속도, 점프력, 올스탯\n"),
+        std::string::npos);
+    EXPECT_NE(
+        result.out.find("  무기: STR, DEX, INT, LUK, 최대 HP, 최대 MP, 착용 레벨 감소, 공격력, "
+                        "마력, 방어력, 보스 몬스터 공격 시 데미지, 데미지, 올스탯\n"),
+        std::string::npos);
     // The form a shell takes unquoted comes before the one it must have quoted.
     EXPECT_LT(result.out.find("공격력142이상"), result.out.find("\"공격력>=142\""));
     EXPECT_EQ(result.err, "");
@@ -96,15 +98,17 @@ TEST(OddsCommandLineTest, DoubleDashEndsTheOptions) {
 TEST(OddsCommandLineTest, ImpossibleConditionsSayWhy) {
   const Outcome result = run({"200", "무기", "영환불", "이동속도5이상", "착용레벨감소30이상"});
   ASSERT_EQ(result.status, exit_success) << result.err;
-  EXPECT_NE(result.out.find("한 번에 이룰 확률: 0% (0)\n이 조건은 어떤 재설정으로도 이룰 수 없습니다.\n"
-                            "  조건 \"이동속도5이상\": 무기에는 이동속도 옵션이 붙지 않아 늘 0으로 "
-                            "셉니다.\n  조건 \"착용레벨감소30이상\": 합계는 가장 커도 0입니다"),
-            std::string::npos)
+  EXPECT_NE(
+      result.out.find("한 번에 이룰 확률: 0% (0)\n이 조건은 어떤 재설정으로도 이룰 수 없습니다.\n"
+                      "  조건 \"이동속도5이상\": 무기에는 이동속도 옵션이 붙지 않아 늘 0으로 "
+                      "셉니다.\n  조건 \"착용레벨감소30이상\": 합계는 가장 커도 0입니다"),
+      std::string::npos)
       << result.out;
 }
 
 TEST(OddsCommandLineTest, RareChancesShowDigitsAndOneInN) {
-  const Outcome result = run({"200", "무기", "영환불", "공격력182이상", "보스몬스터공격시데미지14이상"});
+  const Outcome result =
+      run({"200", "무기", "영환불", "공격력182이상", "보스몬스터공격시데미지14이상"});
   ASSERT_EQ(result.status, exit_success) << result.err;
   EXPECT_NE(result.out.find("한 번에 이룰 확률: 0.00"), std::string::npos);
   EXPECT_NE(result.out.find("번에 1번; "), std::string::npos);
@@ -114,7 +118,8 @@ TEST(OddsCommandLineTest, RareChancesShowDigitsAndOneInN) {
 TEST(OddsCommandLineTest, CompareSaysWhichFlameNeedsFewerUses) {
   const Outcome result = run({"200", "무기", "--compare", "공격력142이상", "--uses", "100"});
   ASSERT_EQ(result.status, exit_success) << result.err;
-  EXPECT_TRUE(result.out.starts_with("레벨 200 · 무기: 강환불과 영환불 비교\n조건: 공격력142이상\n"));
+  EXPECT_TRUE(
+      result.out.starts_with("레벨 200 · 무기: 강환불과 영환불 비교\n조건: 공격력142이상\n"));
   // 영환불 grades 142 or more 26% of the time (3 and 4), 강환불 14% (3 alone); a roll holds
   // attack power 4 times in 19: 26/475 and 14/475.
   EXPECT_NE(result.out.find("\n                          강환불    영환불\n"
@@ -127,7 +132,8 @@ TEST(OddsCommandLineTest, CompareSaysWhichFlameNeedsFewerUses) {
 }
 
 TEST(OddsCommandLineTest, CompareJsonHasBothFlames) {
-  const Outcome result = run({"200", "무기", "--compare", "--json", "공격력142이상", "--uses", "2"});
+  const Outcome result =
+      run({"200", "무기", "--compare", "--json", "공격력142이상", "--uses", "2"});
   ASSERT_EQ(result.status, exit_success) << result.err;
   EXPECT_NE(result.out.find("\"flame\": null"), std::string::npos);
   EXPECT_NE(result.out.find("{\"flame\": \"강환불\", \"chance\": {\"fraction\": \"14/475\""),
@@ -156,16 +162,16 @@ TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
                                "보스 몬스터 공격 시 데미지 3등급 +12%, 착용 레벨 감소 2등급 -25\n"),
             std::string::npos);
 
-  const Outcome from_input =
-      run({"200", "무기", "영환불", "--roll", "-"},
-          "STR : +79\r\nDEX:24\n착용레벨감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n아무거나\n");
+  const Outcome from_input = run(
+      {"200", "무기", "영환불", "--roll", "-"},
+      "STR : +79\r\nDEX:24\n착용레벨감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n아무거나\n");
   EXPECT_EQ(from_input.status, exit_success) << from_input.err;
   EXPECT_EQ(from_input.out, from_args.out);
 }
 
 TEST(OddsCommandLineTest, ImpossibleRollNamesTheLine) {
-  const Outcome result = run({"200", "무기", "영환불", "--roll", "STR : +44", "이동속도 : +5",
-                              "DEX : +44", "INT : +44"});
+  const Outcome result = run(
+      {"200", "무기", "영환불", "--roll", "STR : +44", "이동속도 : +5", "DEX : +44", "INT : +44"});
   EXPECT_EQ(result.status, exit_success);
   EXPECT_NE(result.out.find("이 결과는 이 설정의 한 번의 재설정으로 나올 수 없습니다: 무기에는 "
                             "이동속도 옵션이 붙지 않습니다 (줄 \"이동속도 : +5\")."),
@@ -174,9 +180,9 @@ TEST(OddsCommandLineTest, ImpossibleRollNamesTheLine) {
 }
 
 TEST(OddsCommandLineTest, RollJsonWithScore) {
-  const Outcome result = run({"--json", "200", "무기", "영환불", "--score", "STR+0.1DEX", "--roll",
-                              "STR : +79", "DEX : +24", "착용 레벨 감소 : -25",
-                              "보스 몬스터 공격 시 데미지 : +12%"});
+  const Outcome result =
+      run({"--json", "200", "무기", "영환불", "--score", "STR+0.1DEX", "--roll", "STR : +79",
+           "DEX : +24", "착용 레벨 감소 : -25", "보스 몬스터 공격 시 데미지 : +12%"});
   ASSERT_EQ(result.status, exit_success) << result.err;
   EXPECT_NE(result.out.find("\"roll\": {\"lines\": [\"STR : +79\", \"DEX : +24\", \"착용 레벨 "
                             "감소 : -25\", \"보스 몬스터 공격 시 데미지 : +12%\"], \"possible\": "
@@ -233,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"150", "무기"}, "레벨, 종류, 불꽃을 모두 주세요."},
         BadCommandLine{{"170", "무기", "강환불"}, "지원하지 않는 레벨입니다: \"170\"\n\n사용법:"},
         BadCommandLine{{"150.0", "무기", "강환불"}, "지원하지 않는 레벨입니다: \"150.0\""},
-        BadCommandLine{{"150", "무기 ", "강환불"}, "지원하지 않는 아이템 종류입니다: \"무기<공백>\""},
+        BadCommandLine{{"150", "무기 ", "강환불"},
+                       "지원하지 않는 아이템 종류입니다: \"무기<공백>\""},
         BadCommandLine{{"150", "무기", "환불"}, "지원하지 않는 환생의 불꽃 종류입니다: \"환불\""},
         BadCommandLine{{"150", "무기", "강환불", "--csv"}, "알 수 없는 옵션입니다: \"--csv\""},
         BadCommandLine{{"150", "무기", "강환불", "-x"}, "알 수 없는 옵션입니다: \"-x\""},
@@ -244,19 +251,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--roll", "STR : +5"},
                        "--roll 과 조건은 따로"},
         BadCommandLine{{"150", "무기", "강환불", "--score"}, "--score 뒤에 값을 주세요."},
-        BadCommandLine{{"150", "무기", "강환불", "--score", "STR>=3"}, "점수 식 \"STR>=3\": 비교가"},
-        BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "0"}, "--uses 의 값은 1에서"},
+        BadCommandLine{{"150", "무기", "강환불", "--score", "STR>=3"},
+                       "점수 식 \"STR>=3\": 비교가"},
+        BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "0"},
+                       "--uses 의 값은 1에서"},
         BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10001"}, "--uses 의 값은"},
         BadCommandLine{{"150", "무기", "강환불", "--uses", "5"}, "--uses 는 조건"},
         BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : x"}, "결과 줄 \"STR : x\": 값은"},
         BadCommandLine{{"150", "무기", "강환불", "--roll", "-"}, "결과 줄이 하나도 없습니다.", ""},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "-"}, "결과 줄이 너무 많습니다",
+        BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
+                       "결과 줄이 너무 많습니다",
                        [] {
                          std::string lines;
                          for (int i = 0; i < 5000; ++i) lines += "STR : +1\n";
                          return lines;
                        }()},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "-"}, "결과 줄이 너무 깁니다",
+        BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
+                       "결과 줄이 너무 깁니다",
                        std::string(100'000, 'S') + "\n"}));
 
 }  // namespace

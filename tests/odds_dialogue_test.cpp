@@ -1,9 +1,9 @@
-#include "odds/dialogue.hpp"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+
+#include "odds/dialogue.hpp"
 
 namespace flame::odds {
 namespace {
@@ -33,27 +33,30 @@ std::size_t count(const std::string& text, std::string_view part) {
 }
 
 TEST(OddsDialogueTest, AsksTheSettingThenAnswersQuestionsUntilAnEmptyOne) {
-  const Session session = run(
-      "200\n무기 \n무기\n영환불\n"
-      "공격력142이상\n"
-      "힘>=3\n"
-      "--score 올스탯\n"
-      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
-      "\n"
-      "STR5이상\n");  // after the empty question: never asked
+  const Session session =
+      run("200\n무기 \n무기\n영환불\n"
+          "공격력142이상\n"
+          "힘>=3\n"
+          "--score 올스탯\n"
+          "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
+          "\n"
+          "STR5이상\n");  // after the empty question: never asked
   EXPECT_EQ(session.status, exit_success);
   // The setting questions of the console program, a refused answer asked again.
-  EXPECT_TRUE(session.out.starts_with("레벨을 입력하세요: 아이템의 종류를 입력하세요 [방어구/무기]: "
-                                      "아이템의 종류를 입력하세요 [방어구/무기]: "
-                                      "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: \n"
-                                      "레벨 200 · 무기 · 영환불: 한 번의 재설정에서 능력치마다"));
+  EXPECT_TRUE(
+      session.out.starts_with("레벨을 입력하세요: 아이템의 종류를 입력하세요 [방어구/무기]: "
+                              "아이템의 종류를 입력하세요 [방어구/무기]: "
+                              "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: \n"
+                              "레벨 200 · 무기 · 영환불: 한 번의 재설정에서 능력치마다"));
   EXPECT_NE(session.out.find("조건: 공격력142이상\n한 번에 이룰 확률: 5.47% (26/475)\n"),
             std::string::npos);
-  EXPECT_NE(session.out.find("점수 올스탯: 한 번의 재설정에서 나올 수 있는 점수"), std::string::npos);
+  EXPECT_NE(session.out.find("점수 올스탯: 한 번의 재설정에서 나올 수 있는 점수"),
+            std::string::npos);
   EXPECT_NE(session.out.find("한 번에 정확히 이 결과가 나올 확률: 0.000379%"), std::string::npos);
   EXPECT_EQ(count(session.out, question), 5U);  // four questions and the empty one
   EXPECT_EQ(session.err,
-            "지원하지 않는 아이템 종류입니다. 입력한 값: \"무기<공백>\". 입력할 수 있는 값: 방어구, 무기\n"
+            "지원하지 않는 아이템 종류입니다. 입력한 값: \"무기<공백>\". 입력할 수 있는 값: "
+            "방어구, 무기\n"
             "조건 \"힘>=3\": 알 수 없는 능력치입니다: \"힘\". 능력치 이름은 flame-odds --help 에 "
             "있습니다.\n");
 }

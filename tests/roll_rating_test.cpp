@@ -74,8 +74,11 @@ TEST_P(RollRatingTest, AgreesWithRollingEveryOutcome) {
 // The score's distribution and the chance of reaching a roll's score, against the same rolling.
 TEST_P(RollRatingTest, ScoreAgreesWithRollingEveryOutcome) {
   const RollTables tables = roll_tables(GetParam());
-  const WeightedSum score = {{"STR", 1'000'000}, {"DEX", 100'000}, {"공격력", 4'000'000},
-                             {"올스탯", 10'000'000}, {"이동속도", 2'500'000}};
+  const WeightedSum score = {{"STR", 1'000'000},
+                             {"DEX", 100'000},
+                             {"공격력", 4'000'000},
+                             {"올스탯", 10'000'000},
+                             {"이동속도", 2'500'000}};
   std::map<std::int64_t, std::uint64_t> rolled;
   for (const auto& [report, weight] : reports_by_rolling(tables)) {
     rolled[score_of(report, score)] += weight;
@@ -86,8 +89,8 @@ TEST_P(RollRatingTest, ScoreAgreesWithRollingEveryOutcome) {
   auto expected = rolled.begin();
   for (const ScoreChance& chance : exact) {
     EXPECT_EQ(chance.score, expected->first);
-    EXPECT_EQ(chance.chance, reduced(static_cast<std::int64_t>(expected->second),
-                                     outcome_denominator));
+    EXPECT_EQ(chance.chance,
+              reduced(static_cast<std::int64_t>(expected->second), outcome_denominator));
     EXPECT_EQ(chance.at_least, reduced(static_cast<std::int64_t>(at_least), outcome_denominator));
     at_least -= expected->second;
     ++expected;
@@ -107,7 +110,9 @@ TEST(RollRatingTest, WorkedExample) {
   // only way to this report.
   const RollTables tables = roll_tables({2, EquipmentKind::weapon, FlameKind::eternal});
   const RollRating rating = rate_roll(
-      tables, Report{{"STR", 79}, {"DEX", 24}, {"착용 레벨 감소", -25}, {"보스 몬스터 공격 시 데미지", 12}});
+      tables,
+      Report{
+          {"STR", 79}, {"DEX", 24}, {"착용 레벨 감소", -25}, {"보스 몬스터 공격 시 데미지", 12}});
   ASSERT_EQ(rating.explanations.size(), 1U);
   // One set of the 3876, grades 2, 1, 3, 2 with weights 45, 29, 25, 45 in hundredths.
   EXPECT_EQ(rating.weight, std::uint64_t{45} * 29 * 25 * 45);
@@ -144,11 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ImpossibleCase{{{"STR", 33}, {"DEX", 33}}, Impossibility::Reason::line_count, 0},
         ImpossibleCase{{{"STR", 44}, {"이동속도", 5}, {"DEX", 44}, {"INT", 44}},
-                       Impossibility::Reason::stat_never_rolled, 1},
+                       Impossibility::Reason::stat_never_rolled,
+                       1},
         ImpossibleCase{{{"STR", 44}, {"DEX", 44}, {"INT", 44}, {"공격력", 54}},
-                       Impossibility::Reason::total_unreached, 3},  // 영환불 never grades 0
+                       Impossibility::Reason::total_unreached,
+                       3},  // 영환불 never grades 0
         ImpossibleCase{{{"STR", 44}, {"DEX", 44}, {"INT", 44}, {"LUK", 44}, {"공격력", 78}},
-                       Impossibility::Reason::not_together, 0}));
+                       Impossibility::Reason::not_together,
+                       0}));
 
 }  // namespace
 }  // namespace flame::odds
