@@ -65,8 +65,8 @@ std::string json_rolls_for_chance(const ConditionAnswer& answer) {
 /// `"within_uses": {...}` after a separator, when the query asked for a number of uses.
 std::string json_within(const Query& query, const ConditionAnswer& answer) {
   if (!query.uses || !answer.within_uses) return "";
-  return ", \"within_uses\": {\"uses\": " + std::to_string(*query.uses) +
-         ", \"chance\": " + json_fraction(*answer.within_uses) + "}";
+  return R"(, "within_uses": {"uses": )" + std::to_string(*query.uses) + R"(, "chance": )" +
+         json_fraction(*answer.within_uses) + "}";
 }
 
 std::string json_strings(const std::vector<std::string>& texts) {

@@ -12,6 +12,7 @@ namespace flame::odds {
 struct ReportLine {
   std::string_view stat;  ///< the stat's own text
   int total = 0;
+  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison
   friend auto operator<=>(const ReportLine&, const ReportLine&) = default;
 };
 

@@ -67,60 +67,58 @@ Impossibility why_impossible(const RollTables& tables, std::span<const ReportLin
   return {Impossibility::Reason::not_together, 0};
 }
 
-}  // namespace
-
-RollRating rate_roll(const RollTables& tables, std::span<const ReportLine> report) {
-  RollRating rating;
-  StatMask wanted = 0;
-  std::array<int, stat::names.size()> wanted_totals{};
-  for (const ReportLine& line : report) {
-    wanted |= StatMask{1} << stat_index(line.stat);
-    wanted_totals.at(stat_index(line.stat)) = line.total;
-  }
-  std::array<StatMask, pool_size> masks{};
-  for (std::size_t position = 0; position < pool_size; ++position) {
-    masks[position] = mask_of((*tables.options)[position]);
-  }
-  std::vector<std::size_t> grades_drawn;  // the grades a flame kind can give
-  for (std::size_t grade = 0; grade < grade_count; ++grade) {
-    if ((*tables.probs)[grade] != 0) grades_drawn.push_back(grade);
-  }
-
-  std::array<std::size_t, options_per_roll> set{};
-  std::array<std::size_t, options_per_roll> grades{};
-  // Every set of four positions that names exactly the report's stats...
-  for (set[0] = 0; set[0] < pool_size; ++set[0]) {
-    for (set[1] = set[0] + 1; set[1] < pool_size; ++set[1]) {
-      for (set[2] = set[1] + 1; set[2] < pool_size; ++set[2]) {
-        for (set[3] = set[2] + 1; set[3] < pool_size; ++set[3]) {
-          if ((masks[set[0]] | masks[set[1]] | masks[set[2]] | masks[set[3]]) != wanted) continue;
-          // ...and every grade of its options that gives the report's totals.
-          const std::size_t combinations = std::size_t{1} << (2 * options_per_roll);
-          for (std::size_t code = 0; code < combinations; ++code) {
-            std::array<int, stat::names.size()> totals{};
-            std::uint64_t weight = 1;
-            bool drawable = true;
-            for (std::size_t i = 0; i < options_per_roll && drawable; ++i) {
-              const std::size_t choice = (code >> (2 * i)) & 3U;
-              drawable = choice < grades_drawn.size();
-              if (!drawable) break;
-              grades[i] = grades_drawn[choice];
-              weight *= (*tables.probs)[grades[i]];
-              const int division = (*tables.option_divisions)[set[i]];
-              const int value = option_value(tables.data, division, grades[i]);
-              credit_option(
-                  (*tables.options)[set[i]], value,
-                  [&totals](std::string_view stat, int v) { totals.at(stat_index(stat)) += v; });
-            }
-            if (!drawable || totals != wanted_totals) continue;
-            rating.weight += weight;
-            rating.explanations.push_back(explain(tables, set, grades, weight));
-          }
-        }
-      }
+/// The report to match, and the grades the flame kind can give.
+class ReportMatch {
+ public:
+  ReportMatch(const RollTables& tables, std::span<const ReportLine> report) : tables_(tables) {
+    for (const ReportLine& line : report) {
+      stats_ |= StatMask{1} << stat_index(line.stat);
+      totals_.at(stat_index(line.stat)) = line.total;
+    }
+    for (std::size_t grade = 0; grade < grade_count; ++grade) {
+      if ((*tables.probs)[grade] != 0) grades_drawn_.push_back(grade);
     }
   }
-  // Most likely first; among equals, by pool positions and grades, so the order is fixed.
+
+  /// The stats the report names, as a mask.
+  [[nodiscard]] StatMask stats() const { return stats_; }
+
+  /// Adds to `rating` every choice of grades of the options at `set` that gives the report's
+  /// totals. Two bits of `code` choose each option's grade among those drawn.
+  void grade_every_way(const std::array<std::size_t, options_per_roll>& set,
+                       RollRating& rating) const {
+    const std::size_t combinations = std::size_t{1} << (2 * options_per_roll);
+    std::array<std::size_t, options_per_roll> grades{};
+    for (std::size_t code = 0; code < combinations; ++code) {
+      std::array<int, stat::names.size()> totals{};
+      std::uint64_t weight = 1;
+      std::size_t i = 0;
+      for (; i < options_per_roll; ++i) {
+        const std::size_t choice = (code >> (2 * i)) & 3U;
+        if (choice >= grades_drawn_.size()) break;
+        grades[i] = grades_drawn_[choice];
+        weight *= (*tables_.probs)[grades[i]];
+        const int value =
+            option_value(tables_.data, (*tables_.option_divisions)[set[i]], grades[i]);
+        credit_option((*tables_.options)[set[i]], value, [&totals](std::string_view stat, int v) {
+          totals.at(stat_index(stat)) += v;
+        });
+      }
+      if (i < options_per_roll || totals != totals_) continue;
+      rating.weight += weight;
+      rating.explanations.push_back(explain(tables_, set, grades, weight));
+    }
+  }
+
+ private:
+  const RollTables& tables_;
+  StatMask stats_ = 0;
+  std::array<int, stat::names.size()> totals_{};
+  std::vector<std::size_t> grades_drawn_;
+};
+
+/// Most likely first; among equals, by pool positions and grades, so the order is fixed.
+void sort_most_likely_first(std::vector<Explanation>& explanations) {
   const auto key = [](const Explanation& e) {
     std::array<std::size_t, 2 * options_per_roll> k{};
     for (std::size_t i = 0; i < options_per_roll; ++i) {
@@ -129,11 +127,36 @@ RollRating rate_roll(const RollTables& tables, std::span<const ReportLine> repor
     }
     return k;
   };
-  std::sort(rating.explanations.begin(), rating.explanations.end(),
+  std::sort(explanations.begin(), explanations.end(),
             [&key](const Explanation& a, const Explanation& b) {
               if (a.weight != b.weight) return a.weight > b.weight;
               return key(a) < key(b);
             });
+}
+
+}  // namespace
+
+RollRating rate_roll(const RollTables& tables, std::span<const ReportLine> report) {
+  const ReportMatch match(tables, report);
+  std::array<StatMask, pool_size> masks{};
+  for (std::size_t position = 0; position < pool_size; ++position) {
+    masks[position] = mask_of((*tables.options)[position]);
+  }
+  RollRating rating;
+  // Every set of four positions that names exactly the report's stats, graded every way.
+  std::array<std::size_t, options_per_roll> set{};
+  for (set[0] = 0; set[0] < pool_size; ++set[0]) {
+    for (set[1] = set[0] + 1; set[1] < pool_size; ++set[1]) {
+      for (set[2] = set[1] + 1; set[2] < pool_size; ++set[2]) {
+        for (set[3] = set[2] + 1; set[3] < pool_size; ++set[3]) {
+          if ((masks[set[0]] | masks[set[1]] | masks[set[2]] | masks[set[3]]) == match.stats()) {
+            match.grade_every_way(set, rating);
+          }
+        }
+      }
+    }
+  }
+  sort_most_likely_first(rating.explanations);
   if (rating.explanations.empty()) rating.impossible = why_impossible(tables, report);
   return rating;
 }

@@ -320,87 +320,92 @@ void write_rating(std::ostream& out, const Query& query, const Answers& answers)
 constexpr std::size_t score_rows_shown = 30;
 constexpr std::size_t bar_width = 30;
 
+/// A row of a score table: a score or a range of scores, its weight and the chance of at least it.
+struct ScoreRow {
+  std::string label;
+  std::uint64_t weight = 0;
+  Fraction at_least;
+};
+
+std::uint64_t weight_of(const ScoreChance& score) {
+  return static_cast<std::uint64_t>(score.chance.numerator) *
+         (outcome_denominator / score.chance.denominator);
+}
+
+/// A round width (1, 2 or 5 times a power of ten, in millionths) that splits `span` into fewer
+/// than `score_rows_shown` ranges.
+std::int64_t round_width(std::int64_t span) {
+  const auto rows = static_cast<std::int64_t>(score_rows_shown);
+  for (std::int64_t power = 1;; power *= 10) {
+    for (const std::int64_t step : {1, 2, 5}) {
+      if (span / (step * power) < rows) return step * power;
+    }
+  }
+}
+
+/// The scores in ranges of `width`, each from a multiple of it up to the next; empty ranges left
+/// out.
+std::vector<ScoreRow> score_ranges(const std::vector<ScoreChance>& scores, std::int64_t width) {
+  const auto floor_to = [width](std::int64_t v) {
+    return (v >= 0 ? v / width : -((-v + width - 1) / width)) * width;
+  };
+  std::vector<ScoreRow> rows;
+  for (const ScoreChance& score : scores) {
+    const std::int64_t start = floor_to(score.score);
+    const std::string label = millionths_text(start) + " ~ " + millionths_text(start + width);
+    if (rows.empty() || rows.back().label != label) rows.push_back({label, 0, score.at_least});
+    rows.back().weight += weight_of(score);
+  }
+  return rows;
+}
+
+/// Writes the table with a bar of each row's chance after it; the bars start in one column.
+void write_score_rows(std::ostream& out, const std::vector<ScoreRow>& rows) {
+  std::uint64_t most = 0;
+  for (const ScoreRow& row : rows) most = std::max(most, row.weight);
+  Rows table = {{"점수", "확률", "이 점수 이상"}};
+  std::vector<std::string> bars = {""};
+  for (const ScoreRow& row : rows) {
+    const Fraction chance = reduced(static_cast<std::int64_t>(row.weight), outcome_denominator);
+    table.push_back({row.label, readable_percent(chance), readable_percent(row.at_least)});
+    const auto bar =
+        static_cast<std::size_t>((WideUnsigned{row.weight} * bar_width + most - 1) / most);
+    bars.emplace_back(bar, '#');
+  }
+  std::ostringstream columns;
+  write_columns(columns, table);
+  std::istringstream lines(columns.str());
+  std::vector<std::string> all;
+  std::size_t width = 0;
+  for (std::string line; std::getline(lines, line);) {
+    width = std::max(width, display_width(line));
+    all.push_back(line);
+  }
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    out << all[i];
+    if (!bars[i].empty()) out << std::string(width - display_width(all[i]) + 3, ' ') << bars[i];
+    out << '\n';
+  }
+}
+
 void write_score_distribution(std::ostream& out, const Query& query, const Answers& answers) {
   const std::vector<ScoreChance>& scores = answers.score_distribution;
   out << setting_line(query) << '\n'
       << "점수 " << *query.score_text << ": 한 번의 재설정에서 나올 수 있는 점수 "
       << grouped(scores.size()) << "가지\n";
-  struct Row {
-    std::string label;
-    std::uint64_t weight = 0;
-    Fraction at_least;
-  };
-  std::vector<Row> rows;
-  const auto weight_of = [](const ScoreChance& s) {
-    return static_cast<std::uint64_t>(s.chance.numerator) *
-           (outcome_denominator / s.chance.denominator);
-  };
+  std::vector<ScoreRow> rows;
   if (scores.size() <= score_rows_shown) {
     for (const ScoreChance& score : scores) {
       rows.push_back({millionths_text(score.score), weight_of(score), score.at_least});
     }
   } else {
-    // Ranges of a round width (1, 2 or 5 times a power of ten) so the table keeps to its rows.
-    const std::int64_t span = scores.back().score - scores.front().score;
-    std::int64_t width = 1;
-    for (std::int64_t power = 1;; power *= 10) {
-      if (span / power < static_cast<std::int64_t>(score_rows_shown)) {
-        width = power;
-        break;
-      }
-      if (span / (2 * power) < static_cast<std::int64_t>(score_rows_shown)) {
-        width = 2 * power;
-        break;
-      }
-      if (span / (5 * power) < static_cast<std::int64_t>(score_rows_shown)) {
-        width = 5 * power;
-        break;
-      }
-    }
-    const auto floor_to = [width](std::int64_t v) {
-      return (v >= 0 ? v / width : -((-v + width - 1) / width)) * width;
-    };
-    for (const ScoreChance& score : scores) {
-      const std::int64_t start = floor_to(score.score);
-      const std::string label = millionths_text(start) + " ~ " + millionths_text(start + width);
-      if (rows.empty() || rows.back().label != label) rows.push_back({label, 0, score.at_least});
-      rows.back().weight += weight_of(score);
-    }
-    out << "(점수 " << millionths_text(width) << "씩 묶어서; 이상 확률은 묶음의 첫 점수 기준, "
-        << "묶음은 그 끝 점수 미만)\n";
+    const std::int64_t width = round_width(scores.back().score - scores.front().score);
+    rows = score_ranges(scores, width);
+    out << "(점수 " << millionths_text(width) << "씩 묶어서: 각 줄은 그 범위의 점수이고, 범위의 "
+        << "끝 점수는 다음 줄에 듭니다)\n";
   }
   out << '\n';
-  std::uint64_t most = 0;
-  for (const Row& row : rows) most = std::max(most, row.weight);
-  Rows table = {{"점수", "확률", "이 점수 이상", ""}};
-  for (const Row& row : rows) {
-    const Fraction chance = reduced(static_cast<std::int64_t>(row.weight), outcome_denominator);
-    const auto bar =
-        static_cast<std::size_t>((WideUnsigned{row.weight} * bar_width + most - 1) / most);
-    table.push_back({row.label, readable_percent(chance), readable_percent(row.at_least),
-                     std::string(bar, '#')});
-  }
-  // The bars read left to right: pad them on the right, not the left.
-  std::vector<std::string> bars;
-  for (auto& row : table) {
-    bars.push_back(row.back());
-    row.pop_back();
-  }
-  std::ostringstream columns;
-  write_columns(columns, table);
-  std::istringstream lines(columns.str());
-  std::string line;
-  std::size_t width = 0;
-  std::vector<std::string> all;
-  while (std::getline(lines, line)) {
-    width = std::max(width, display_width(line));
-    all.push_back(line);
-  }
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    std::string text = all[i];
-    if (!bars[i].empty()) text += std::string(width - display_width(all[i]), ' ') + "   " + bars[i];
-    out << text << '\n';
-  }
+  write_score_rows(out, rows);
 }
 
 }  // namespace

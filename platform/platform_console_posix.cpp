@@ -92,8 +92,8 @@ std::vector<std::string> PlatformConsole::arguments(int argc, char** argv) {
   return arguments;
 }
 
-bool PlatformConsole::is_interactive()
-    const {  // NOLINT(readability-convert-member-functions-to-static)
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): Windows needs the instance
+bool PlatformConsole::is_interactive() const {
   return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 

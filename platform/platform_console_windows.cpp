@@ -226,8 +226,7 @@ PlatformConsole::~PlatformConsole() {
   streams_->err.flush();
 }
 
-bool PlatformConsole::is_interactive()
-    const {  // NOLINT(readability-convert-member-functions-to-static)
+bool PlatformConsole::is_interactive() const {
   return is_console(GetStdHandle(STD_INPUT_HANDLE)) && is_console(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
