@@ -13,24 +13,6 @@ namespace {
 /// Decimals of the "decimal" fields: more than a double keeps is no use to a script.
 constexpr int json_decimals = 15;
 
-std::string json_string(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr std::string_view hex = "0123456789abcdef";
-      quoted += "\\u00";
-      quoted += hex[static_cast<unsigned char>(c) >> 4U];
-      quoted += hex[static_cast<unsigned char>(c) & 0xFU];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
 std::string json_fraction(const Fraction& fraction) {
   return "{\"fraction\": " + json_string(to_string(fraction)) +
          ", \"decimal\": " + to_decimal(fraction, json_decimals) + "}";
@@ -157,6 +139,24 @@ void write_score(std::ostream& out, const Query& query, const Answers& answers) 
 }
 
 }  // namespace
+
+std::string json_string(std::string_view text) {
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      constexpr std::string_view hex = "0123456789abcdef";
+      quoted += "\\u00";
+      quoted += hex[static_cast<unsigned char>(c) >> 4U];
+      quoted += hex[static_cast<unsigned char>(c) & 0xFU];
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
 
 void write_json(std::ostream& out, const Query& query, const Answers& answers) {
   out << "{\n  \"level\": " << query.setting.level()

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <ostream>
 #include <vector>
 
@@ -13,5 +15,8 @@ namespace flame::odds {
 /// with its full distribution (not with --compare), and what the query asks: the conditions'
 /// answer, both flame kinds with --compare, a rated roll, a score. Every chance is exact.
 void write_json(std::ostream& out, const Query& query, const Answers& answers);
+
+/// A JSON string of UTF-8 text: quotes around it, and `"`, `\` and control characters escaped.
+std::string json_string(std::string_view text);
 
 }  // namespace flame::odds

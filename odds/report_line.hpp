@@ -12,8 +12,11 @@ namespace flame::odds {
 struct ReportLine {
   std::string_view stat;  ///< the stat's own text
   int total = 0;
-  // NOLINTNEXTLINE(modernize-use-nullptr): clang-tidy 14 misreads the defaulted comparison
-  friend auto operator<=>(const ReportLine&, const ReportLine&) = default;
+  friend bool operator==(const ReportLine&, const ReportLine&) = default;
+  /// By stat, then total: reports can be keys of ordered maps.
+  friend bool operator<(const ReportLine& a, const ReportLine& b) {
+    return a.stat != b.stat ? a.stat < b.stat : a.total < b.total;
+  }
 };
 
 /// The most lines a report to be rated may have; a roll prints three to six.

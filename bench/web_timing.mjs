@@ -1,0 +1,59 @@
+// How fast the web page is, opened from disk in headless Chromium: the time from opening it to its
+// first answer (every stat's odds shown), and the time of single questions once it is loaded.
+//   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium]
+
+import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const pagePath = path.resolve(process.argv[2] ?? "build-web/flame.html");
+const chromium = process.argv[3] ?? "/usr/bin/chromium";
+const profile = mkdtempSync(path.join(tmpdir(), "flame-timing-"));
+const browser = await puppeteer.launch({
+  executablePath: chromium, headless: true, userDataDir: profile,
+  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+try {
+  const firstAnswers = [];
+  for (let i = 0; i < 5; ++i) {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForSelector("body[data-ready='true']");
+    firstAnswers.push(await page.evaluate(() => globalThis.flameFirstAnswerMs));
+    await page.close();
+  }
+  console.log(`page size: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB`);
+  console.log(`first answer after opening: median ${median(firstAnswers).toFixed(0)} ms `
+              + `(runs: ${firstAnswers.map((ms) => ms.toFixed(0)).join(", ")})`);
+
+  const page = await browser.newPage();
+  await page.goto(pathToFileURL(pagePath).href);
+  await page.waitForSelector("body[data-ready='true']");
+  const questions = {
+    "every stat's odds": ["200", "무기", "영환불"],
+    "a condition": ["200", "무기", "영환불", "공격력142이상"],
+    "both flames compared": ["200", "무기", "--compare", "공격력142이상", "STR+0.5DEX30이상"],
+    "rating four base stats": ["200", "무기", "영환불", "--roll", "STR : +54", "DEX : +54",
+                               "INT : +54", "LUK : +54"],
+    "score, every stat weighted differently": [
+      "200", "무기", "영환불", "--score",
+      "STR+0.1DEX+0.7INT+1.3LUK+10올스탯+0.01최대HP+0.02최대MP+0.5착용레벨감소+0.3방어력+"
+      + "4공격력+3.1마력+7보스몬스터공격시데미지+9데미지"],
+  };
+  for (const [name, args] of Object.entries(questions)) {
+    const times = await page.evaluate((given) => Array.from({ length: 5 }, () => {
+      const start = performance.now();
+      flame.odds(given);
+      return performance.now() - start;
+    }), args);
+    console.log(`${name}: median ${median(times).toFixed(1)} ms`);
+  }
+} finally {
+  await browser.close();
+  rmSync(profile, { recursive: true, force: true });
+}

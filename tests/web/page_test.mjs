@@ -1,0 +1,157 @@
+// The web page end to end in headless Chromium, opened from disk: it answers exactly as the native
+// flame-odds does, its rolls are well formed, and a player's clicks roll, ask and rate. Any console
+// error, page error or network request fails the test.
+//   node tests/web/page_test.mjs --page build-web/flame.html --odds build-dev/flame-odds \
+//     [--chromium /usr/bin/chromium]
+
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+function option(name, fallback) {
+  const at = process.argv.indexOf(`--${name}`);
+  if (at === -1 || at + 1 >= process.argv.length) {
+    if (fallback !== undefined) return fallback;
+    throw new Error(`missing --${name}`);
+  }
+  return process.argv[at + 1];
+}
+
+const pagePath = path.resolve(option("page"));
+const nativeOdds = path.resolve(option("odds"));
+const chromium = option("chromium", "/usr/bin/chromium");
+
+/// Starts the system's Chromium headless, as root needs it, with nothing of its own on the network.
+export async function launchChromium(executablePath) {
+  const profile = mkdtempSync(path.join(tmpdir(), "flame-chromium-"));
+  const browser = await puppeteer.launch({
+    executablePath,
+    headless: true,
+    userDataDir: profile,
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+  return { browser, cleanUp: () => rmSync(profile, { recursive: true, force: true }) };
+}
+
+const queries = [
+  ["200", "무기", "영환불", "--json"],
+  ["150", "방어구", "강환불", "최대HP2000이상", "--json"],
+  ["160", "무기", "강환불", "STR+0.5*DEX>=30", "공격력<=46", "--uses", "25", "--json"],
+  ["200", "무기", "--compare", "공격력142이상", "--json"],
+  ["200", "무기", "영환불", "--roll", "STR : +79", "DEX : +24", "착용 레벨 감소 : -25",
+   "보스 몬스터 공격 시 데미지 : +12%", "--score", "STR+0.1DEX", "--json"],
+  ["150", "방어구", "영환불", "--score", "STR+4올스탯", "--json"],
+  ["200", "무기", "영환불", "공격력142이상"],
+  ["200", "무기", "영환불", "--roll", "STR : +44", "이동속도 : +5", "DEX : +44", "INT : +44"],
+  ["150", "무기", "강환불", "힘>=1"],
+  ["151", "무기", "강환불"],
+  ["--version"],
+];
+
+const { browser, cleanUp } = await launchChromium(chromium);
+const problems = [];
+try {
+  const page = await browser.newPage();
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console error: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  const pageUrl = pathToFileURL(pagePath).href;
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    // The page itself, and the data: URL its core may decode itself from, are all it may load.
+    if (request.url() === pageUrl || request.url().startsWith("data:")) {
+      request.continue();
+    } else {
+      problems.push(`network request: ${request.url()}`);
+      request.abort();
+    }
+  });
+  await page.goto(pageUrl);
+  await page.evaluate(() => flame.ready);
+  await page.waitForSelector("body[data-ready='true']");
+
+  // The same answers as the native program, byte for byte, and the same exit statuses.
+  for (const args of queries) {
+    const native = spawnSync(nativeOdds, args, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } });
+    const web = await page.evaluate((given) => flame.odds(given), args);
+    assert.equal(web.status, native.status, `status of ${args.join(" ")}`);
+    assert.equal(web.out, native.stdout, `standard output of ${args.join(" ")}`);
+    assert.equal(web.err, native.stderr, `standard error of ${args.join(" ")}`);
+  }
+  const notAnArray = await page.evaluate(() => flame.odds("200 무기 영환불"));
+  assert.equal(notAnArray.status, 2);
+
+  // Rolls as the console program prints them: three to six lines, each ending in a line feed, in
+  // the kind's report order.
+  const order = JSON.parse(spawnSync(nativeOdds, ["200", "무기", "영환불", "--json"], { encoding: "utf8" })
+    .stdout).stats.map((stat) => stat.stat);
+  const rolls = await page.evaluate(() => Array.from({ length: 300 }, () => flame.roll(200, "무기", "영환불")));
+  for (const lines of rolls) {
+    assert.ok(lines.length >= 3 && lines.length <= 6, JSON.stringify(lines));
+    let previous = -1;
+    for (const line of lines) {
+      const match = /^(.+) : ([+-])(\d+)(%?)\n$/.exec(line);
+      assert.ok(match, `report line ${JSON.stringify(line)}`);
+      const index = order.indexOf(match[1]);
+      assert.ok(index > previous, `order of ${JSON.stringify(lines)}`);
+      previous = index;
+    }
+  }
+  const refused = await page.evaluate(() => {
+    try {
+      flame.roll(170, "무기", "영환불");
+      return "no error";
+    } catch (error) {
+      return error.name;
+    }
+  });
+  assert.equal(refused, "RangeError");
+
+  // A player's clicks: settings, a roll and ten more, a condition, two flames compared, a rating.
+  await page.select("#level", "150");
+  await page.select("#kind", "방어구");
+  await page.select("#flame", "강환불");
+  await page.waitForFunction(() => document.querySelector("#stat-table").textContent.includes("이동속도"));
+  await page.click("#roll-once");
+  await page.$eval("#roll-count", (input) => { input.value = "10"; });
+  await page.click("#roll-many");
+  assert.equal(await page.$$eval("#rolls li", (items) => items.length), 11);
+  assert.match(await page.$eval("#roll-total", (p) => p.textContent), /11번 돌렸습니다/);
+  const newest = await page.$eval("#rolls li pre", (pre) => pre.textContent);
+  assert.match(newest, /^(.+ : [+-]\d+%?\n?){3,6}$/);
+
+  await page.select("#terms select.stat", "최대 HP");
+  await page.$eval("#bound", (input) => { input.value = "2000"; });
+  await page.click("#ask-button");
+  const answer = await page.$eval("#answer", (pre) => pre.textContent);
+  assert.match(answer, /조건: 1\*최대 HP>=2000\n한 번에 이룰 확률: 10\.53% \(2\/19\)/);
+  assert.equal(await page.$$eval("#answer-chart svg path", (paths) => paths.length), 1);
+
+  await page.click("#compare");
+  await page.click("#ask-button");
+  assert.match(await page.$eval("#answer", (pre) => pre.textContent), /강환불과 영환불 비교/);
+
+  await page.click("#rolls li button");
+  await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
+  const rating = await page.$eval("#rating", (pre) => pre.textContent);
+  assert.match(rating, /한 번에 정확히 이 결과가 나올 확률: /);
+  assert.ok(rating.includes(newest.split("\n")[0]), "the clicked roll is the one rated");
+  assert.equal(await page.$eval("#level", (select) => select.value), "150");
+
+  assert.deepEqual(problems, []);
+  console.log(`web page: ${queries.length} queries as the native program, ${rolls.length} rolls, `
+              + "and a player's clicks: all as expected");
+} finally {
+  await browser.close();
+  cleanUp();
+}
+if (problems.length > 0) {
+  console.error(problems.join("\n"));
+  process.exit(1);
+}

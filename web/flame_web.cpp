@@ -1,0 +1,87 @@
+// The page's way into the core: one roll as the console program prints it, and flame-odds with its
+// arguments, as plain C functions that the page's JavaScript calls with UTF-8 strings. Each
+// returns a string made with malloc, which the caller frees.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "odds/command_line.hpp"
+#include "odds/json_output.hpp"
+#include "simulation/engine_random_source.hpp"
+#include "simulation/simulator.hpp"
+
+namespace {
+
+char* copied(const std::string& text) {
+  auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
+}
+
+/// The arguments, each written as its length in bytes, a colon and its bytes: "3:2006:무기".
+/// Nothing when the text does not hold such a list.
+bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& args) {
+  while (!encoded.empty()) {
+    const std::size_t colon = encoded.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 9) return false;
+    std::size_t length = 0;
+    for (const char digit : encoded.substr(0, colon)) {
+      if (digit < '0' || digit > '9') return false;
+      length = length * 10 + static_cast<std::size_t>(digit - '0');
+    }
+    encoded.remove_prefix(colon + 1);
+    if (length > encoded.size()) return false;
+    args.push_back(encoded.substr(0, length));
+    encoded.remove_prefix(length);
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+/// One roll with the page's random source: the report lines as the console program prints them,
+/// or, for a setting outside the accepted ones, a text that starts with "!" and says why.
+EMSCRIPTEN_KEEPALIVE char* flame_roll(int level, const char* kind, const char* item) {
+  static flame::EngineRandomSource random;  // seeded once from the browser's crypto source
+  std::ostringstream report;
+  try {
+    flame::Simulator(random, level, kind, item, report);
+  } catch (const std::exception& error) {
+    return copied(std::string("!") + error.what());
+  }
+  return copied(report.str());
+}
+
+/// flame-odds with the encoded arguments: {"status": n, "out": "...", "err": "..."}, exactly what
+/// the program would exit with and write (JSON included), never an exception.
+EMSCRIPTEN_KEEPALIVE char* flame_odds(const char* encoded) {
+  std::vector<std::string_view> args;
+  std::ostringstream out;
+  std::ostringstream err;
+  int status = flame::exit_usage;
+  if (!decode_arguments(encoded, args)) {
+    err << "flame-odds: 인수를 읽을 수 없습니다.\n";
+  } else {
+    try {
+      std::istringstream no_input;
+      status = flame::odds::run_odds(args, no_input, out, out, err);
+    } catch (const std::exception& error) {
+      err << flame::odds::unexpected_error << ' ' << error.what() << '\n';
+      status = flame::exit_failure;
+    }
+  }
+  return copied("{\"status\": " + std::to_string(status) +
+                ", \"out\": " + flame::odds::json_string(out.str()) +
+                ", \"err\": " + flame::odds::json_string(err.str()) + "}");
+}
+
+}  // extern "C"
