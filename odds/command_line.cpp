@@ -15,7 +15,6 @@
 #include "odds/text_output.hpp"
 #include "option_data/report_orders.hpp"
 #include "option_data/settings.hpp"
-#include "prompts/line_reader.hpp"
 #include "text/visible_text.hpp"
 #include "text/whole_number.hpp"
 
@@ -245,28 +244,6 @@ std::optional<Query> parse_query(std::span<const std::string_view> args, std::st
   return query;
 }
 
-/// Reads the lines of a report from `in`: one per line, up to an empty line or the end of input.
-bool read_roll_lines(std::istream& in, std::vector<std::string>& lines, std::string& problem) {
-  std::string line;
-  for (;;) {
-    const LineStatus status = read_line(in, line);
-    if (status == LineStatus::end_of_input || (status == LineStatus::complete && line.empty())) {
-      return true;
-    }
-    if (status == LineStatus::too_long) {
-      problem = with_help("결과 줄이 너무 깁니다.");
-      return false;
-    }
-    if (lines.size() == max_report_lines) {
-      problem = with_help(
-          "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 "
-          "보여 줍니다.");
-      return false;
-    }
-    lines.push_back(line);
-  }
-}
-
 }  // namespace
 
 ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
@@ -286,7 +263,8 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
   std::string problem;
   std::optional<Query> query = parse_query(args, problem);
   if (query && query->rate_roll) {
-    if (query->roll_lines.empty() && !read_roll_lines(in, query->roll_lines, problem)) {
+    if (query->roll_lines.empty() && !read_pasted_report(in, query->roll_lines, problem)) {
+      problem = with_help(problem);
       query.reset();
     } else {
       const std::vector<std::string_view> lines(query->roll_lines.begin(), query->roll_lines.end());

@@ -9,7 +9,6 @@
 #include "odds/condition.hpp"
 #include "odds/query.hpp"
 #include "odds/text_output.hpp"
-#include "prompts/line_reader.hpp"
 #include "prompts/setting_questions.hpp"
 
 namespace flame::odds {
@@ -19,29 +18,6 @@ constexpr std::string_view question_prompt =
     "질문을 입력하세요 (조건: 공격력142이상 / 점수: --score STR+0.1DEX / 결과: 줄들을 붙여 넣고 "
     "빈 줄; 빈 줄이면 끝): ";
 constexpr std::string_view score_option = "--score";
-
-/// Reads the rest of a pasted roll after its first line: up to an empty line or the end of input.
-/// False, with a problem, for a line too long or too many lines.
-bool read_rest_of_roll(std::istream& in, std::vector<std::string>& lines, std::string& problem) {
-  std::string line;
-  for (;;) {
-    const LineStatus status = read_line(in, line);
-    if (status == LineStatus::end_of_input || (status == LineStatus::complete && line.empty())) {
-      return true;
-    }
-    if (status == LineStatus::too_long || lines.size() == max_report_lines) {
-      // Skip the rest of the paste, so its lines are not taken for questions.
-      while (status != LineStatus::end_of_input &&
-             read_line(in, line) != LineStatus::end_of_input && !line.empty()) {
-      }
-      problem = status == LineStatus::too_long ? "결과 줄이 너무 깁니다."
-                                               : "결과 줄이 너무 많습니다: 한 번의 재설정은 "
-                                                 "능력치를 3줄에서 6줄까지 보여 줍니다.";
-      return false;
-    }
-    lines.push_back(line);
-  }
-}
 
 /// The query that one question asks, or nothing and the problem.
 std::optional<Query> question_query(const Setting& setting, std::string_view question,
@@ -59,7 +35,7 @@ std::optional<Query> question_query(const Setting& setting, std::string_view que
   if (question.find(':') != std::string_view::npos) {  // the first line of a pasted roll
     query.rate_roll = true;
     query.roll_lines.emplace_back(question);
-    if (!read_rest_of_roll(in, query.roll_lines, problem)) return std::nullopt;
+    if (!read_pasted_report(in, query.roll_lines, problem)) return std::nullopt;
     const std::vector<std::string_view> lines(query.roll_lines.begin(), query.roll_lines.end());
     std::optional<std::vector<ReportLine>> report = read_report(lines, problem);
     if (!report) return std::nullopt;

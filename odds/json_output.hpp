@@ -1,9 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
-#include <ostream>
 #include <vector>
 
 #include "odds/answers.hpp"

@@ -5,6 +5,7 @@
 
 #include "odds/stat_name.hpp"
 #include "option_data/report_orders.hpp"
+#include "prompts/line_reader.hpp"
 #include "simulation/report.hpp"
 #include "text/visible_text.hpp"
 
@@ -80,6 +81,28 @@ std::optional<std::vector<ReportLine>> read_report(std::span<const std::string_v
     report.push_back(*read);
   }
   return report;
+}
+
+bool read_pasted_report(std::istream& in, std::vector<std::string>& lines, std::string& problem) {
+  std::string line;
+  for (;;) {
+    const LineStatus status = read_line(in, line);
+    if (status == LineStatus::end_of_input || (status == LineStatus::complete && line.empty())) {
+      return true;
+    }
+    if (status == LineStatus::too_long || lines.size() == max_report_lines) {
+      problem =
+          status == LineStatus::too_long
+              ? "결과 줄이 너무 깁니다."
+              : "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 보여 줍니다.";
+      for (LineStatus rest = status; rest != LineStatus::end_of_input;) {
+        rest = read_line(in, line);
+        if (rest == LineStatus::complete && line.empty()) break;
+      }
+      return false;
+    }
+    lines.push_back(line);
+  }
 }
 
 std::string report_line_text(const ReportLine& line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,6 +34,12 @@ std::optional<ReportLine> read_report_line(std::string_view line, std::string& p
 /// `max_report_lines`. Nothing and a message otherwise.
 std::optional<std::vector<ReportLine>> read_report(std::span<const std::string_view> lines,
                                                    std::string& problem);
+
+/// Reads the lines of a pasted report from `in`, one per line, up to an empty line or the end of
+/// input, appending them to `lines`. A line over the line cap, or more lines than
+/// `max_report_lines`, gives false and a message in `problem`, after the rest of the paste is
+/// skipped so that none of it is taken for what follows.
+bool read_pasted_report(std::istream& in, std::vector<std::string>& lines, std::string& problem);
 
 /// The line as the console program prints it.
 std::string report_line_text(const ReportLine& line);

@@ -5,14 +5,13 @@ pseudo-terminal. Run as: flame_e2e.py --program PATH [TestCase ...]"""
 import argparse
 import os
 import pty
-import select
 import subprocess
 import sys
 import threading
 import unittest
 
 from session_text import (ITEM_PROMPT, KIND_PROMPT, LEVEL_PROMPT, QUESTION, REPORT_LINE,
-                          SETTINGS_PROMPTS, split_reports)
+                          SETTINGS_PROMPTS, read_until, split_reports)
 
 PROGRAM = None
 MAX_RESIDENT_KIB = 8 * 1024
@@ -175,18 +174,6 @@ class HugeLine(unittest.TestCase):
 
 
 class Terminal(unittest.TestCase):
-    def read_until(self, master, expected, seen):
-        while expected not in seen:
-            ready, _, _ = select.select([master], [], [], HANG_GUARD_SECONDS)
-            self.assertTrue(ready, f"waited for {expected!r}; the screen has {seen!r}")
-            try:
-                chunk = os.read(master, 4096)
-            except OSError:  # the program ended and closed the terminal
-                chunk = b""
-            self.assertTrue(chunk, f"ended before {expected!r}; the screen has {seen!r}")
-            seen += chunk
-        return seen
-
     @staticmethod
     def read_to_end(master, seen):
         while True:
@@ -207,7 +194,7 @@ class Terminal(unittest.TestCase):
         for prompt, answer in ((LEVEL_PROMPT, "150"), (KIND_PROMPT, "방어구"),
                                (ITEM_PROMPT, "강환불"), (QUESTION, "n")):
             # Answers are typed only once their prompt shows, as a person would.
-            screen = self.read_until(master, prompt.encode(), screen)
+            screen = read_until(self, master, prompt.encode(), screen, HANG_GUARD_SECONDS)
             os.write(master, (answer + "\n").encode())
         self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
         screen = self.read_to_end(master, screen)

@@ -5,12 +5,11 @@ Run as: odds_e2e.py --program PATH [TestCase ...]"""
 import json
 import os
 import pty
-import select
 import subprocess
 import unittest
 from fractions import Fraction
 
-from session_text import main
+from session_text import main, read_until
 
 PROGRAM = None
 HANG_GUARD_SECONDS = 120  # guards against a hang only; nothing here measures speed
@@ -96,18 +95,6 @@ class OddsCommandLine(unittest.TestCase):
 class OddsTerminal(unittest.TestCase):
     """Started with no arguments on a terminal, as a player starts it, flame-odds asks."""
 
-    def read_until(self, master, expected, seen):
-        while expected not in seen:
-            ready, _, _ = select.select([master], [], [], HANG_GUARD_SECONDS)
-            self.assertTrue(ready, f"waited for {expected!r}; the screen has {seen!r}")
-            try:
-                chunk = os.read(master, 4096)
-            except OSError:  # the program ended and closed the terminal
-                chunk = b""
-            self.assertTrue(chunk, f"ended before {expected!r}; the screen has {seen!r}")
-            seen += chunk
-        return seen
-
     def test_asks_the_setting_then_questions(self):
         master, slave = pty.openpty()
         env = dict(os.environ, LC_ALL="C.UTF-8")
@@ -118,10 +105,12 @@ class OddsTerminal(unittest.TestCase):
         question = "질문을 입력하세요".encode()
         for prompt, answer in (("레벨을 입력하세요: ", "200"), ("[방어구/무기]: ", "무기"),
                                ("[강환불/영환불]: ", "영환불"), ("질문을 입력하세요", "공격력142이상")):
-            screen = self.read_until(master, prompt.encode(), screen)
+            screen = read_until(self, master, prompt.encode(), screen, HANG_GUARD_SECONDS)
             os.write(master, (answer + "\n").encode())
-        screen = self.read_until(master, "한 번에 이룰 확률: 5.47% (26/475)".encode(), screen)
-        screen = self.read_until(master, question, screen[screen.rindex("5.47%".encode()):])
+        screen = read_until(self, master, "한 번에 이룰 확률: 5.47% (26/475)".encode(), screen,
+                            HANG_GUARD_SECONDS)
+        screen = read_until(self, master, question, screen[screen.rindex("5.47%".encode()):],
+                            HANG_GUARD_SECONDS)
         os.write(master, b"\n")  # an empty question ends it
         self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
         os.close(master)

@@ -3,6 +3,7 @@
 import argparse
 import os
 import re
+import select
 import sys
 import unittest
 
@@ -30,6 +31,21 @@ def split_reports(testcase, text):
             testcase.assertRegex(line, REPORT_LINE)
         reports.append(lines)
     return reports
+
+
+def read_until(testcase, master, expected, seen, timeout):
+    """Reads a pseudo-terminal's `master` side onto `seen` until `expected` shows; fails the test
+    when the program ends or `timeout` seconds pass first."""
+    while expected not in seen:
+        ready, _, _ = select.select([master], [], [], timeout)
+        testcase.assertTrue(ready, f"waited for {expected!r}; the screen has {seen!r}")
+        try:
+            chunk = os.read(master, 4096)
+        except OSError:  # the program ended and closed the terminal
+            chunk = b""
+        testcase.assertTrue(chunk, f"ended before {expected!r}; the screen has {seen!r}")
+        seen += chunk
+    return seen
 
 
 def main(module_globals, *paths, values=()):
