@@ -1,0 +1,87 @@
+#include "odds/text_format.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "odds/readable.hpp"
+#include "text/display_width.hpp"
+
+namespace flame::odds {
+
+std::string setting_line(const Query& query) {
+  std::string line = "레벨 " + std::to_string(query.setting.level()) + " · ";
+  line += name_of(query.setting.kind);
+  if (!query.compare) {
+    line += " · ";
+    line += name_of(query.setting.item);
+  }
+  return line;
+}
+
+void write_columns(std::ostream& out, const Rows& rows) {
+  std::vector<std::size_t> widths;
+  for (const auto& row : rows) {
+    widths.resize(std::max(widths.size(), row.size()), 0);
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      widths[column] = std::max(widths[column], display_width(row[column]));
+    }
+  }
+  for (const auto& row : rows) {
+    std::string line;
+    for (std::size_t column = 0; column < row.size(); ++column) {
+      const std::string padding(widths[column] - display_width(row[column]), ' ');
+      if (column == 0) {
+        line += row[column] + padding;
+      } else {
+        line += "   " + padding + row[column];
+      }
+    }
+    while (line.ends_with(' ')) line.pop_back();
+    out << line << '\n';
+  }
+}
+
+std::string chance_text(const Fraction& chance) {
+  std::string text = readable_percent(chance) + " (";
+  if (const std::optional<std::string> one_in = about_one_in(chance)) text += *one_in + "; ";
+  return text + to_string(chance) + ")";
+}
+
+std::string uses_text(const Fraction& uses) { return grouped_decimal(uses, 2) + "번"; }
+
+std::string count_text(std::uint64_t count) { return grouped(count) + "번"; }
+
+std::string within_text(const BigFraction& chance) {
+  std::string text = readable_percent(chance.numerator, chance.denominator);
+  if (const std::optional<std::string> one_in =
+          about_one_in(chance.numerator, chance.denominator)) {
+    text += " (" + *one_in + ")";
+  }
+  return text;
+}
+
+Rows roll_count_rows(const std::vector<const ConditionAnswer*>& answers,
+                     std::optional<std::uint64_t> uses, const SuccessWords& words) {
+  Rows rows;
+  std::vector<std::string> expected = {std::string(words.expected)};
+  for (const ConditionAnswer* answer : answers) {
+    expected.push_back(answer->expected_rolls ? uses_text(*answer->expected_rolls) : "-");
+  }
+  rows.push_back(expected);
+  for (std::size_t i = 0; i < target_percents.size(); ++i) {
+    std::vector<std::string> row = {std::to_string(target_percents[i]) + "% 확률로 " +
+                                    std::string(words.for_chance)};
+    for (const ConditionAnswer* answer : answers) {
+      row.push_back(answer->rolls_for_targets ? count_text((*answer->rolls_for_targets)[i]) : "-");
+    }
+    rows.push_back(row);
+  }
+  if (uses) {
+    std::vector<std::string> row = {grouped(*uses) + "번 안에 " + std::string(words.within)};
+    for (const ConditionAnswer* answer : answers) row.push_back(within_text(*answer->within_uses));
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+}  // namespace flame::odds

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "odds/query.hpp"
+#include "odds/summary.hpp"
+#include "odds/within_uses.hpp"
+
+/// The pieces that flame-odds' text answers are made of: aligned columns, chances and counts as
+/// people read them, and the rows of roll counts.
+namespace flame::odds {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+/// "레벨 200 · 무기 · 영환불", without the flame kind with --compare.
+std::string setting_line(const Query& query);
+
+/// Writes rows as columns: the first left-aligned, the others right-aligned, padded to the
+/// widest cell as a terminal shows it.
+void write_columns(std::ostream& out, const Rows& rows);
+
+/// "3.12% (60398507/1938000000)", with "약 N번에 1번" before the fraction for a rare chance.
+std::string chance_text(const Fraction& chance);
+
+/// Expected uses with two decimals: "18.27번".
+std::string uses_text(const Fraction& uses);
+
+/// A count of uses: "1,234번".
+std::string count_text(std::uint64_t count);
+
+/// The chance within a number of uses, with "약 N번에 1번" for a rare one.
+std::string within_text(const BigFraction& chance);
+
+/// How the rows of roll counts name a success.
+struct SuccessWords {
+  std::string_view expected;    ///< the row of expected uses
+  std::string_view for_chance;  ///< after "50% 확률로 "
+  std::string_view within;      ///< after "N번 안에 "
+};
+inline constexpr SuccessWords condition_words = {"첫 성공까지 평균 횟수", "이루는 횟수",
+                                                 "이룰 확률"};
+inline constexpr SuccessWords score_words = {"이 점수 이상이 다시 나오기까지 평균 횟수",
+                                             "다시 나오는 횟수", "다시 나올 확률"};
+
+/// The rows of expected uses, uses for each target chance and the chance within the uses asked
+/// for; a column per answer.
+Rows roll_count_rows(const std::vector<const ConditionAnswer*>& answers,
+                     std::optional<std::uint64_t> uses, const SuccessWords& words);
+
+}  // namespace flame::odds
