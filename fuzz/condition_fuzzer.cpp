@@ -70,20 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(weights <= cap);
   FUZZ_CHECK(condition.bound >= -cap && condition.bound <= cap);
 
-  const std::optional<LinearCondition> again =
-      flame::odds::parse_condition(canonical(condition), problem);
-  FUZZ_CHECK(again.has_value());
-  FUZZ_CHECK(again->terms == condition.terms);
-  FUZZ_CHECK(again->comparison == condition.comparison);
-  FUZZ_CHECK(again->bound == condition.bound);
-
-  // The same condition written with letters alone, as a shell takes it unquoted, reads the same.
-  const std::optional<LinearCondition> lettered =
-      flame::odds::parse_condition(letter_form(condition), problem);
-  FUZZ_CHECK(lettered.has_value());
-  FUZZ_CHECK(lettered->terms == condition.terms);
-  FUZZ_CHECK(lettered->comparison == condition.comparison);
-  FUZZ_CHECK(lettered->bound == condition.bound);
+  // Its canonical text, and the same written with letters alone as a shell takes it unquoted, read
+  // back the same.
+  for (const std::string& again : {canonical(condition), letter_form(condition)}) {
+    const std::optional<LinearCondition> read = flame::odds::parse_condition(again, problem);
+    FUZZ_CHECK(read.has_value());
+    FUZZ_CHECK(read->terms == condition.terms);
+    FUZZ_CHECK(read->comparison == condition.comparison);
+    FUZZ_CHECK(read->bound == condition.bound);
+  }
 
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   const LinearCondition conditions[] = {condition};
