@@ -240,7 +240,6 @@ std::optional<Query> parse_query(std::span<const std::string_view> args, std::st
   }
   query.rate_roll = sorted->rate_roll;
   query.roll_lines.assign(sorted->roll_lines.begin(), sorted->roll_lines.end());
-  if (sorted->roll_from_input) query.roll_lines.clear();
   return query;
 }
 

@@ -7,6 +7,7 @@
 
 #include "odds/stat_name.hpp"
 #include "option_data/report_orders.hpp"
+#include "text/blanks.hpp"
 #include "text/visible_text.hpp"
 
 namespace flame::odds {
@@ -15,12 +16,6 @@ namespace {
 constexpr std::int64_t millionths = 1'000'000;
 constexpr std::string_view at_least_word = "이상";
 constexpr std::string_view at_most_word = "이하";
-
-std::string_view trim_blanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -67,14 +62,13 @@ std::size_t trailing_number_start(std::string_view text) {
   return start;
 }
 
-/// Where a problem with `text` is said: "조건 "..."의" or "점수 식 "..."의".
+/// Where a problem with `text` is said: "조건 "...": " or "점수 식 "...": ".
 struct Subject {
   std::string_view what;  // "조건" or "점수 식"
   std::string_view text;
   [[nodiscard]] std::string of() const {
     return std::string(what) + " " + quoted_visibly(text) + ": ";
   }
-  [[nodiscard]] std::string in() const { return of(); }
 };
 
 std::optional<WeightedSum> parse_terms(std::string_view sum, const Subject& subject,
@@ -85,7 +79,7 @@ std::optional<WeightedSum> parse_terms(std::string_view sum, const Subject& subj
     const std::size_t plus = sum.find('+');
     const std::string_view term = trim_blanks(sum.substr(0, plus));
     if (term.empty()) {
-      problem = subject.in() + "빈 항이 있습니다.";
+      problem = subject.of() + "빈 항이 있습니다.";
       return std::nullopt;
     }
     // A weight stands before the name, with or without "*" between them.
@@ -133,18 +127,18 @@ std::optional<WeightedSum> parse_terms(std::string_view sum, const Subject& subj
 /// Why a text without a comparison is no condition.
 std::string missing_comparison(std::string_view text, const Subject& subject) {
   if (text.find('>') != std::string_view::npos || text.find('<') != std::string_view::npos) {
-    return subject.in() + "> 나 < 만으로는 비교가 안 됩니다. >= 또는 <= 를 쓰세요.";
+    return subject.of() + "> 나 < 만으로는 비교가 안 됩니다. >= 또는 <= 를 쓰세요.";
   }
   std::string ignored;
   if (const std::optional<WeightedSum> terms = parse_terms(text, subject, ignored)) {
     // A sum with nothing after it: a shell took ">=N" for a redirection (and may have made a
     // file of that name).
     const std::string sum(trim_blanks(text));
-    return subject.in() + "비교와 값이 없습니다. 셸이 > 나 < 를 리디렉션으로 가져갔을 수 " +
+    return subject.of() + "비교와 값이 없습니다. 셸이 > 나 < 를 리디렉션으로 가져갔을 수 " +
            "있습니다: \"" + sum + ">=N\"처럼 따옴표로 묶거나, 따옴표 없이 " + sum +
            "N이상 (또는 N이하)처럼 쓰세요.";
   }
-  return subject.in() + ">=, <=, 이상, 이하 가운데 어느 비교도 없습니다.";
+  return subject.of() + ">=, <=, 이상, 이하 가운데 어느 비교도 없습니다.";
 }
 
 }  // namespace
@@ -165,7 +159,7 @@ std::optional<LinearCondition> parse_condition(std::string_view text, std::strin
     bound_text = trim_blanks(trimmed.substr(comparison + 2));
     if (bound_text.find(">=") != std::string_view::npos ||
         bound_text.find("<=") != std::string_view::npos) {
-      problem = subject.in() + "비교가 둘 이상 있습니다.";
+      problem = subject.of() + "비교가 둘 이상 있습니다.";
       return std::nullopt;
     }
   } else if (trimmed.ends_with(at_least_word) || trimmed.ends_with(at_most_word)) {
@@ -210,7 +204,7 @@ std::optional<WeightedSum> parse_score(std::string_view text, std::string& probl
   const Subject subject{"점수 식", text};
   if (text.find_first_of("<>") != std::string_view::npos || text.ends_with(at_least_word) ||
       text.ends_with(at_most_word)) {
-    problem = subject.in() + "비교가 있습니다. 점수 식은 STR+0.1*DEX 처럼 가중 합만 씁니다.";
+    problem = subject.of() + "비교가 있습니다. 점수 식은 STR+0.1*DEX 처럼 가중 합만 씁니다.";
     return std::nullopt;
   }
   return parse_terms(trim_blanks(text), subject, problem);

@@ -10,6 +10,7 @@
 #include "odds/query.hpp"
 #include "odds/text_output.hpp"
 #include "prompts/setting_questions.hpp"
+#include "text/blanks.hpp"
 
 namespace flame::odds {
 namespace {
@@ -29,7 +30,7 @@ std::optional<Query> question_query(const Setting& setting, std::string_view que
     std::optional<WeightedSum> score = parse_score(expression, problem);
     if (!score) return std::nullopt;
     query.score = std::move(*score);
-    query.score_text = std::string(expression.substr(expression.find_first_not_of(" \t")));
+    query.score_text = std::string(trim_blanks(expression));
     return query;
   }
   if (question.find(':') != std::string_view::npos) {  // the first line of a pasted roll
@@ -82,7 +83,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       err << "입력한 줄이 너무 깁니다.\n";
       continue;
     }
-    if (question.find_first_not_of(" \t") == std::string::npos) return exit_success;
+    if (trim_blanks(question).empty()) return exit_success;
     std::string problem;
     const std::optional<Query> asked = question_query(query.setting, question, in, problem);
     if (!asked) {

@@ -44,11 +44,12 @@ std::string json_rolls_for_chance(const ConditionAnswer& answer) {
   return text + "}";
 }
 
-/// `"within_uses": {...}` after a separator, when the query asked for a number of uses.
-std::string json_within(const Query& query, const ConditionAnswer& answer) {
+/// `"within_uses": {...}` after `separator`, when the query asked for a number of uses.
+std::string json_within(const Query& query, const ConditionAnswer& answer,
+                        std::string_view separator = ", ") {
   if (!query.uses || !answer.within_uses) return "";
-  return R"(, "within_uses": {"uses": )" + std::to_string(*query.uses) + R"(, "chance": )" +
-         json_fraction(*answer.within_uses) + "}";
+  return std::string(separator) + R"("within_uses": {"uses": )" + std::to_string(*query.uses) +
+         R"(, "chance": )" + json_fraction(*answer.within_uses) + "}";
 }
 
 std::string json_strings(const std::vector<std::string>& texts) {
@@ -170,10 +171,7 @@ void write_json(std::ostream& out, const Query& query, const Answers& answers) {
     out << ",\n  \"chance\": " << json_fraction(answer.chance)
         << ",\n  \"expected_rolls\": " << json_expected(answer.expected_rolls)
         << ",\n  \"rolls_for_chance\": " << json_rolls_for_chance(answer);
-    if (query.uses && answer.within_uses) {
-      out << ",\n  \"within_uses\": {\"uses\": " << *query.uses
-          << ", \"chance\": " << json_fraction(*answer.within_uses) << "}";
-    }
+    out << json_within(query, answer, ",\n  ");
   }
   if (query.compare) {
     out << ",\n  \"compare\": [";

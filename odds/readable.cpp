@@ -1,9 +1,5 @@
 #include "odds/readable.hpp"
 
-#include <functional>
-
-#include "simulation/wide_integer.hpp"
-
 namespace flame::odds {
 namespace {
 
@@ -15,24 +11,11 @@ std::uint64_t power_of_ten(int exponent) {
   return result;
 }
 
-/// The percent text from `scaled(k)`, the chance times 100 * 10^k rounded half up. A chance
-/// below 1 never shows as 100%: it gets the decimals that tell it apart.
-std::string percent_text(const std::function<std::uint64_t(int)>& scaled, bool certain) {
-  int decimals = 2;
-  std::uint64_t value = scaled(decimals);
-  while (value < 100 && decimals < max_decimals) value = scaled(++decimals);
-  while (!certain && value == 100 * power_of_ten(decimals) && decimals < max_decimals) {
-    value = scaled(++decimals);
-  }
-  if (value == 0) return "0%";
-  const std::uint64_t scale = power_of_ten(decimals);
-  std::string digits = std::to_string(value % scale);
-  digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
-  std::string text = grouped(value / scale);
-  text += '.';
-  text += digits;
-  text += '%';
-  return text;
+/// numerator / denominator * 100 * 10^decimals, rounded half up.
+std::uint64_t scaled_percent(const BigUnsigned& numerator, const BigUnsigned& denominator,
+                             int decimals) {
+  return small_quotient(numerator * BigUnsigned(200 * power_of_ten(decimals)) + denominator,
+                        denominator * BigUnsigned(2));
 }
 
 std::string one_in_text(const std::string& count) {
@@ -64,26 +47,32 @@ std::string grouped_decimal(const Fraction& fraction, int decimals) {
 }
 
 std::string readable_percent(const Fraction& chance) {
-  if (chance.numerator == 0) return "0%";
-  const auto numerator = static_cast<std::uint64_t>(chance.numerator);
-  return percent_text(
-      [&](int decimals) {
-        const WideUnsigned scaled =
-            WideUnsigned{numerator} * 200 * power_of_ten(decimals) + chance.denominator;
-        return static_cast<std::uint64_t>(scaled / (WideUnsigned{chance.denominator} * 2));
-      },
-      numerator == chance.denominator);
+  return readable_percent(BigUnsigned(static_cast<std::uint64_t>(chance.numerator)),
+                          BigUnsigned(chance.denominator));
 }
 
 std::string readable_percent(const BigUnsigned& numerator, const BigUnsigned& denominator) {
   if (numerator == BigUnsigned()) return "0%";
-  const BigUnsigned twice_denominator = denominator * BigUnsigned(2);
-  return percent_text(
-      [&](int decimals) {
-        return small_quotient(numerator * BigUnsigned(200 * power_of_ten(decimals)) + denominator,
-                              twice_denominator);
-      },
-      numerator == denominator);
+  // Three significant digits below 1%; and a chance below 1 never shows as 100%: it gets the
+  // decimals that tell it apart.
+  int decimals = 2;
+  std::uint64_t value = scaled_percent(numerator, denominator, decimals);
+  while (value < 100 && decimals < max_decimals) {
+    value = scaled_percent(numerator, denominator, ++decimals);
+  }
+  while (numerator != denominator && value == 100 * power_of_ten(decimals) &&
+         decimals < max_decimals) {
+    value = scaled_percent(numerator, denominator, ++decimals);
+  }
+  if (value == 0) return "0%";
+  const std::uint64_t scale = power_of_ten(decimals);
+  std::string digits = std::to_string(value % scale);
+  digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
+  std::string text = grouped(value / scale);
+  text += '.';
+  text += digits;
+  text += '%';
+  return text;
 }
 
 std::string big_decimal(const BigUnsigned& numerator, const BigUnsigned& denominator,
@@ -102,10 +91,9 @@ std::string big_decimal(const BigUnsigned& numerator, const BigUnsigned& denomin
 }
 
 std::optional<std::string> about_one_in(const Fraction& chance) {
-  if (chance.numerator <= 0) return std::nullopt;
-  const auto numerator = static_cast<std::uint64_t>(chance.numerator);
-  if (WideUnsigned{numerator} * 100 >= chance.denominator) return std::nullopt;
-  return one_in_text(grouped((chance.denominator * 2 + numerator) / (numerator * 2)));
+  if (chance.numerator < 0) return std::nullopt;
+  return about_one_in(BigUnsigned(static_cast<std::uint64_t>(chance.numerator)),
+                      BigUnsigned(chance.denominator));
 }
 
 std::optional<std::string> about_one_in(const BigUnsigned& numerator,

@@ -7,16 +7,14 @@
 #include "option_data/report_orders.hpp"
 #include "prompts/line_reader.hpp"
 #include "simulation/report.hpp"
+#include "text/blanks.hpp"
 #include "text/visible_text.hpp"
 
 namespace flame::odds {
 namespace {
 
-std::string_view trim_blanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+constexpr std::string_view too_many_lines =
+    "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 보여 줍니다.";
 
 /// Digits enough for any total a report can hold, and few enough that the value fits an int.
 constexpr std::size_t max_total_digits = 7;
@@ -64,7 +62,7 @@ std::optional<std::vector<ReportLine>> read_report(std::span<const std::string_v
     return std::nullopt;
   }
   if (lines.size() > max_report_lines) {
-    problem = "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 보여 줍니다.";
+    problem = too_many_lines;
     return std::nullopt;
   }
   std::vector<ReportLine> report;
@@ -92,9 +90,7 @@ bool read_pasted_report(std::istream& in, std::vector<std::string>& lines, std::
     }
     if (status == LineStatus::too_long || lines.size() == max_report_lines) {
       problem =
-          status == LineStatus::too_long
-              ? "결과 줄이 너무 깁니다."
-              : "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 보여 줍니다.";
+          status == LineStatus::too_long ? "결과 줄이 너무 깁니다." : std::string(too_many_lines);
       for (LineStatus rest = status; rest != LineStatus::end_of_input;) {
         rest = read_line(in, line);
         if (rest == LineStatus::complete && line.empty()) break;
