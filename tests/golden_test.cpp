@@ -1,0 +1,237 @@
+// The programs' whole output for a table of questions and dialogues, compared byte for byte with
+// the files under tests/golden/. With FLAME_RECORD_GOLDEN=1 in the environment the test writes
+// the files instead: run it so only on purpose, and read the difference before committing it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/dialogue.hpp"
+#include "odds/command_line.hpp"
+#include "odds/dialogue.hpp"
+#include "scripted_random_source.hpp"
+
+namespace flame {
+namespace {
+
+enum class Face { odds, odds_dialogue, console };
+
+struct GoldenCase {
+  const char* name;
+  Face face;
+  std::vector<std::string> args;  // flame-odds' command line
+  std::string input;
+  bool output_fails = false;
+};
+
+std::vector<std::string> words(std::initializer_list<const char*> list) {
+  return {list.begin(), list.end()};
+}
+
+const std::vector<GoldenCase> golden_cases = {
+    // The stat table, as text and JSON.
+    {"table_150_armor_strong", Face::odds, words({"150", "방어구", "강환불"}), ""},
+    {"table_200_weapon_eternal_json", Face::odds, words({"200", "무기", "영환불", "--json"}), ""},
+    // Conditions.
+    {"condition_letters", Face::odds, words({"200", "무기", "영환불", "공격력142이상"}), ""},
+    {"condition_symbols_uses", Face::odds,
+     words({"160", "방어구", "강환불", "STR+0.5*DEX>=30", "올스탯3%이상", "--uses", "100"}), ""},
+    {"condition_symbols_uses_json", Face::odds,
+     words({"160", "방어구", "강환불", "STR+0.5*DEX>=30", "올스탯3%이상", "--uses", "100",
+            "--json"}),
+     ""},
+    {"condition_rare_uses", Face::odds,
+     words({"200", "무기", "영환불", "공격력>=182", "보스 몬스터 공격 시 데미지>=14", "--uses",
+            "10000"}),
+     ""},
+    {"condition_at_most", Face::odds, words({"150", "무기", "강환불", "착용레벨감소<=-30"}), ""},
+    {"unreachable_bound", Face::odds, words({"150", "방어구", "강환불", "최대 HP>=3150"}), ""},
+    {"unreachable_bound_json", Face::odds,
+     words({"150", "방어구", "강환불", "최대 HP>=3150", "--json"}), ""},
+    {"unreachable_stat", Face::odds, words({"200", "무기", "영환불", "이동속도1이상"}), ""},
+    {"unreachable_negative", Face::odds,
+     words({"200", "무기", "영환불", "착용 레벨 감소>=1", "STR<=-5"}), ""},
+    {"unreachable_together", Face::odds,
+     words({"200", "무기", "영환불", "공격력>=182", "마력>=182", "STR>=77", "DEX>=77", "INT>=77"}),
+     ""},
+    {"unreachable_together_json", Face::odds,
+     words({"200", "무기", "영환불", "공격력>=182", "마력>=182", "STR>=77", "DEX>=77", "INT>=77",
+            "--json"}),
+     ""},
+    // Both flame kinds side by side.
+    {"compare", Face::odds, words({"200", "무기", "--compare", "공격력108이상", "--uses", "20"}), ""},
+    {"compare_json", Face::odds,
+     words({"200", "무기", "--compare", "공격력108이상", "--uses", "20", "--json"}), ""},
+    {"compare_one_impossible", Face::odds, words({"200", "무기", "--compare", "공격력>=182"}), ""},
+    {"compare_none_possible", Face::odds, words({"200", "무기", "--compare", "점프력>=1"}), ""},
+    {"compare_equal", Face::odds, words({"150", "방어구", "--compare", "STR>=0"}), ""},
+    // A rated roll.
+    {"roll", Face::odds,
+     words({"200", "무기", "영환불", "--roll", "STR : +79", "DEX : +24", "착용 레벨 감소 : -25",
+            "보스 몬스터 공격 시 데미지 : +12%"}),
+     ""},
+    {"roll_json", Face::odds,
+     words({"200", "무기", "영환불", "--json", "--roll", "STR : +79", "DEX : +24",
+            "착용 레벨 감소 : -25", "보스 몬스터 공격 시 데미지 : +12%"}),
+     ""},
+    {"roll_score_uses", Face::odds,
+     words({"200", "무기", "영환불", "--score", "STR+0.1*DEX+4공격력", "--uses", "30", "--roll",
+            "STR : +79", "DEX : +24", "착용 레벨 감소 : -25", "보스 몬스터 공격 시 데미지 : +12%"}),
+     ""},
+    {"roll_score_uses_json", Face::odds,
+     words({"200", "무기", "영환불", "--json", "--score", "STR+0.1*DEX+4공격력", "--uses", "30",
+            "--roll", "STR : +79", "DEX : +24", "착용 레벨 감소 : -25",
+            "보스 몬스터 공격 시 데미지 : +12%"}),
+     ""},
+    {"roll_many_ways", Face::odds,
+     words({"150", "방어구", "강환불", "--roll", "STR : +40", "DEX : +40", "INT : +40",
+            "LUK : +40"}),
+     ""},
+    {"roll_from_input", Face::odds, words({"150", "방어구", "강환불", "--roll", "-"}),
+     "str:+48\n최대HP : 1800\n착용 레벨 감소 : -20\n올스탯 : +4\n\nignored\n"},
+    {"roll_too_few_lines", Face::odds,
+     words({"200", "무기", "영환불", "--roll", "STR : +44", "DEX : +44"}), ""},
+    {"roll_stat_never_rolled", Face::odds,
+     words({"200", "무기", "영환불", "--roll", "STR : +44", "이동속도 : +5", "DEX : +44"}), ""},
+    {"roll_total_unreached", Face::odds,
+     words({"200", "무기", "영환불", "--roll", "STR : +1", "DEX : +44", "INT : +44"}), ""},
+    {"roll_not_together", Face::odds,
+     words({"200", "무기", "영환불", "--roll", "공격력 : +182", "마력 : +182", "STR : +77",
+            "DEX : +77", "INT : +77"}),
+     ""},
+    {"roll_impossible_json", Face::odds,
+     words({"200", "무기", "영환불", "--json", "--roll", "STR : +1", "DEX : +44", "INT : +44"}),
+     ""},
+    // A score's distribution, every score and in ranges.
+    {"score_small", Face::odds, words({"150", "방어구", "강환불", "--score", "올스탯"}), ""},
+    {"score_ranges", Face::odds,
+     words({"200", "무기", "영환불", "--score", "STR+2DEX+3INT+5LUK+0.07최대HP+4공격력"}), ""},
+    {"score_small_json", Face::odds,
+     words({"150", "방어구", "강환불", "--score", "올스탯", "--json"}), ""},
+    {"score_negative_ranges", Face::odds,
+     words({"160", "무기", "강환불", "--score", "착용 레벨 감소+0.5STR"}), ""},
+    // Help, version and what the command line refuses.
+    {"help", Face::odds, words({"--help"}), ""},
+    {"version", Face::odds, words({"--version"}), ""},
+    {"no_arguments", Face::odds, {}, ""},
+    {"bad_level", Face::odds, words({"151", "무기", "강환불"}), ""},
+    {"bad_kind", Face::odds, words({"150", "무기 ", "강환불"}), ""},
+    {"bad_flame", Face::odds, words({"150", "무기", "환불"}), ""},
+    {"missing_flame", Face::odds, words({"150", "무기"}), ""},
+    {"compare_missing_kind", Face::odds, words({"150", "--compare"}), ""},
+    {"unknown_option", Face::odds, words({"150", "무기", "강환불", "--nope"}), ""},
+    {"dash_alone", Face::odds, words({"150", "무기", "강환불", "-"}), ""},
+    {"score_needs_value", Face::odds, words({"150", "무기", "강환불", "--score"}), ""},
+    {"compare_with_roll", Face::odds, words({"150", "무기", "--compare", "STR>=3", "--roll", "-"}),
+     ""},
+    {"compare_without_condition", Face::odds, words({"150", "무기", "--compare"}), ""},
+    {"roll_with_condition", Face::odds,
+     words({"150", "무기", "강환불", "STR>=3", "--roll", "STR : +3"}), ""},
+    {"roll_without_lines", Face::odds, words({"150", "무기", "강환불", "--roll"}), ""},
+    {"roll_lines_and_dash", Face::odds,
+     words({"150", "무기", "강환불", "--roll", "STR : +3", "-"}), ""},
+    {"score_with_condition", Face::odds,
+     words({"150", "무기", "강환불", "STR>=3", "--score", "STR"}), ""},
+    {"uses_alone", Face::odds, words({"150", "무기", "강환불", "--uses", "5"}), ""},
+    {"uses_zero", Face::odds, words({"150", "무기", "강환불", "STR>=3", "--uses", "0"}), ""},
+    {"uses_too_many", Face::odds, words({"150", "무기", "강환불", "STR>=3", "--uses", "10001"}),
+     ""},
+    {"unknown_stat_near", Face::odds, words({"150", "무기", "강환불", "올스텟>=3"}), ""},
+    {"unknown_stat_far", Face::odds, words({"150", "무기", "강환불", "힘>=3"}), ""},
+    {"bad_weight", Face::odds, words({"150", "무기", "강환불", "STR*공격력>=3"}), ""},
+    {"empty_term", Face::odds, words({"150", "무기", "강환불", "STR++DEX>=3"}), ""},
+    {"term_without_stat", Face::odds, words({"150", "무기", "강환불", "STR+3*>=3"}), ""},
+    {"weights_too_large", Face::odds,
+     words({"150", "무기", "강환불", "60000000STR+60000000DEX>=3"}), ""},
+    {"bad_bound", Face::odds, words({"150", "무기", "강환불", "STR>=3.1234567"}), ""},
+    {"two_comparisons", Face::odds, words({"150", "무기", "강환불", "STR>=3<=5"}), ""},
+    {"shell_took_comparison", Face::odds, words({"150", "무기", "강환불", "STR+DEX"}), ""},
+    {"bare_greater", Face::odds, words({"150", "무기", "강환불", "STR>3"}), ""},
+    {"no_comparison", Face::odds, words({"150", "무기", "강환불", "STR 3"}), ""},
+    {"percent_not_marked", Face::odds, words({"150", "무기", "강환불", "STR>=3%"}), ""},
+    {"score_with_comparison", Face::odds, words({"150", "무기", "강환불", "--score", "STR>=3"}), ""},
+    {"roll_line_without_colon", Face::odds, words({"150", "무기", "강환불", "--roll", "STR +3"}),
+     ""},
+    {"roll_line_bad_value", Face::odds, words({"150", "무기", "강환불", "--roll", "STR : +3.5"}),
+     ""},
+    {"roll_line_percent", Face::odds, words({"150", "무기", "강환불", "--roll", "STR : +3%"}), ""},
+    {"roll_line_twice", Face::odds,
+     words({"150", "무기", "강환불", "--roll", "STR : +3", "str : +4"}), ""},
+    {"roll_input_empty", Face::odds, words({"150", "무기", "강환불", "--roll", "-"}), "\n"},
+    {"output_fails", Face::odds, words({"150", "무기", "강환불"}), "", true},
+    // flame-odds started with nothing on the command line: the dialogue.
+    {"odds_dialogue", Face::odds_dialogue, {},
+     "200\n무기 \n무기\n영환불\n공격력142이상\n힘>=3\n--score 올스탯\n"
+     "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
+     "STR : +1\n\n\nSTR5이상\n"},
+    {"odds_dialogue_input_ends", Face::odds_dialogue, {}, "abc\n151\n\n무기\n"},
+    {"odds_dialogue_end_of_input", Face::odds_dialogue, {}, "150\n방어구\n강환불\nSTR>=40"},
+    {"odds_dialogue_output_fails", Face::odds_dialogue, {}, "150\n방어구\n강환불\n", true},
+    // The console program, with scripted draws.
+    {"console_session", Face::console, {}, "+0150\n방어구\n강환불\ny\nN\nn\n"},
+    {"console_refusals", Face::console, {}, "15 0\n160\n무기 \n\n무기\n영환불\nn\n"},
+    {"console_input_ends", Face::console, {}, "200\n무기\n"},
+    {"console_output_fails", Face::console, {}, "200\n무기\n영환불\nn\n", true},
+};
+
+/// The draws of three rolls, whatever the setting: positions, then four grades a roll, each
+/// drawable under both flame kinds.
+testing::ScriptedRandomSource three_rolls() {
+  return testing::ScriptedRandomSource({3, 0, 11, 13, 15, 4, 5, 0, 17, 18, 12, 2},
+                                       {1, 3, 2, 1, 2, 1, 3, 2, 3, 3, 1, 2});
+}
+
+std::string transcript(const GoldenCase& golden) {
+  std::istringstream in(golden.input);
+  std::ostringstream out;
+  std::ostringstream err;
+  std::ostream failing(nullptr);  // a stream that every write fails on
+  std::ostream& answer_out = golden.output_fails ? failing : out;
+  int status = 0;
+  switch (golden.face) {
+    case Face::odds: {
+      const std::vector<std::string_view> args(golden.args.begin(), golden.args.end());
+      status = odds::run_odds(args, in, answer_out, answer_out, err);
+      break;
+    }
+    case Face::odds_dialogue:
+      status = odds::run_odds_dialogue(in, answer_out, err);
+      break;
+    case Face::console: {
+      testing::ScriptedRandomSource random = three_rolls();
+      status = run_dialogue(in, answer_out, err, random);
+      break;
+    }
+  }
+  return "status: " + std::to_string(status) + "\n--- standard output\n" + out.str() +
+         "\n--- standard error\n" + err.str();
+}
+
+class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
+
+TEST_P(GoldenTest, OutputIsAsRecorded) {
+  const GoldenCase& golden = GetParam();
+  const std::string path = std::string(FLAME_GOLDEN_DIR) + "/" + golden.name + ".txt";
+  const std::string actual = transcript(golden);
+  const char* record = std::getenv("FLAME_RECORD_GOLDEN");
+  if (record != nullptr && std::string_view(record) == "1") {
+    std::ofstream(path, std::ios::binary) << actual;
+    GTEST_SKIP() << "recorded " << path;
+  }
+  std::ifstream file(path, std::ios::binary);
+  ASSERT_TRUE(file) << "no recording at " << path;
+  std::ostringstream expected;
+  expected << file.rdbuf();
+  EXPECT_EQ(actual, expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, GoldenTest, ::testing::ValuesIn(golden_cases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
+}  // namespace flame
