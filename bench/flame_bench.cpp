@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "odds/condition.hpp"
-#include "odds/exact_odds.hpp"
-#include "odds/roll_rating.hpp"
-#include "odds/summary.hpp"
+#include "notation/condition.hpp"
+#include "exact/exact_odds.hpp"
+#include "exact/roll_rating.hpp"
+#include "exact/summary.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/report.hpp"
 #include "simulation/simulator.hpp"
@@ -65,9 +65,9 @@ BENCHMARK(BM_ReportFormatting);
 void BM_OddsNoCondition(benchmark::State& state) {
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   for (auto _ : state) {
-    const flame::odds::SettingOdds odds = flame::odds::setting_odds(tables);
-    for (const flame::odds::StatOdds& stat : odds.stats) {
-      benchmark::DoNotOptimize(flame::odds::summarize(stat));
+    const flame::exact::SettingOdds odds = flame::exact::setting_odds(tables);
+    for (const flame::exact::StatOdds& stat : odds.stats) {
+      benchmark::DoNotOptimize(flame::exact::summarize(stat));
     }
   }
 }
@@ -76,13 +76,13 @@ BENCHMARK(BM_OddsNoCondition)->Unit(benchmark::kMicrosecond);
 void odds_query(benchmark::State& state, const std::vector<std::string>& texts) {
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   for (auto _ : state) {
-    std::vector<flame::odds::LinearCondition> conditions;
+    std::vector<flame::exact::LinearCondition> conditions;
     conditions.reserve(texts.size());
     std::string problem;
     for (const std::string& text : texts) {
-      conditions.push_back(flame::odds::parse_condition(text, problem).value());
+      conditions.push_back(flame::notation::parse_condition(text, problem).value());
     }
-    benchmark::DoNotOptimize(flame::odds::answer(tables, conditions));
+    benchmark::DoNotOptimize(flame::exact::answer(tables, conditions));
   }
 }
 BENCHMARK_CAPTURE(odds_query, OneCondition, std::vector<std::string>{"최대 HP>=3000"})
@@ -102,18 +102,18 @@ BENCHMARK_CAPTURE(odds_query, EveryStatSummed,
 
 // Rating a roll: every set of four options that names the report's stats is graded every way. The
 // four base stats are named by the most sets (singles and pairs alike), the worst case.
-void rate(benchmark::State& state, const std::vector<flame::odds::ReportLine>& report) {
+void rate(benchmark::State& state, const std::vector<flame::exact::ReportLine>& report) {
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
-  for (auto _ : state) benchmark::DoNotOptimize(flame::odds::rate_roll(tables, report));
+  for (auto _ : state) benchmark::DoNotOptimize(flame::exact::rate_roll(tables, report));
 }
 BENCHMARK_CAPTURE(rate, ExampleRoll,
-                  std::vector<flame::odds::ReportLine>{{"STR", 79},
+                  std::vector<flame::exact::ReportLine>{{"STR", 79},
                                                        {"DEX", 24},
                                                        {"착용 레벨 감소", -25},
                                                        {"보스 몬스터 공격 시 데미지", 12}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rate, FourBaseStats,
-                  std::vector<flame::odds::ReportLine>{
+                  std::vector<flame::exact::ReportLine>{
                       {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
     ->Unit(benchmark::kMicrosecond);
 
@@ -122,8 +122,8 @@ BENCHMARK_CAPTURE(rate, FourBaseStats,
 void score(benchmark::State& state, const std::string& expression) {
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   std::string problem;
-  const flame::odds::WeightedSum sum = flame::odds::parse_score(expression, problem).value();
-  for (auto _ : state) benchmark::DoNotOptimize(flame::odds::score_distribution(tables, sum));
+  const flame::exact::WeightedSum sum = flame::notation::parse_score(expression, problem).value();
+  for (auto _ : state) benchmark::DoNotOptimize(flame::exact::score_distribution(tables, sum));
 }
 BENCHMARK_CAPTURE(score, FourStats, std::string("STR+0.1*DEX+4*공격력+10*올스탯"))
     ->Unit(benchmark::kMicrosecond);

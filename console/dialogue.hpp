@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/exit_status.hpp"
+#include "program/exit_status.hpp"
 #include "simulation/random_source.hpp"
 
 namespace flame {

@@ -5,6 +5,7 @@
 
 #include "console/dialogue.hpp"
 #include "console/messages.hpp"
+#include "program/messages.hpp"
 #include "platform/platform_console.hpp"
 #include "simulation/engine_random_source.hpp"
 

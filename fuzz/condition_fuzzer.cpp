@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "fuzz_check.hpp"
-#include "odds/condition.hpp"
-#include "odds/exact_odds.hpp"
+#include "notation/condition.hpp"
+#include "exact/exact_odds.hpp"
 #include "option_data/stat_names.hpp"
 
 namespace {
@@ -25,23 +25,23 @@ std::string decimal(std::int64_t millionths) {
   return (negative ? "-" : "") + std::to_string(magnitude / 1'000'000) + "." + fraction;
 }
 
-std::string canonical(const flame::odds::LinearCondition& condition) {
+std::string canonical(const flame::exact::LinearCondition& condition) {
   std::string text;
   for (const auto& [stat, weight] : condition.terms) {
     text += (text.empty() ? "" : "+") + decimal(weight) + "*" + std::string(stat);
   }
-  text += condition.comparison == flame::odds::LinearCondition::Comparison::at_least ? ">=" : "<=";
+  text += condition.comparison == flame::exact::LinearCondition::Comparison::at_least ? ">=" : "<=";
   return text + decimal(condition.bound);
 }
 
 /// The condition in the form without symbols: "W STAT+W STAT...N이상".
-std::string letter_form(const flame::odds::LinearCondition& condition) {
+std::string letter_form(const flame::exact::LinearCondition& condition) {
   std::string text;
   for (const auto& [stat, weight] : condition.terms) {
     text += (text.empty() ? "" : "+") + decimal(weight) + " " + std::string(stat);
   }
   text += decimal(condition.bound);
-  return text + (condition.comparison == flame::odds::LinearCondition::Comparison::at_least
+  return text + (condition.comparison == flame::exact::LinearCondition::Comparison::at_least
                      ? "이상"
                      : "이하");
 }
@@ -49,10 +49,10 @@ std::string letter_form(const flame::odds::LinearCondition& condition) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  using flame::odds::LinearCondition;
+  using flame::exact::LinearCondition;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string problem;
-  const std::optional<LinearCondition> parsed = flame::odds::parse_condition(text, problem);
+  const std::optional<LinearCondition> parsed = flame::notation::parse_condition(text, problem);
   if (!parsed) {
     FUZZ_CHECK(!problem.empty());
     return 0;
@@ -66,14 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(weight >= 0);
     weights += weight;
   }
-  constexpr std::int64_t cap = flame::odds::max_condition_number * 1'000'000;
+  constexpr std::int64_t cap = flame::notation::max_condition_number * 1'000'000;
   FUZZ_CHECK(weights <= cap);
   FUZZ_CHECK(condition.bound >= -cap && condition.bound <= cap);
 
   // Its canonical text, and the same written with letters alone as a shell takes it unquoted, read
   // back the same.
   for (const std::string& again : {canonical(condition), letter_form(condition)}) {
-    const std::optional<LinearCondition> read = flame::odds::parse_condition(again, problem);
+    const std::optional<LinearCondition> read = flame::notation::parse_condition(again, problem);
     FUZZ_CHECK(read.has_value());
     FUZZ_CHECK(read->terms == condition.terms);
     FUZZ_CHECK(read->comparison == condition.comparison);
@@ -82,6 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   const LinearCondition conditions[] = {condition};
-  FUZZ_CHECK(flame::odds::chance_weight(tables, conditions) <= flame::odds::outcome_denominator);
+  FUZZ_CHECK(flame::exact::chance_weight(tables, conditions) <= flame::exact::outcome_denominator);
   return 0;
 }

@@ -11,58 +11,60 @@
 #include <vector>
 
 #include "fuzz_check.hpp"
-#include "odds/condition.hpp"
-#include "odds/report_line.hpp"
-#include "odds/roll_rating.hpp"
-#include "odds/summary.hpp"
+#include "notation/condition.hpp"
+#include "notation/report_line.hpp"
+#include "exact/roll_rating.hpp"
+#include "numbers/decimal.hpp"
+#include "odds/sentences.hpp"
+#include "exact/summary.hpp"
 
 namespace {
 
 void check_score(std::string_view text) {
   std::string problem;
-  const std::optional<flame::odds::WeightedSum> score = flame::odds::parse_score(text, problem);
+  const std::optional<flame::exact::WeightedSum> score = flame::notation::parse_score(text, problem);
   if (!score) {
     FUZZ_CHECK(!problem.empty());
     return;
   }
   std::string canonical;
   for (const auto& [stat, weight] : *score) {
-    canonical += (canonical.empty() ? "" : "+") + flame::odds::millionths_text(weight) + "*" +
+    canonical += (canonical.empty() ? "" : "+") + flame::millionths_text(weight) + "*" +
                  std::string(stat);
   }
-  FUZZ_CHECK(flame::odds::parse_score(canonical, problem) == score);
+  FUZZ_CHECK(flame::notation::parse_score(canonical, problem) == score);
   const flame::RollTables tables = flame::find_roll_tables(160, "방어구", "영환불").value();
   std::uint64_t total = 0;
-  for (const auto& [value, weight] : flame::odds::sum_distribution(tables, *score)) {
+  for (const auto& [value, weight] : flame::exact::sum_distribution(tables, *score)) {
     total += weight;
   }
-  FUZZ_CHECK(total == flame::odds::outcome_denominator);
+  FUZZ_CHECK(total == flame::exact::outcome_denominator);
 }
 
 void check_report(const std::vector<std::string_view>& lines) {
   std::string problem;
   for (const std::string_view line : lines) {
-    if (const std::optional<flame::odds::ReportLine> read =
-            flame::odds::read_report_line(line, problem)) {
-      FUZZ_CHECK(flame::odds::read_report_line(flame::odds::report_line_text(*read), problem) ==
+    if (const std::optional<flame::exact::ReportLine> read =
+            flame::notation::read_report_line(line, problem)) {
+      FUZZ_CHECK(flame::notation::read_report_line(flame::odds::report_line_text(*read), problem) ==
                  read);
     }
   }
-  const std::optional<std::vector<flame::odds::ReportLine>> report =
-      flame::odds::read_report(lines, problem);
+  const std::optional<std::vector<flame::exact::ReportLine>> report =
+      flame::notation::read_report(lines, problem);
   if (!report) {
     FUZZ_CHECK(!problem.empty());
     return;
   }
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
-  const flame::odds::RollRating rating = flame::odds::rate_roll(tables, *report);
+  const flame::exact::RollRating rating = flame::exact::rate_roll(tables, *report);
   std::uint64_t sum = 0;
-  for (const flame::odds::Explanation& explanation : rating.explanations) {
+  for (const flame::exact::Explanation& explanation : rating.explanations) {
     FUZZ_CHECK(explanation.weight > 0);
     sum += explanation.weight;
   }
   FUZZ_CHECK(sum == rating.weight);
-  FUZZ_CHECK(rating.weight <= flame::odds::outcome_denominator);
+  FUZZ_CHECK(rating.weight <= flame::exact::outcome_denominator);
   FUZZ_CHECK(rating.impossible.has_value() == (rating.weight == 0));
 }
 

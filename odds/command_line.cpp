@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "flame_version.hpp"
-#include "odds/answers.hpp"
-#include "odds/condition.hpp"
+#include "exact/answer.hpp"
+#include "exact/within_uses.hpp"
+#include "notation/condition.hpp"
+#include "notation/report_line.hpp"
+#include "numbers/decimal.hpp"
 #include "odds/json_output.hpp"
-#include "odds/query.hpp"
-#include "odds/readable.hpp"
+#include "odds/pasted_report.hpp"
 #include "odds/text_output.hpp"
 #include "option_data/report_orders.hpp"
-#include "option_data/settings.hpp"
+#include "program/messages.hpp"
+#include "program/version.hpp"
+#include "prompts/setting_messages.hpp"
+#include "prompts/setting_questions.hpp"
 #include "text/visible_text.hpp"
 #include "text/whole_number.hpp"
 
@@ -67,8 +71,6 @@ std::string usage() {
   return text;
 }
 
-constexpr std::string_view program_prefix = "flame-odds: ";
-
 /// A problem with the command line, followed by the usage.
 std::string with_usage(std::string_view problem) {
   std::string text(program_prefix);
@@ -78,12 +80,10 @@ std::string with_usage(std::string_view problem) {
   return text;
 }
 
-/// A problem with a condition, a score or a roll, followed by where to find help.
-std::string with_help(std::string_view problem) {
-  std::string text(program_prefix);
-  text += problem;
-  text += "\n도움말: flame-odds --help\n";
-  return text;
+/// A refused setting: the question's message, which ends in a period, with the answer instead.
+std::string refused(std::string_view message, std::string_view answer) {
+  message.remove_suffix(1);
+  return with_usage(std::string(message) + ": " + quoted_visibly(answer));
 }
 
 /// The arguments, sorted into options and positional arguments.
@@ -166,84 +166,162 @@ std::optional<std::string> combination_problem(const Arguments& sorted, std::siz
   return std::nullopt;
 }
 
-/// The question a command line asks, or nothing and in `problem` what to say about it, in Korean.
-std::optional<Query> parse_query(std::span<const std::string_view> args, std::string& problem) {
-  const std::optional<Arguments> sorted = sort_arguments(args, problem);
-  if (!sorted) return std::nullopt;
-  const std::size_t setting_count = sorted->compare ? 2 : 3;
-  if (sorted->positional.size() < setting_count) {
-    problem =
-        with_usage(sorted->compare ? "레벨과 종류를 주세요." : "레벨, 종류, 불꽃을 모두 주세요.");
-    return std::nullopt;
-  }
-  const std::size_t conditions = sorted->positional.size() - setting_count;
-  if (const std::optional<std::string> combination = combination_problem(*sorted, conditions)) {
-    problem = with_usage(*combination);
-    return std::nullopt;
-  }
+/// Everything a command line gives, read: what the question kinds are built from.
+struct ReadArguments {
+  Setting setting;
+  std::vector<exact::GivenCondition> conditions;
+  std::optional<exact::GivenScore> score;
+  std::optional<std::uint64_t> uses;
+};
 
-  Query query;
-  query.json = sorted->json;
-  query.compare = sorted->compare;
-  const std::optional<WholeNumber> level = read_whole_number(sorted->positional[0]);
-  const std::optional<std::int64_t> level_value = level ? level->value() : std::nullopt;
-  const std::optional<std::size_t> level_at =
-      level_value ? level_index(*level_value) : std::nullopt;
+std::optional<ReadArguments> read_arguments(const Arguments& sorted, std::size_t setting_count,
+                                            std::string& problem) {
+  ReadArguments read;
+  std::string_view level_problem;
+  const std::optional<std::size_t> level_at = read_level(sorted.positional[0], level_problem);
   if (!level_at) {
-    problem = with_usage("지원하지 않는 레벨입니다: " + quoted_visibly(sorted->positional[0]));
+    problem = refused(messages::level_without_tables, sorted.positional[0]);
     return std::nullopt;
   }
-  const std::optional<EquipmentKind> kind = find_equipment_kind(sorted->positional[1]);
+  const std::optional<EquipmentKind> kind = find_equipment_kind(sorted.positional[1]);
   if (!kind) {
-    problem =
-        with_usage("지원하지 않는 아이템 종류입니다: " + quoted_visibly(sorted->positional[1]));
+    problem = refused(messages::unknown_kind, sorted.positional[1]);
     return std::nullopt;
   }
-  std::optional<FlameKind> item = FlameKind::strong;
-  if (!sorted->compare) {
-    item = find_flame_kind(sorted->positional[2]);
-    if (!item) {
-      problem = with_usage("지원하지 않는 환생의 불꽃 종류입니다: " +
-                           quoted_visibly(sorted->positional[2]));
+  std::optional<FlameKind> flame = FlameKind::strong;
+  if (!sorted.compare) {
+    flame = find_flame_kind(sorted.positional[2]);
+    if (!flame) {
+      problem = refused(messages::unknown_item, sorted.positional[2]);
       return std::nullopt;
     }
   }
-  query.setting = Setting{*level_at, *kind, *item};
+  read.setting = Setting{*level_at, *kind, *flame};
 
-  for (std::size_t i = setting_count; i < sorted->positional.size(); ++i) {
-    std::optional<LinearCondition> condition = parse_condition(sorted->positional[i], problem);
+  for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
+    std::optional<exact::LinearCondition> condition =
+        notation::parse_condition(sorted.positional[i], problem);
     if (!condition) {
       problem = with_help(problem);
       return std::nullopt;
     }
-    query.conditions.push_back(std::move(*condition));
-    query.condition_texts.emplace_back(sorted->positional[i]);
+    read.conditions.push_back({std::string(sorted.positional[i]), std::move(*condition)});
   }
-  if (sorted->score) {
-    std::optional<WeightedSum> score = parse_score(*sorted->score, problem);
+  if (sorted.score) {
+    std::optional<exact::WeightedSum> score = notation::parse_score(*sorted.score, problem);
     if (!score) {
       problem = with_help(problem);
       return std::nullopt;
     }
-    query.score = std::move(*score);
-    query.score_text = std::string(*sorted->score);
+    read.score = exact::GivenScore{std::string(*sorted.score), std::move(*score)};
   }
-  if (sorted->uses) {
-    const std::optional<WholeNumber> uses = read_whole_number(*sorted->uses);
+  if (sorted.uses) {
+    const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
     const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
-    if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > max_uses) {
-      problem = with_usage("--uses 의 값은 1에서 " + grouped(max_uses) +
-                           "까지의 정수입니다: " + quoted_visibly(*sorted->uses));
+    if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
+      problem = with_usage("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
+                           "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
       return std::nullopt;
     }
-    query.uses = static_cast<std::uint64_t>(*value);
+    read.uses = static_cast<std::uint64_t>(*value);
   }
-  query.rate_roll = sorted->rate_roll;
-  query.roll_lines.assign(sorted->roll_lines.begin(), sorted->roll_lines.end());
-  return query;
+  return read;
+}
+
+/// The report lines of a roll to rate, from the arguments or, with `--roll -`, from `in`.
+std::optional<exact::RateRollQuestion> roll_question(const Arguments& sorted, ReadArguments read,
+                                                     std::istream& in, std::string& problem) {
+  exact::RateRollQuestion question;
+  question.setting = read.setting;
+  question.lines.assign(sorted.roll_lines.begin(), sorted.roll_lines.end());
+  if (question.lines.empty() && !read_pasted_report(in, question.lines, problem)) {
+    problem = with_help(problem);
+    return std::nullopt;
+  }
+  const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
+  std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, problem);
+  if (!report) {
+    problem = with_help(problem);
+    return std::nullopt;
+  }
+  question.report = std::move(*report);
+  if (read.score) question.score = exact::RollScore{std::move(*read.score), read.uses};
+  return question;
+}
+
+/// The question a command line asks, or nothing and in `problem` what to say about it, in Korean.
+std::optional<exact::Question> parse_question(const Arguments& sorted, std::istream& in,
+                                              std::string& problem) {
+  const std::size_t setting_count = sorted.compare ? 2 : 3;
+  if (sorted.positional.size() < setting_count) {
+    problem =
+        with_usage(sorted.compare ? "레벨과 종류를 주세요." : "레벨, 종류, 불꽃을 모두 주세요.");
+    return std::nullopt;
+  }
+  const std::size_t condition_count = sorted.positional.size() - setting_count;
+  if (const std::optional<std::string> combination =
+          combination_problem(sorted, condition_count)) {
+    problem = with_usage(*combination);
+    return std::nullopt;
+  }
+  std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);
+  if (!read) return std::nullopt;
+  if (sorted.compare) {
+    return exact::CompareQuestion{read->setting.level_at, read->setting.kind,
+                                  std::move(read->conditions), read->uses};
+  }
+  if (sorted.rate_roll) {
+    std::optional<exact::RateRollQuestion> question =
+        roll_question(sorted, std::move(*read), in, problem);
+    if (!question) return std::nullopt;
+    return std::move(*question);
+  }
+  if (read->score) return exact::ScoreQuestion{read->setting, std::move(*read->score)};
+  if (!read->conditions.empty()) {
+    return exact::ConditionsQuestion{read->setting, std::move(read->conditions), read->uses};
+  }
+  return exact::StatTableQuestion{read->setting};
+}
+
+/// The stat table that the JSON holds beside every answer but a comparison, which has no flame.
+std::optional<exact::StatTable> json_stat_table(const exact::Answer& answer) {
+  if (const auto* table = std::get_if<exact::StatTableAnswer>(&answer)) return table->table;
+  if (std::holds_alternative<exact::CompareAnswer>(answer)) return std::nullopt;
+  return std::visit(
+      [](const auto& any) -> std::optional<exact::StatTable> {
+        if constexpr (requires { any.question.setting; }) {
+          return exact::stat_table(roll_tables(any.question.setting));
+        }
+        return std::nullopt;
+      },
+      answer);
 }
 
 }  // namespace
+
+std::string with_help(std::string_view problem) {
+  std::string text(program_prefix);
+  text += problem;
+  text += "\n도움말: flame-odds --help\n";
+  return text;
+}
+
+ExitStatus write_answer(const exact::Question& question, bool json, std::ostream& out,
+                        std::ostream& err, std::string_view prefix) {
+  const exact::Answer answer = exact::answer(question);
+  if (json) {
+    const std::optional<exact::StatTable> table = json_stat_table(answer);
+    write_json(out, answer, table ? &*table : nullptr);
+  } else {
+    write_text(out, answer);
+  }
+  out.flush();
+  if (!out) {
+    err << prefix << messages::output_failed << '\n';
+    return exit_failure;
+  }
+  return exit_success;
+}
 
 ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& json_out, std::ostream& err) {
@@ -260,39 +338,14 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
     }
   }
   std::string problem;
-  std::optional<Query> query = parse_query(args, problem);
-  if (query && query->rate_roll) {
-    if (query->roll_lines.empty() && !read_pasted_report(in, query->roll_lines, problem)) {
-      problem = with_help(problem);
-      query.reset();
-    } else {
-      const std::vector<std::string_view> lines(query->roll_lines.begin(), query->roll_lines.end());
-      std::optional<std::vector<ReportLine>> report = read_report(lines, problem);
-      if (report) {
-        query->report = std::move(*report);
-      } else {
-        problem = with_help(problem);
-        query.reset();
-      }
-    }
-  }
-  if (!query) {
+  const std::optional<Arguments> sorted = sort_arguments(args, problem);
+  const std::optional<exact::Question> question =
+      sorted ? parse_question(*sorted, in, problem) : std::nullopt;
+  if (!question) {
     err << problem;
     return exit_usage;
   }
-  const Answers answers = answer_query(*query);
-  std::ostream& answer_out = query->json ? json_out : out;
-  if (query->json) {
-    write_json(json_out, *query, answers);
-  } else {
-    write_text(out, *query, answers);
-  }
-  answer_out.flush();
-  if (!answer_out) {
-    err << program_prefix << "표준 출력에 쓸 수 없습니다.\n";
-    return exit_failure;
-  }
-  return exit_success;
+  return write_answer(*question, sorted->json, sorted->json ? json_out : out, err, program_prefix);
 }
 
 }  // namespace flame::odds

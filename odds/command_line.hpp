@@ -1,13 +1,22 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
-#include "platform/exit_status.hpp"
+#include "exact/question.hpp"
+#include "program/exit_status.hpp"
 
 namespace flame::odds {
+
+/// What `flame-odds` prints before each problem it reports.
+inline constexpr std::string_view program_prefix = "flame-odds: ";
+
+/// A problem with a condition, a score or a roll, with where to find help, for the command line.
+std::string with_help(std::string_view problem);
 
 /// Runs `flame-odds` with its arguments (without the program's name): reads the lines of a roll
 /// from `in` with `--roll -`, writes the answer to `out`, or with --json to `json_out` (a stream
@@ -18,7 +27,9 @@ namespace flame::odds {
 ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& json_out, std::ostream& err);
 
-/// What flame-odds says before the message of an error that nothing could foresee.
-inline constexpr std::string_view unexpected_error = "예기치 못한 오류로 프로그램을 끝냅니다:";
+/// Answers `question` on `out`, as text or JSON, and says on `err` when `out` fails, after
+/// `prefix`. Success, or failure when the output cannot be written.
+ExitStatus write_answer(const exact::Question& question, bool json, std::ostream& out,
+                        std::ostream& err, std::string_view prefix);
 
 }  // namespace flame::odds

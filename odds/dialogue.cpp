@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "odds/answers.hpp"
-#include "odds/condition.hpp"
-#include "odds/query.hpp"
-#include "odds/text_output.hpp"
+#include "exact/question.hpp"
+#include "notation/condition.hpp"
+#include "notation/report_line.hpp"
+#include "odds/command_line.hpp"
+#include "odds/pasted_report.hpp"
+#include "program/messages.hpp"
+#include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
 #include "text/blanks.hpp"
 
@@ -20,42 +23,37 @@ constexpr std::string_view question_prompt =
     "빈 줄; 빈 줄이면 끝): ";
 constexpr std::string_view score_option = "--score";
 
-/// The query that one question asks, or nothing and the problem.
-std::optional<Query> question_query(const Setting& setting, std::string_view question,
-                                    std::istream& in, std::string& problem) {
-  Query query;
-  query.setting = setting;
-  if (question.starts_with(score_option)) {
-    const std::string_view expression = question.substr(score_option.size());
-    std::optional<WeightedSum> score = parse_score(expression, problem);
+/// The question that one line asks, or nothing and the problem.
+std::optional<exact::Question> line_question(const Setting& setting, std::string_view line,
+                                             std::istream& in, std::string& problem) {
+  if (line.starts_with(score_option)) {
+    const std::string_view expression = line.substr(score_option.size());
+    std::optional<exact::WeightedSum> score = notation::parse_score(expression, problem);
     if (!score) return std::nullopt;
-    query.score = std::move(*score);
-    query.score_text = std::string(trim_blanks(expression));
-    return query;
+    return exact::ScoreQuestion{setting,
+                                {std::string(trim_blanks(expression)), std::move(*score)}};
   }
-  if (question.find(':') != std::string_view::npos) {  // the first line of a pasted roll
-    query.rate_roll = true;
-    query.roll_lines.emplace_back(question);
-    if (!read_pasted_report(in, query.roll_lines, problem)) return std::nullopt;
-    const std::vector<std::string_view> lines(query.roll_lines.begin(), query.roll_lines.end());
-    std::optional<std::vector<ReportLine>> report = read_report(lines, problem);
+  if (line.find(':') != std::string_view::npos) {  // the first line of a pasted roll
+    exact::RateRollQuestion question{setting, {std::string(line)}, {}, std::nullopt};
+    if (!read_pasted_report(in, question.lines, problem)) return std::nullopt;
+    const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
+    std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, problem);
     if (!report) return std::nullopt;
-    query.report = std::move(*report);
-    return query;
+    question.report = std::move(*report);
+    return question;
   }
-  std::optional<LinearCondition> condition = parse_condition(question, problem);
+  std::optional<exact::LinearCondition> condition = notation::parse_condition(line, problem);
   if (!condition) return std::nullopt;
-  query.conditions.push_back(std::move(*condition));
-  query.condition_texts.emplace_back(question);
-  return query;
+  return exact::ConditionsQuestion{setting, {{std::string(line), std::move(*condition)}}, {}};
 }
 
 }  // namespace
 
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
-  Query query;
-  switch (ask_setting(in, out, err, query.setting)) {
+  Setting setting;
+  switch (ask_setting(in, out, err, setting)) {
     case Asked::output_failed:
+      err << messages::output_failed << '\n';
       return exit_failure;
     case Asked::input_ended:
       say_input_ended(err);
@@ -64,13 +62,16 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       break;
   }
   out << '\n';
-  write_text(out, query, answer_query(query));
-  std::string question;
+  if (write_answer(exact::StatTableQuestion{setting}, false, out, err, "") != exit_success) {
+    return exit_failure;
+  }
+  std::string line;
   for (;;) {
     bool too_long = false;
     out << '\n';
-    switch (ask_line(in, out, question_prompt, question, too_long)) {
+    switch (ask_line(in, out, question_prompt, line, too_long)) {
       case Asked::output_failed:
+        err << messages::output_failed << '\n';
         return exit_failure;
       case Asked::input_ended:
         out << '\n';
@@ -80,18 +81,18 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
         break;
     }
     if (too_long) {
-      err << "입력한 줄이 너무 깁니다.\n";
+      err << messages::line_too_long << '\n';
       continue;
     }
-    if (trim_blanks(question).empty()) return exit_success;
+    if (trim_blanks(line).empty()) return exit_success;
     std::string problem;
-    const std::optional<Query> asked = question_query(query.setting, question, in, problem);
-    if (!asked) {
+    const std::optional<exact::Question> question = line_question(setting, line, in, problem);
+    if (!question) {
       err << problem << '\n';
       continue;
     }
     out << '\n';
-    write_text(out, *asked, answer_query(*asked));
+    if (write_answer(*question, false, out, err, "") != exit_success) return exit_failure;
   }
 }
 

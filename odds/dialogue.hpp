@@ -3,7 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/exit_status.hpp"
+#include "program/exit_status.hpp"
 
 namespace flame::odds {
 
@@ -12,7 +12,7 @@ namespace flame::odds {
 /// a refused answer), shows every stat's odds, then answers one question at a time: a condition,
 /// "--score" and a score expression, or the lines of a roll pasted one per line and ended by an
 /// empty line. An empty question or the end of input ends it with success; input that ends
-/// before the setting is complete, or output that fails, with failure.
+/// before the setting is complete, or output that fails (said on `err`), with failure.
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace flame::odds

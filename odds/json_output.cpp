@@ -1,195 +1,217 @@
 #include "odds/json_output.hpp"
 
-#include <array>
 #include <string>
-#include <string_view>
 
-#include "odds/condition.hpp"
-#include "odds/readable.hpp"
+#include "numbers/decimal.hpp"
+#include "odds/json_writer.hpp"
+#include "odds/sentences.hpp"
 
 namespace flame::odds {
 namespace {
 
+using Layout = JsonWriter::Layout;
+
 /// Decimals of the "decimal" fields: more than a double keeps is no use to a script.
 constexpr int json_decimals = 15;
 
-std::string json_fraction(const Fraction& fraction) {
-  return "{\"fraction\": " + json_string(to_string(fraction)) +
-         ", \"decimal\": " + to_decimal(fraction, json_decimals) + "}";
+/// A chance as {"fraction": "n/d", "decimal": 0.25}: exact, and rounded for a quick look.
+template <class AnyFraction>
+void write_fraction(JsonWriter& json, const AnyFraction& fraction) {
+  json.begin_object();
+  json.key("fraction").string(to_string(fraction));
+  json.key("decimal").number_text(decimal_text(fraction, {.decimals = json_decimals}));
+  json.end();
 }
 
-/// A big fraction as the same object: exact, with a decimal rounded to 15 places.
-std::string json_fraction(const BigFraction& fraction) {
-  std::string text = fraction.numerator.to_string();
-  if (fraction.denominator != BigUnsigned(1)) text += "/" + fraction.denominator.to_string();
-  return "{\"fraction\": " + json_string(text) +
-         ", \"decimal\": " + big_decimal(fraction.numerator, fraction.denominator, json_decimals) +
-         "}";
-}
-
-std::string json_expected(const std::optional<Fraction>& expected) {
-  return expected ? json_fraction(*expected) : "null";
-}
-
-std::string json_rolls_for_chance(const ConditionAnswer& answer) {
-  if (!answer.rolls_for_targets) return "null";
-  std::string text = "{";
-  const char* separator = "";
-  for (std::size_t i = 0; i < target_percents.size(); ++i) {
-    text += separator;
-    text += "\"" + std::to_string(target_percents[i]) +
-            "%\": " + std::to_string((*answer.rolls_for_targets)[i]);
-    separator = ", ";
+void write_expected(JsonWriter& json, const std::optional<Fraction>& expected) {
+  if (expected) {
+    write_fraction(json, *expected);
+  } else {
+    json.null();
   }
-  return text + "}";
 }
 
-/// `"within_uses": {...}` after `separator`, when the query asked for a number of uses.
-std::string json_within(const Query& query, const ConditionAnswer& answer,
-                        std::string_view separator = ", ") {
-  if (!query.uses || !answer.within_uses) return "";
-  return std::string(separator) + R"("within_uses": {"uses": )" + std::to_string(*query.uses) +
-         R"(, "chance": )" + json_fraction(*answer.within_uses) + "}";
-}
-
-std::string json_strings(const std::vector<std::string>& texts) {
-  std::string text = "[";
-  const char* separator = "";
-  for (const std::string& item : texts) {
-    text += separator + json_string(item);
-    separator = ", ";
-  }
-  return text + "]";
-}
-
-void write_setting_odds(std::ostream& out, const SettingOdds& odds,
-                        const std::vector<StatSummary>& summaries) {
-  out << ",\n  \"report_lines\": [";
-  const char* separator = "";
-  for (std::size_t lines = 0; lines < odds.report_lines.size(); ++lines) {
-    if (odds.report_lines[lines] == 0) continue;
-    out << separator << "\n    {\"lines\": " << lines << ", \"chance\": "
-        << json_fraction(
-               reduced(static_cast<std::int64_t>(odds.report_lines[lines]), outcome_denominator))
-        << "}";
-    separator = ",";
-  }
-  out << "\n  ],\n  \"stats\": [";
-  separator = "";
-  for (const StatSummary& summary : summaries) {
-    out << separator << "\n    {\"stat\": " << json_string(summary.stat)
-        << ", \"chance\": " << json_fraction(summary.chance)
-        << ", \"mean\": " << json_fraction(summary.mean) << ", \"median\": " << summary.median
-        << ", \"extreme\": " << summary.extreme << ",\n     \"distribution\": [";
-    const char* entry_separator = "";
-    for (const auto& [total, chance] : summary.distribution) {
-      out << entry_separator << "{\"total\": " << total
-          << ", \"chance\": " << json_string(to_string(chance)) << "}";
-      entry_separator = ", ";
-    }
-    out << "]}";
-    separator = ",";
-  }
-  out << "\n  ]";
-}
-
-void write_roll(std::ostream& out, const Query& query, const RollRating& rating) {
-  out << ",\n  \"roll\": {\"lines\": " << json_strings(query.roll_lines)
-      << ", \"possible\": " << (rating.impossible ? "false" : "true") << ", \"chance\": "
-      << json_fraction(reduced(static_cast<std::int64_t>(rating.weight), outcome_denominator))
-      << ",\n    \"explanations\": [";
-  const char* separator = "";
-  for (const Explanation& explanation : rating.explanations) {
-    out << separator << "\n      {\"options\": [";
-    const char* option_separator = "";
-    for (const GradedOption& graded : explanation.options) {
-      std::string name(graded.option->first);
-      if (graded.option->is_pair()) name += "/" + std::string(graded.option->second);
-      out << option_separator << "{\"option\": " << json_string(name)
-          << ", \"grade\": " << graded.grade << ", \"value\": " << graded.value << "}";
-      option_separator = ", ";
-    }
-    out << "], \"chance\": "
-        << json_fraction(reduced(static_cast<std::int64_t>(explanation.weight), rating.weight))
-        << "}";
-    separator = ",";
-  }
-  out << (rating.explanations.empty() ? "]}" : "\n    ]}");
-}
-
-void write_score(std::ostream& out, const Query& query, const Answers& answers) {
-  out << ",\n  \"score\": {\"expression\": " << json_string(*query.score_text);
-  if (answers.roll_score && answers.score_at_least) {
-    const ConditionAnswer& at_least = *answers.score_at_least;
-    out << ", \"value\": " << millionths_text(*answers.roll_score)
-        << ", \"at_least\": " << json_fraction(at_least.chance)
-        << ", \"expected_rolls\": " << json_expected(at_least.expected_rolls)
-        << ", \"rolls_for_chance\": " << json_rolls_for_chance(at_least)
-        << json_within(query, at_least) << "}";
+void write_rolls_for_chance(JsonWriter& json, const exact::ConditionAnswer& answer) {
+  if (!answer.rolls_for_targets) {
+    json.null();
     return;
   }
-  out << ",\n    \"distribution\": [";
-  const char* separator = "";
-  for (const ScoreChance& score : answers.score_distribution) {
-    out << separator << "\n      {\"score\": " << millionths_text(score.score)
-        << ", \"chance\": " << json_string(to_string(score.chance))
-        << ", \"at_least\": " << json_string(to_string(score.at_least)) << "}";
-    separator = ",";
+  json.begin_object();
+  for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
+    json.key(std::to_string(exact::target_percents[i]) + "%")
+        .number(static_cast<std::int64_t>((*answer.rolls_for_targets)[i]));
   }
-  out << "\n    ]}";
+  json.end();
 }
+
+/// The chance, expected uses, uses for each target chance and, when asked for, the chance within
+/// a number of uses, as members of the current object.
+void write_condition_members(JsonWriter& json, const exact::ConditionAnswer& answer,
+                             std::optional<std::uint64_t> uses) {
+  write_fraction(json.key("chance"), answer.chance);
+  write_expected(json.key("expected_rolls"), answer.expected_rolls);
+  write_rolls_for_chance(json.key("rolls_for_chance"), answer);
+  if (uses && answer.within_uses) {
+    json.key("within_uses").begin_object();
+    json.key("uses").number(static_cast<std::int64_t>(*uses));
+    write_fraction(json.key("chance"), *answer.within_uses);
+    json.end();
+  }
+}
+
+void write_setting(JsonWriter& json, std::size_t level_at, EquipmentKind kind,
+                   std::optional<FlameKind> flame) {
+  json.key("level").number(accepted_levels[level_at]);
+  json.key("kind").string(name_of(kind));
+  if (flame) {
+    json.key("flame").string(name_of(*flame));
+  } else {
+    json.key("flame").null();
+  }
+}
+
+void write_stat_table(JsonWriter& json, const exact::StatTable& table) {
+  json.key("report_lines").begin_array(Layout::member_lines);
+  for (const exact::ReportLinesChance& lines : table.report_lines) {
+    json.begin_object();
+    json.key("lines").number(static_cast<std::int64_t>(lines.lines));
+    write_fraction(json.key("chance"), lines.chance);
+    json.end();
+  }
+  json.end();
+  json.key("stats").begin_array(Layout::member_lines);
+  for (const exact::StatSummary& summary : table.stats) {
+    json.begin_object();
+    json.key("stat").string(summary.stat);
+    write_fraction(json.key("chance"), summary.chance);
+    write_fraction(json.key("mean"), summary.mean);
+    json.key("median").number(summary.median);
+    json.key("extreme").number(summary.extreme);
+    json.break_line(1);
+    json.key("distribution").begin_array();
+    for (const auto& [total, chance] : summary.distribution) {
+      json.begin_object();
+      json.key("total").number(total);
+      json.key("chance").string(to_string(chance));
+      json.end();
+    }
+    json.end();
+    json.end();
+  }
+  json.end();
+}
+
+std::vector<std::string> condition_texts(const std::vector<exact::GivenCondition>& conditions) {
+  std::vector<std::string> texts;
+  for (const exact::GivenCondition& condition : conditions) texts.push_back(condition.text);
+  return texts;
+}
+
+struct JsonAnswer {
+  JsonWriter& json;
+
+  void operator()(const exact::StatTableAnswer&) const {}
+
+  void operator()(const exact::ConditionsAnswer& answer) const {
+    json.key("conditions").strings(condition_texts(answer.question.conditions));
+    write_condition_members(json, answer.result, answer.question.uses);
+    if (!answer.reasons.empty()) json.key("reasons").strings(reason_sentences(answer));
+  }
+
+  void operator()(const exact::CompareAnswer& answer) const {
+    json.key("conditions").strings(condition_texts(answer.question.conditions));
+    json.key("compare").begin_array(Layout::member_lines);
+    for (std::size_t i = 0; i < answer.results.size(); ++i) {
+      json.begin_object();
+      json.key("flame").string(flame_kind_names[i]);
+      write_condition_members(json, answer.results[i], answer.question.uses);
+      json.end();
+    }
+    json.end();
+  }
+
+  void operator()(const exact::RateRollAnswer& answer) const {
+    const exact::RollRating& rating = answer.rating;
+    json.key("roll").begin_object();
+    json.key("lines").strings(answer.question.lines);
+    json.key("possible").boolean(!rating.impossible);
+    write_fraction(json.key("chance"), rating.chance);
+    json.break_line(2);
+    json.key("explanations").begin_array(Layout::member_lines);
+    for (const exact::Explanation& explanation : rating.explanations) {
+      json.begin_object();
+      json.key("options").begin_array();
+      for (const exact::GradedOption& graded : explanation.options) {
+        std::string name(graded.option->first);
+        if (graded.option->is_pair()) name += "/" + std::string(graded.option->second);
+        json.begin_object();
+        json.key("option").string(name);
+        json.key("grade").number(static_cast<std::int64_t>(graded.grade));
+        json.key("value").number(graded.value);
+        json.end();
+      }
+      json.end();
+      write_fraction(json.key("chance"), explanation.chance);
+      json.end();
+    }
+    json.end();
+    json.end();
+    if (!answer.score) return;
+    const exact::RollScore& score = *answer.question.score;
+    json.key("score").begin_object();
+    json.key("expression").string(score.score.text);
+    json.key("value").number_text(millionths_text(answer.score->value));
+    write_fraction(json.key("at_least"), answer.score->at_least.chance);
+    write_expected(json.key("expected_rolls"), answer.score->at_least.expected_rolls);
+    write_rolls_for_chance(json.key("rolls_for_chance"), answer.score->at_least);
+    if (score.uses && answer.score->at_least.within_uses) {
+      json.key("within_uses").begin_object();
+      json.key("uses").number(static_cast<std::int64_t>(*score.uses));
+      write_fraction(json.key("chance"), *answer.score->at_least.within_uses);
+      json.end();
+    }
+    json.end();
+  }
+
+  void operator()(const exact::ScoreAnswer& answer) const {
+    json.key("score").begin_object();
+    json.key("expression").string(answer.question.score.text);
+    json.break_line(2);
+    json.key("distribution").begin_array(Layout::member_lines);
+    for (const exact::ScoreChance& score : answer.distribution) {
+      json.begin_object();
+      json.key("score").number_text(millionths_text(score.score));
+      json.key("chance").string(to_string(score.chance));
+      json.key("at_least").string(to_string(score.at_least));
+      json.end();
+    }
+    json.end();
+    json.end();
+  }
+};
+
+struct JsonSetting {
+  JsonWriter& json;
+  void operator()(const exact::CompareAnswer& answer) const {
+    write_setting(json, answer.question.level_at, answer.question.kind, std::nullopt);
+  }
+  template <class AnyAnswer>
+  void operator()(const AnyAnswer& answer) const {
+    const Setting& setting = answer.question.setting;
+    write_setting(json, setting.level_at, setting.kind, setting.flame);
+  }
+};
 
 }  // namespace
 
-std::string json_string(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr std::string_view hex = "0123456789abcdef";
-      quoted += "\\u00";
-      quoted += hex[static_cast<unsigned char>(c) >> 4U];
-      quoted += hex[static_cast<unsigned char>(c) & 0xFU];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
-}
-
-void write_json(std::ostream& out, const Query& query, const Answers& answers) {
-  out << "{\n  \"level\": " << query.setting.level()
-      << ",\n  \"kind\": " << json_string(name_of(query.setting.kind))
-      << ",\n  \"flame\": " << (query.compare ? "null" : json_string(name_of(query.setting.item)));
-  if (answers.odds) write_setting_odds(out, *answers.odds, answers.summaries);
-  if (!query.conditions.empty())
-    out << ",\n  \"conditions\": " << json_strings(query.condition_texts);
-  if (answers.conditions) {
-    const ConditionAnswer& answer = *answers.conditions;
-    out << ",\n  \"chance\": " << json_fraction(answer.chance)
-        << ",\n  \"expected_rolls\": " << json_expected(answer.expected_rolls)
-        << ",\n  \"rolls_for_chance\": " << json_rolls_for_chance(answer);
-    out << json_within(query, answer, ",\n  ");
-  }
-  if (query.compare) {
-    out << ",\n  \"compare\": [";
-    const char* separator = "";
-    for (std::size_t i = 0; i < answers.compared.size(); ++i) {
-      const ConditionAnswer& answer = answers.compared[i];
-      out << separator << "\n    {\"flame\": " << json_string(flame_kind_names[i])
-          << ", \"chance\": " << json_fraction(answer.chance)
-          << ", \"expected_rolls\": " << json_expected(answer.expected_rolls)
-          << ", \"rolls_for_chance\": " << json_rolls_for_chance(answer)
-          << json_within(query, answer) << "}";
-      separator = ",";
-    }
-    out << "\n  ]";
-  }
-  if (answers.rating) write_roll(out, query, *answers.rating);
-  if (query.score_text) write_score(out, query, answers);
-  out << "\n}\n";
+void write_json(std::ostream& out, const exact::Answer& answer, const exact::StatTable* table) {
+  JsonWriter json(out);
+  json.begin_object(Layout::member_lines);
+  std::visit(JsonSetting{json}, answer);
+  if (table != nullptr) write_stat_table(json, *table);
+  std::visit(JsonAnswer{json}, answer);
+  json.end();
+  out << '\n';
 }
 
 }  // namespace flame::odds

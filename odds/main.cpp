@@ -9,6 +9,7 @@
 #include "odds/command_line.hpp"
 #include "odds/dialogue.hpp"
 #include "platform/platform_console.hpp"
+#include "program/messages.hpp"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     return flame::odds::run_odds(views, console.in(), console.out(), console.utf8_out(),
                                  console.err());
   } catch (const std::exception& error) {
-    console.err() << flame::odds::unexpected_error << ' ' << error.what() << '\n';
+    console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;
   }
 }

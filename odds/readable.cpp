@@ -1,108 +1,60 @@
 #include "odds/readable.hpp"
 
+#include <cstdint>
+
+#include "numbers/decimal.hpp"
+#include "numbers/power.hpp"
+
 namespace flame::odds {
 namespace {
 
+/// The most decimals of a percentage.
 constexpr int max_decimals = 15;
 
-std::uint64_t power_of_ten(int exponent) {
-  std::uint64_t result = 1;
-  for (int i = 0; i < exponent; ++i) result *= 10;
-  return result;
-}
-
-/// numerator / denominator * 100 * 10^decimals, rounded half up.
-std::uint64_t scaled_percent(const BigUnsigned& numerator, const BigUnsigned& denominator,
-                             int decimals) {
-  return small_quotient(numerator * BigUnsigned(200 * power_of_ten(decimals)) + denominator,
-                        denominator * BigUnsigned(2));
-}
-
-std::string one_in_text(const std::string& count) {
-  std::string text = "약 ";
-  text += count;
-  text += "번에 1번";
-  return text;
+BigFraction big(const Fraction& chance) {
+  return {BigUnsigned(static_cast<std::uint64_t>(chance.numerator)),
+          BigUnsigned(chance.denominator)};
 }
 
 }  // namespace
 
-std::string grouped(std::uint64_t value) {
-  const std::string digits = std::to_string(value);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return text;
+std::string plain_percent(const Fraction& chance) {
+  return decimal_text(scaled_magnitude(chance, 4), {.decimals = 2}, chance.numerator < 0) + "%";
 }
 
-std::string grouped_decimal(const Fraction& fraction, int decimals) {
-  const std::string text = to_decimal(fraction, decimals);
-  const std::size_t point = text.find('.');
-  const std::uint64_t whole = std::stoull(text.substr(0, point));
-  std::string result = grouped(whole);
-  if (point != std::string::npos) result.append(text, point);
-  return result;
-}
+std::string readable_percent(const Fraction& chance) { return readable_percent(big(chance)); }
 
-std::string readable_percent(const Fraction& chance) {
-  return readable_percent(BigUnsigned(static_cast<std::uint64_t>(chance.numerator)),
-                          BigUnsigned(chance.denominator));
-}
-
-std::string readable_percent(const BigUnsigned& numerator, const BigUnsigned& denominator) {
-  if (numerator == BigUnsigned()) return "0%";
+std::string readable_percent(const BigFraction& chance) {
+  if (chance.numerator == BigUnsigned()) return "0%";
   // Three significant digits below 1%; and a chance below 1 never shows as 100%: it gets the
   // decimals that tell it apart.
   int decimals = 2;
-  std::uint64_t value = scaled_percent(numerator, denominator, decimals);
+  std::uint64_t value = scaled_magnitude(chance, decimals + 2);
   while (value < 100 && decimals < max_decimals) {
-    value = scaled_percent(numerator, denominator, ++decimals);
+    value = scaled_magnitude(chance, ++decimals + 2);
   }
-  while (numerator != denominator && value == 100 * power_of_ten(decimals) &&
+  while (chance.numerator != chance.denominator &&
+         value == 100 * power<std::uint64_t>(10, static_cast<std::uint64_t>(decimals)) &&
          decimals < max_decimals) {
-    value = scaled_percent(numerator, denominator, ++decimals);
+    value = scaled_magnitude(chance, ++decimals + 2);
   }
   if (value == 0) return "0%";
-  const std::uint64_t scale = power_of_ten(decimals);
-  std::string digits = std::to_string(value % scale);
-  digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
-  std::string text = grouped(value / scale);
-  text += '.';
-  text += digits;
-  text += '%';
-  return text;
-}
-
-std::string big_decimal(const BigUnsigned& numerator, const BigUnsigned& denominator,
-                        int decimals) {
-  const std::uint64_t scale = power_of_ten(decimals);
-  const std::uint64_t scaled = small_quotient(numerator * BigUnsigned(2 * scale) + denominator,
-                                              denominator * BigUnsigned(2));
-  std::string text = std::to_string(scaled / scale);
-  if (decimals > 0) {
-    const std::string digits = std::to_string(scaled % scale);
-    text += '.';
-    text.append(static_cast<std::size_t>(decimals) - digits.size(), '0');
-    text += digits;
-  }
-  return text;
+  return decimal_text(value, {.decimals = decimals, .grouped = true}) + "%";
 }
 
 std::optional<std::string> about_one_in(const Fraction& chance) {
   if (chance.numerator < 0) return std::nullopt;
-  return about_one_in(BigUnsigned(static_cast<std::uint64_t>(chance.numerator)),
-                      BigUnsigned(chance.denominator));
+  return about_one_in(big(chance));
 }
 
-std::optional<std::string> about_one_in(const BigUnsigned& numerator,
-                                        const BigUnsigned& denominator) {
-  if (numerator == BigUnsigned() || numerator * BigUnsigned(100) >= denominator) {
+std::optional<std::string> about_one_in(const BigFraction& chance) {
+  if (chance.numerator == BigUnsigned() ||
+      chance.numerator * BigUnsigned(100) >= chance.denominator) {
     return std::nullopt;
   }
-  return one_in_text(grouped(
-      small_quotient(denominator * BigUnsigned(2) + numerator, numerator * BigUnsigned(2))));
+  // The reciprocal, rounded half up.
+  const std::uint64_t count = scaled_magnitude(BigFraction{chance.denominator, chance.numerator}, 0);
+  return "약 " + grouped(count) + "번에 1번";
 }
 
 }  // namespace flame::odds

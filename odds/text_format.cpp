@@ -2,23 +2,23 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "numbers/decimal.hpp"
 #include "odds/readable.hpp"
 #include "text/display_width.hpp"
 
 namespace flame::odds {
 
-std::string setting_line(const Query& query) {
-  std::string line = "레벨 " + std::to_string(query.setting.level()) + " · ";
-  line += name_of(query.setting.kind);
-  if (!query.compare) {
-    line += " · ";
-    line += name_of(query.setting.item);
-  }
-  return line;
+std::string setting_line(std::size_t level_at, EquipmentKind kind) {
+  return "레벨 " + std::to_string(accepted_levels[level_at]) + " · " + std::string(name_of(kind));
 }
 
-void write_columns(std::ostream& out, const Rows& rows) {
+std::string setting_line(const Setting& setting) {
+  return setting_line(setting.level_at, setting.kind) + " · " + std::string(name_of(setting.flame));
+}
+
+std::vector<std::string> column_lines(const Rows& rows) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {
     widths.resize(std::max(widths.size(), row.size()), 0);
@@ -26,6 +26,7 @@ void write_columns(std::ostream& out, const Rows& rows) {
       widths[column] = std::max(widths[column], display_width(row[column]));
     }
   }
+  std::vector<std::string> lines;
   for (const auto& row : rows) {
     std::string line;
     for (std::size_t column = 0; column < row.size(); ++column) {
@@ -37,8 +38,13 @@ void write_columns(std::ostream& out, const Rows& rows) {
       }
     }
     while (line.ends_with(' ')) line.pop_back();
-    out << line << '\n';
+    lines.push_back(std::move(line));
   }
+  return lines;
+}
+
+void write_columns(std::ostream& out, const Rows& rows) {
+  for (const std::string& line : column_lines(rows)) out << line << '\n';
 }
 
 std::string chance_text(const Fraction& chance) {
@@ -47,38 +53,39 @@ std::string chance_text(const Fraction& chance) {
   return text + to_string(chance) + ")";
 }
 
-std::string uses_text(const Fraction& uses) { return grouped_decimal(uses, 2) + "번"; }
+std::string uses_text(const Fraction& uses) {
+  return decimal_text(uses, {.decimals = 2, .grouped = true}) + "번";
+}
 
 std::string count_text(std::uint64_t count) { return grouped(count) + "번"; }
 
 std::string within_text(const BigFraction& chance) {
-  std::string text = readable_percent(chance.numerator, chance.denominator);
-  if (const std::optional<std::string> one_in =
-          about_one_in(chance.numerator, chance.denominator)) {
+  std::string text = readable_percent(chance);
+  if (const std::optional<std::string> one_in = about_one_in(chance)) {
     text += " (" + *one_in + ")";
   }
   return text;
 }
 
-Rows roll_count_rows(const std::vector<const ConditionAnswer*>& answers,
+Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
                      std::optional<std::uint64_t> uses, const SuccessWords& words) {
   Rows rows;
   std::vector<std::string> expected = {std::string(words.expected)};
-  for (const ConditionAnswer* answer : answers) {
+  for (const exact::ConditionAnswer* answer : answers) {
     expected.push_back(answer->expected_rolls ? uses_text(*answer->expected_rolls) : "-");
   }
   rows.push_back(expected);
-  for (std::size_t i = 0; i < target_percents.size(); ++i) {
-    std::vector<std::string> row = {std::to_string(target_percents[i]) + "% 확률로 " +
+  for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
+    std::vector<std::string> row = {std::to_string(exact::target_percents[i]) + "% 확률로 " +
                                     std::string(words.for_chance)};
-    for (const ConditionAnswer* answer : answers) {
+    for (const exact::ConditionAnswer* answer : answers) {
       row.push_back(answer->rolls_for_targets ? count_text((*answer->rolls_for_targets)[i]) : "-");
     }
     rows.push_back(row);
   }
   if (uses) {
     std::vector<std::string> row = {grouped(*uses) + "번 안에 " + std::string(words.within)};
-    for (const ConditionAnswer* answer : answers) row.push_back(within_text(*answer->within_uses));
+    for (const exact::ConditionAnswer* answer : answers) row.push_back(within_text(*answer->within_uses));
     rows.push_back(row);
   }
   return rows;

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "odds/query.hpp"
-#include "odds/summary.hpp"
-#include "odds/within_uses.hpp"
+#include "exact/summary.hpp"
+#include "numbers/big_unsigned.hpp"
+#include "numbers/fraction.hpp"
+#include "option_data/settings.hpp"
 
 /// The pieces that flame-odds' text answers are made of: aligned columns, chances and counts as
 /// people read them, and the rows of roll counts.
@@ -17,11 +18,15 @@ namespace flame::odds {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-/// "레벨 200 · 무기 · 영환불", without the flame kind with --compare.
-std::string setting_line(const Query& query);
+/// "레벨 200 · 무기 · 영환불"; without a flame kind, "레벨 200 · 무기".
+std::string setting_line(const Setting& setting);
+std::string setting_line(std::size_t level_at, EquipmentKind kind);
 
-/// Writes rows as columns: the first left-aligned, the others right-aligned, padded to the
-/// widest cell as a terminal shows it.
+/// Rows as lines of columns: the first left-aligned, the others right-aligned, padded to the
+/// widest cell as a terminal shows it; no blank at the end of a line.
+std::vector<std::string> column_lines(const Rows& rows);
+
+/// Writes `column_lines(rows)`, each with a line feed.
 void write_columns(std::ostream& out, const Rows& rows);
 
 /// "3.12% (60398507/1938000000)", with "약 N번에 1번" before the fraction for a rare chance.
@@ -49,7 +54,7 @@ inline constexpr SuccessWords score_words = {"이 점수 이상이 다시 나오
 
 /// The rows of expected uses, uses for each target chance and the chance within the uses asked
 /// for; a column per answer.
-Rows roll_count_rows(const std::vector<const ConditionAnswer*>& answers,
+Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
                      std::optional<std::uint64_t> uses, const SuccessWords& words);
 
 }  // namespace flame::odds

@@ -23,7 +23,7 @@ inline constexpr std::array<GradeWeights, flame_kind_names.size()> probs = {{
 inline constexpr unsigned grade_weight_total = 100;
 
 /// The grade odds of a flame kind.
-constexpr const GradeWeights& probs_of(FlameKind item) { return probs[index_of(item)]; }
+constexpr const GradeWeights& probs_of(FlameKind flame) { return probs[index_of(flame)]; }
 
 namespace detail {
 constexpr bool weights_sum_to_total() {

@@ -25,12 +25,12 @@ enum class EquipmentKind : std::uint8_t { armor, weapon };
 enum class FlameKind : std::uint8_t { strong, eternal };
 
 constexpr std::size_t index_of(EquipmentKind kind) { return static_cast<std::size_t>(kind); }
-constexpr std::size_t index_of(FlameKind item) { return static_cast<std::size_t>(item); }
+constexpr std::size_t index_of(FlameKind flame) { return static_cast<std::size_t>(flame); }
 
 constexpr std::string_view name_of(EquipmentKind kind) {
   return equipment_kind_names[index_of(kind)];
 }
-constexpr std::string_view name_of(FlameKind item) { return flame_kind_names[index_of(item)]; }
+constexpr std::string_view name_of(FlameKind flame) { return flame_kind_names[index_of(flame)]; }
 
 static_assert(name_of(EquipmentKind::armor) == "방어구" &&
               name_of(EquipmentKind::weapon) == "무기");
@@ -67,7 +67,7 @@ constexpr std::optional<FlameKind> find_flame_kind(std::string_view text) {
 struct Setting {
   std::size_t level_at = 0;  ///< index in `accepted_levels`
   EquipmentKind kind = EquipmentKind::armor;
-  FlameKind item = FlameKind::strong;
+  FlameKind flame = FlameKind::strong;
 
   [[nodiscard]] constexpr int level() const { return accepted_levels[level_at]; }
   friend constexpr bool operator==(const Setting&, const Setting&) = default;

@@ -83,13 +83,23 @@ Asked ask_line(std::istream& in, std::ostream& out, std::string_view prompt, std
   return Asked::input_ended;
 }
 
+std::optional<std::size_t> read_level(std::string_view answer, std::string_view& problem) {
+  const std::optional<WholeNumber> number = read_whole_number(answer);
+  if (!number) {
+    problem = messages::level_not_whole_number;
+    return std::nullopt;
+  }
+  const std::optional<std::int64_t> value = number->value();
+  const std::optional<std::size_t> level_at = value ? level_index(*value) : std::nullopt;
+  if (!level_at) problem = messages::level_without_tables;
+  return level_at;
+}
+
 Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Setting& setting) {
   const auto check_level = [&setting](std::string_view line) -> std::string_view {
-    const std::optional<WholeNumber> number = read_whole_number(line);
-    if (!number) return messages::level_not_whole_number;
-    const std::optional<std::int64_t> value = number->value();
-    const std::optional<std::size_t> level_at = value ? level_index(*value) : std::nullopt;
-    if (!level_at) return messages::level_without_tables;
+    std::string_view problem;
+    const std::optional<std::size_t> level_at = read_level(line, problem);
+    if (!level_at) return problem;
     setting.level_at = *level_at;
     return {};
   };
@@ -102,7 +112,7 @@ Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Settin
   }
   if (asked == Asked::accepted) {
     asked = ask_until_accepted(in, out, err, messages::item_prompt, accepted_list(flame_kind_names),
-                               found_by(find_flame_kind, messages::unknown_item, setting.item));
+                               found_by(find_flame_kind, messages::unknown_item, setting.flame));
   }
   return asked;
 }

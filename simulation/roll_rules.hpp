@@ -8,6 +8,9 @@
 
 namespace flame {
 
+/// Options one roll draws.
+inline constexpr std::size_t options_per_roll = 4;
+
 /// The value that an option of `division` takes at `grade`: row = division, column = grade.
 constexpr int option_value(std::span<const ValueRow> data, int division, std::size_t grade) {
   return data[static_cast<std::size_t>(division)].at(grade);

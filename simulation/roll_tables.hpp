@@ -29,7 +29,7 @@ constexpr RollTables roll_tables(const Setting& setting) {
       .print_orders = &print_order_of(setting.kind),
       .options = &options_of(setting.kind),
       .option_divisions = &option_divisions_of(setting.kind),
-      .probs = &probs_of(setting.item),
+      .probs = &probs_of(setting.flame),
   };
 }
 

@@ -7,13 +7,11 @@
 #include <string_view>
 
 #include "simulation/random_source.hpp"
+#include "simulation/roll_rules.hpp"
 #include "simulation/roll_tables.hpp"
 #include "simulation/totals.hpp"
 
 namespace flame {
-
-/// Options one roll draws.
-inline constexpr std::size_t options_per_roll = 4;
 
 /// A drawn option with its division; the option stays in its pool.
 struct OptionKind {

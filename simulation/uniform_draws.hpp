@@ -12,7 +12,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "simulation/wide_integer.hpp"
+#include "numbers/wide_integer.hpp"
 
 namespace flame {
 

@@ -27,6 +27,7 @@ struct GoldenCase {
   std::vector<std::string> args;  // flame-odds' command line
   std::string input;
   bool output_fails = false;
+  friend void PrintTo(const GoldenCase& golden, std::ostream* out) { *out << golden.name; }
 };
 
 std::vector<std::string> words(std::initializer_list<const char*> list) {

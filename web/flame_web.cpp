@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "odds/command_line.hpp"
-#include "odds/json_output.hpp"
+#include "odds/json_writer.hpp"
+#include "program/messages.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/simulator.hpp"
 
@@ -75,7 +76,7 @@ EMSCRIPTEN_KEEPALIVE char* flame_odds(const char* encoded) {
       std::istringstream no_input;
       status = flame::odds::run_odds(args, no_input, out, out, err);
     } catch (const std::exception& error) {
-      err << flame::odds::unexpected_error << ' ' << error.what() << '\n';
+      err << flame::messages::unexpected_error << ' ' << error.what() << '\n';
       status = flame::exit_failure;
     }
   }

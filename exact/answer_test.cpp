@@ -1,0 +1,142 @@
+#include "exact/answer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace flame::exact {
+namespace {
+
+using Reason = Unreachable::Reason;
+
+constexpr Setting weapon_200_eternal{2, EquipmentKind::weapon, FlameKind::eternal};
+
+GivenCondition at_least(std::string_view stat, std::int64_t bound) {
+  return {std::string(stat), {{{stat, 1'000'000}}, LinearCondition::Comparison::at_least,
+                              bound * 1'000'000}};
+}
+
+GivenCondition at_most(std::string_view stat, std::int64_t bound) {
+  GivenCondition condition = at_least(stat, bound);
+  condition.condition.comparison = LinearCondition::Comparison::at_most;
+  return condition;
+}
+
+ConditionsAnswer conditions_answer(std::vector<GivenCondition> conditions) {
+  return std::get<ConditionsAnswer>(
+      answer(ConditionsQuestion{weapon_200_eternal, std::move(conditions), std::nullopt}));
+}
+
+TEST(UnreachableTest, EachConditionGetsItsReasonsInOrder) {
+  const ConditionsAnswer found = conditions_answer(
+      {at_least("STR", 3), at_least("이동속도", 1), at_least("착용 레벨 감소", 1),
+       at_most("공격력", -1)});
+  ASSERT_EQ(found.reasons.size(), 3U);
+  EXPECT_EQ(found.reasons[0].reason, Reason::stat_never_rolled);
+  EXPECT_EQ(found.reasons[0].condition, 1U);
+  EXPECT_EQ(found.reasons[0].stat, "이동속도");
+  // 착용 레벨 감소 is never above 0 (0 when the roll does not report it).
+  EXPECT_EQ(found.reasons[1].reason, Reason::above_highest);
+  EXPECT_EQ(found.reasons[1].condition, 2U);
+  EXPECT_EQ(found.reasons[1].limit, 0);
+  EXPECT_EQ(found.reasons[2].reason, Reason::below_lowest);
+  EXPECT_EQ(found.reasons[2].condition, 3U);
+  EXPECT_EQ(found.reasons[2].limit, 0);
+}
+
+TEST(UnreachableTest, ReachableOneByOneButNotTogether) {
+  const ConditionsAnswer found = conditions_answer({at_least("공격력", 182), at_least("마력", 182),
+                                                    at_least("STR", 77), at_least("DEX", 77),
+                                                    at_least("INT", 77)});
+  ASSERT_EQ(found.reasons.size(), 1U);
+  EXPECT_EQ(found.reasons[0].reason, Reason::not_together);
+  EXPECT_TRUE(conditions_answer({at_least("공격력", 182)}).reasons.empty());
+}
+
+TEST(UnreachableTest, HighestIsTheLargestSum) {
+  // A single 공격력 option at grade 4 gives 182 on a level-200 weapon.
+  const ConditionsAnswer found = conditions_answer({at_least("공격력", 183)});
+  ASSERT_EQ(found.reasons.size(), 1U);
+  EXPECT_EQ(found.reasons[0].limit, 182'000'000);
+}
+
+CompareAnswer compare(std::vector<GivenCondition> conditions) {
+  return std::get<CompareAnswer>(
+      answer(CompareQuestion{2, EquipmentKind::weapon, std::move(conditions), std::nullopt}));
+}
+
+TEST(CompareTest, VerdictsAndTheExactDifference) {
+  using Verdict = UsesComparison::Verdict;
+  EXPECT_EQ(compare({at_least("점프력", 1)}).comparison.verdict, Verdict::neither);
+  const UsesComparison only = compare({at_least("공격력", 182)}).comparison;
+  EXPECT_EQ(only.verdict, Verdict::only_one);
+  EXPECT_EQ(only.flame, FlameKind::eternal);
+  EXPECT_EQ(compare({at_least("STR", 0)}).comparison.verdict, Verdict::same);
+  // 강환불 2/19 (19/2 uses), 영환불 71/475 (475/71 uses): 19/2 - 475/71 = 399/142 fewer.
+  const UsesComparison fewer = compare({at_least("공격력", 108)}).comparison;
+  EXPECT_EQ(fewer.verdict, Verdict::fewer);
+  EXPECT_EQ(fewer.flame, FlameKind::eternal);
+  EXPECT_EQ(fewer.difference.numerator * BigUnsigned(142),
+            fewer.difference.denominator * BigUnsigned(399));
+  // And the other way round: 강환불 gives low grades more often.
+  const UsesComparison low = compare({at_most("공격력", 54), at_least("공격력", 1)}).comparison;
+  EXPECT_EQ(low.verdict, Verdict::only_one);
+  EXPECT_EQ(low.flame, FlameKind::strong);
+}
+
+TEST(RatingAnswerTest, ExplanationChancesAndRestsAddUp) {
+  const RateRollQuestion question{Setting{0, EquipmentKind::armor, FlameKind::strong},
+                                  {},
+                                  {{"STR", 40}, {"DEX", 40}, {"INT", 40}, {"LUK", 40}},
+                                  RollScore{{"STR", {{"STR", 1'000'000}}}, 10}};
+  const auto found = std::get<RateRollAnswer>(answer(question));
+  const std::vector<Explanation>& ways = found.rating.explanations;
+  ASSERT_GT(ways.size(), 8U);
+  for (std::size_t i = 0; i + 1 < ways.size(); ++i) {
+    // What comes after a way is the next way and what comes after that.
+    const Fraction rest = ways[i].rest;
+    const Fraction next = ways[i + 1].chance;
+    const Fraction after_next = ways[i + 1].rest;
+    EXPECT_EQ(WideUnsigned{static_cast<std::uint64_t>(rest.numerator)} * next.denominator *
+                  after_next.denominator,
+              (WideUnsigned{static_cast<std::uint64_t>(next.numerator)} * after_next.denominator +
+               WideUnsigned{static_cast<std::uint64_t>(after_next.numerator)} * next.denominator) *
+                  rest.denominator);
+  }
+  EXPECT_EQ(ways.back().rest, (Fraction{0, 1}));
+  ASSERT_TRUE(found.score);
+  const Fraction at_least_chance = found.score->at_least.chance;
+  EXPECT_EQ(found.score->value, 40'000'000);
+  EXPECT_EQ(WideUnsigned{static_cast<std::uint64_t>(found.score->below.numerator)} *
+                    at_least_chance.denominator +
+                WideUnsigned{static_cast<std::uint64_t>(at_least_chance.numerator)} *
+                    found.score->below.denominator,
+            WideUnsigned{found.score->below.denominator} * at_least_chance.denominator);
+  EXPECT_TRUE(found.score->at_least.within_uses);
+}
+
+TEST(ScoreGroupsTest, RangesCoverEveryScoreOnce) {
+  const auto found = std::get<ScoreAnswer>(
+      answer(ScoreQuestion{weapon_200_eternal, {"", {{"STR", 1'000'000}, {"DEX", 2'000'000}}}}));
+  const std::int64_t width = round_width(found.distribution, 30);
+  EXPECT_EQ(width, 20'000'000);  // the sums run from 0 to 558
+  const std::vector<ScoreGroup> groups = group_scores(found.distribution, width);
+  std::uint64_t total = 0;  // in 1/outcome_denominator
+  std::uint64_t likeliest = 0;
+  for (const ScoreGroup& group : groups) {
+    EXPECT_EQ(group.high - group.low, width);
+    EXPECT_EQ(group.low % width, 0);
+    total += static_cast<std::uint64_t>(group.chance.numerator) *
+             (outcome_denominator / group.chance.denominator);
+    likeliest += group.of_likeliest == Fraction{1, 1} ? 1U : 0U;
+  }
+  EXPECT_EQ(total, outcome_denominator);
+  EXPECT_GE(likeliest, 1U);
+  EXPECT_EQ(groups.front().at_least, (Fraction{1, 1}));
+  // One by one, each score is its own group.
+  EXPECT_EQ(group_scores(found.distribution, 0).size(), found.distribution.size());
+}
+
+}  // namespace
+}  // namespace flame::exact

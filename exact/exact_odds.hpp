@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "exact/outcomes.hpp"
+#include "simulation/roll_tables.hpp"
+
+namespace flame::exact {
+
+/// One stat's exact distribution in one setting, in weights over `outcome_denominator`.
+struct StatOdds {
+  std::string_view stat;
+  std::uint64_t reported = 0;  ///< weight of the rolls that report the stat
+  /// Each total a reporting roll can give, ascending, with its weight; the weights sum to
+  /// `reported`.
+  std::vector<std::pair<int, std::uint64_t>> totals;
+};
+
+/// The exact distribution of one roll in one setting, in weights over `outcome_denominator`.
+struct SettingOdds {
+  std::vector<StatOdds> stats;  ///< in the report order
+  /// Weight of each number of report lines, indexed by that number, up to `most_report_lines`.
+  std::vector<std::uint64_t> report_lines;
+};
+
+/// Goes through every outcome of one roll: each set of four positions, each grade of each option.
+SettingOdds setting_odds(const RollTables& tables);
+
+/// The exact distribution of one stat in one setting.
+StatOdds stat_odds(const RollTables& tables, std::string_view stat);
+
+/// A weighted sum of stats: each stat with its weight in millionths, so that decimal weights stay
+/// exact. A stat that a roll does not report counts 0.
+using WeightedSum = std::vector<std::pair<std::string_view, std::int64_t>>;
+
+/// A weighted sum of stats compared with a bound in millionths.
+struct LinearCondition {
+  enum class Comparison { at_least, at_most };
+  WeightedSum terms;
+  Comparison comparison = Comparison::at_least;
+  std::int64_t bound = 0;  ///< in millionths
+};
+
+/// Each value that a weighted sum (in millionths) takes over all outcomes of one roll, ascending,
+/// with its weight; a roll that reports none of the sum's stats gives 0. The weights sum to
+/// `outcome_denominator`.
+std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
+                                                                     const WeightedSum& sum);
+
+/// The weight of the rolls for which every condition holds.
+std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions);
+
+}  // namespace flame::exact

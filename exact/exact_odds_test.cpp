@@ -1,0 +1,169 @@
+#include "exact/exact_odds.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "every_roll.hpp"
+#include "exact/summary.hpp"
+
+namespace flame::exact {
+
+void PrintTo(const Fraction& fraction, std::ostream* out) { *out << to_string(fraction); }
+
+namespace {
+
+using flame::testing::for_each_rolled;
+
+const StatOdds& find_stat(const SettingOdds& odds, std::string_view stat) {
+  for (const StatOdds& entry : odds.stats) {
+    if (entry.stat == stat) return entry;
+  }
+  throw std::logic_error("no such stat");
+}
+
+Fraction chance_of(const RollTables& tables, const std::vector<LinearCondition>& conditions) {
+  return reduced(static_cast<std::int64_t>(chance_weight(tables, conditions)), outcome_denominator);
+}
+
+LinearCondition at_least(std::string_view stat, std::int64_t bound) {
+  return {{{stat, 1'000'000}}, LinearCondition::Comparison::at_least, bound * 1'000'000};
+}
+
+TEST(ExactOddsTest, ResultsCheckableByHand) {
+  const RollTables armor150 = find_roll_tables(150, "방어구", "강환불").value();
+  const SettingOdds odds = setting_odds(armor150);
+  // One of 19 positions among four: 4/19.
+  EXPECT_EQ(summarize(find_stat(odds, "착용 레벨 감소")).chance, (Fraction{4, 19}));
+  // "STR" is named by four positions: reported unless all four come from the other fifteen.
+  EXPECT_EQ(summarize(find_stat(odds, "STR")).chance, reduced(3876 - 1365, 3876));
+  // Grade 4 never comes under "강환불": 3150 is out of reach; 2250 or more is grade 2 or 3.
+  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 3150)}), (Fraction{0, 1}));
+  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 2000)}),
+            reduced(std::int64_t{4} * 50, std::uint64_t{19} * 100));
+  // Under "영환불", 4200 needs grade 4 (1%).
+  const RollTables weapon200 = find_roll_tables(200, "무기", "영환불").value();
+  EXPECT_EQ(chance_of(weapon200, {at_least("최대 HP", 4200)}), reduced(4, std::uint64_t{19} * 100));
+  // A stat the kind cannot roll counts 0.
+  EXPECT_EQ(chance_of(armor150, {at_least("데미지", 0)}), (Fraction{1, 1}));
+  EXPECT_EQ(chance_of(armor150, {at_least("데미지", 1)}), (Fraction{0, 1}));
+}
+
+TEST(ExactOddsTest, SummaryOfWearLevel) {
+  const StatSummary wear = summarize(
+      find_stat(setting_odds(find_roll_tables(160, "무기", "강환불").value()), "착용 레벨 감소"));
+  // Grades 0 to 3 with weights 20, 30, 36, 14 of -15, -20, -25, -30.
+  EXPECT_EQ(wear.distribution, (std::vector<std::pair<int, Fraction>>{
+                                   {-30, {7, 50}}, {-25, {9, 25}}, {-20, {3, 10}}, {-15, {1, 5}}}));
+  EXPECT_EQ(wear.mean, reduced(-(15 * 20 + 20 * 30 + 25 * 36 + 30 * 14), 100));
+  EXPECT_EQ(wear.median, -25);
+  EXPECT_EQ(wear.extreme, -30);
+}
+
+TEST(ExactOddsTest, DistributionsSumToOneExactly) {
+  for (const std::int64_t level : accepted_levels) {
+    for (const std::string_view kind : equipment_kind_names) {
+      for (const std::string_view item : flame_kind_names) {
+        const SettingOdds odds = setting_odds(find_roll_tables(level, kind, item).value());
+        std::uint64_t lines = 0;
+        for (std::size_t count = 0; count < odds.report_lines.size(); ++count) {
+          EXPECT_TRUE(odds.report_lines[count] == 0 || (count >= 3 && count <= 6)) << count;
+          lines += odds.report_lines[count];
+        }
+        EXPECT_EQ(lines, outcome_denominator);
+        for (const StatOdds& stat : odds.stats) {
+          std::uint64_t sum = 0;
+          for (const auto& [total, weight] : stat.totals) sum += weight;
+          EXPECT_EQ(sum, stat.reported) << stat.stat;
+          // Over the common denominator `reported`, the reduced chances add up to exactly 1.
+          std::uint64_t numerators = 0;
+          for (const auto& [total, chance] : summarize(stat).distribution) {
+            ASSERT_EQ(stat.reported % chance.denominator, 0U);
+            numerators +=
+                static_cast<std::uint64_t>(chance.numerator) * (stat.reported / chance.denominator);
+          }
+          EXPECT_EQ(numerators, stat.reported) << stat.stat;
+        }
+      }
+    }
+  }
+}
+
+std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
+    const RollTables& tables) {
+  std::map<std::string, std::map<int, std::uint64_t>> totals;
+  for_each_rolled(tables, [&totals](const Totals& rolled, std::uint64_t weight) {
+    for (const StatTotal& total : rolled) totals[std::string(total.stat)][total.total] += weight;
+  });
+  return totals;
+}
+
+class AgreesWithRollTest : public ::testing::TestWithParam<std::pair<int, std::string>> {};
+
+TEST_P(AgreesWithRollTest, EveryStatDistribution) {
+  const RollTables tables = find_roll_tables(GetParam().first, GetParam().second, "영환불").value();
+  const auto rolled = distributions_by_rolling(tables);
+  const SettingOdds odds = setting_odds(tables);
+  for (const StatOdds& stat : odds.stats) {
+    const auto& expected = rolled.at(std::string(stat.stat));
+    const std::map<int, std::uint64_t> exact(stat.totals.begin(), stat.totals.end());
+    EXPECT_EQ(exact, expected) << stat.stat;
+  }
+  EXPECT_EQ(rolled.size(), odds.stats.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(EternalFlame, AgreesWithRollTest,
+                         ::testing::Values(std::pair<int, std::string>{200, "무기"},
+                                           std::pair<int, std::string>{160, "방어구"}),
+                         [](const auto& test) {
+                           return std::to_string(test.param.first) +
+                                  (test.param.second == "무기" ? "Weapon" : "Armor");
+                         });
+
+TEST(ExactOddsTest, ConditionChanceAgreesWithRolling) {
+  // Weighted sums over stats that share options (the pairs), a stat the kind lacks, and a bound
+  // from above: the chance by rolling every outcome is the same exact number.
+  const RollTables tables = find_roll_tables(160, "무기", "영환불").value();
+  const std::vector<LinearCondition> conditions = {
+      {{{"STR", 1'000'000}, {"DEX", 500'000}, {"최대 HP", 1'000}, {"이동속도", 3'000'000}},
+       LinearCondition::Comparison::at_least,
+       40'000'000},
+      {{{"공격력", 1'000'000}, {"마력", 1'000'000}},
+       LinearCondition::Comparison::at_most,
+       63'000'000},
+  };
+  std::uint64_t rolled = 0;
+  for_each_rolled(tables, [&](const Totals& totals, std::uint64_t weight) {
+    const auto total = [&totals](std::string_view stat) {
+      const int* found = totals.find(stat);
+      return found != nullptr ? std::int64_t{*found} : 0;
+    };
+    const bool first = total("STR") * 2'000 + total("DEX") * 1'000 + total("최대 HP") * 2 >= 80'000;
+    const bool second = total("공격력") + total("마력") <= 63;
+    if (first && second) rolled += weight;
+  });
+  // Rolling counts each set once, with weights over 100^4: the same denominator.
+  EXPECT_EQ(chance_weight(tables, conditions), rolled);
+  EXPECT_GT(rolled, 0U);
+  EXPECT_LT(rolled, outcome_denominator);
+}
+
+TEST(ExactOddsTest, ConditionsAllHold) {
+  const RollTables armor = find_roll_tables(200, "방어구", "영환불").value();
+  const LinearCondition str = at_least("STR", 1);
+  const LinearCondition dex = at_least("DEX", 1);
+  // Four positions name "STR", four name "DEX", seven name either: both are reported unless the
+  // set avoids one of them (inclusion and exclusion over C(15, 4) and C(12, 4) sets).
+  EXPECT_EQ(chance_of(armor, {str}), reduced(3876 - 1365, 3876));
+  EXPECT_EQ(chance_of(armor, {str, dex}), reduced(3876 - 1365 - 1365 + 495, 3876));
+  LinearCondition sum{
+      {{"STR", 1'000'000}, {"DEX", 1'000'000}}, LinearCondition::Comparison::at_least, 0};
+  EXPECT_EQ(chance_of(armor, {sum}), (Fraction{1, 1}));
+  LinearCondition at_most_zero{{{"STR", 500'000}}, LinearCondition::Comparison::at_most, 0};
+  EXPECT_EQ(chance_of(armor, {at_most_zero}), reduced(1365, 3876));
+}
+
+}  // namespace
+}  // namespace flame::exact

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "exact/exact_odds.hpp"
+#include "exact/report_line.hpp"
+#include "option_data/settings.hpp"
+
+/// What a player can ask of one setting, each kind of question holding what it was given, as
+/// typed and as read. The faces build a question; the engine answers it.
+namespace flame::exact {
+
+/// A condition as typed, and as read.
+struct GivenCondition {
+  std::string text;
+  LinearCondition condition;
+};
+
+/// A score (a weighted sum of stats) as typed, and as read.
+struct GivenScore {
+  std::string text;
+  WeightedSum sum;
+};
+
+/// Every stat's odds in one setting.
+struct StatTableQuestion {
+  Setting setting;
+};
+
+/// The chance that one roll meets every condition, and the uses it takes; with `uses`, also the
+/// chance of a success within that many.
+struct ConditionsQuestion {
+  Setting setting;
+  std::vector<GivenCondition> conditions;  ///< at least one
+  std::optional<std::uint64_t> uses;
+};
+
+/// The same for both flame kinds, on one level and equipment kind.
+struct CompareQuestion {
+  std::size_t level_at = 0;  ///< index in `accepted_levels`
+  EquipmentKind kind = EquipmentKind::armor;
+  std::vector<GivenCondition> conditions;  ///< at least one
+  std::optional<std::uint64_t> uses;
+
+  [[nodiscard]] Setting setting_with(FlameKind flame) const { return {level_at, kind, flame}; }
+};
+
+/// A score to rank a rated roll by; with `uses`, also the chance of as good a score within them.
+struct RollScore {
+  GivenScore score;
+  std::optional<std::uint64_t> uses;
+};
+
+/// How one roll gives a report: its chance and every way to it; with a score, its rank.
+struct RateRollQuestion {
+  Setting setting;
+  std::vector<std::string> lines;  ///< as typed
+  std::vector<ReportLine> report;  ///< as read, one per line
+  std::optional<RollScore> score;
+};
+
+/// Every value of a score in one roll, with its chance.
+struct ScoreQuestion {
+  Setting setting;
+  GivenScore score;
+};
+
+using Question = std::variant<StatTableQuestion, ConditionsQuestion, CompareQuestion,
+                              RateRollQuestion, ScoreQuestion>;
+
+}  // namespace flame::exact

@@ -1,0 +1,174 @@
+#include "exact/roll_rating.hpp"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "option_data/stat_names.hpp"
+#include "simulation/roll_rules.hpp"
+
+namespace flame::exact {
+namespace {
+
+/// Stats by their index in `stat::names`, as bits of a mask.
+using StatMask = std::uint32_t;
+static_assert(stat::names.size() <= 32);
+
+/// Two bits choose a grade of an option, among the grades the flame kind can give.
+constexpr bool at_most_four_grades_drawn() {
+  for (const GradeWeights& weights : probs) {
+    if (std::count(weights.begin(), weights.end(), 0U) < 1) return false;
+  }
+  return grade_count == 5;
+}
+static_assert(at_most_four_grades_drawn());
+
+std::size_t stat_index(std::string_view stat) {
+  return static_cast<std::size_t>(std::find(stat::names.begin(), stat::names.end(), stat) -
+                                  stat::names.begin());
+}
+
+StatMask mask_of(const Option& option) {
+  StatMask mask = 0;
+  credit_option(option, 0,
+                [&mask](std::string_view stat, int) { mask |= StatMask{1} << stat_index(stat); });
+  return mask;
+}
+
+/// The graded options of a set of positions, in division order (positions ascending within a
+/// division), for one choice of grades.
+Explanation explain(const RollTables& tables, const PositionSet& set,
+                    const std::array<std::size_t, options_per_roll>& grades, std::uint64_t weight) {
+  Explanation explanation;
+  explanation.weight = weight;
+  for (std::size_t i = 0; i < options_per_roll; ++i) {
+    const std::size_t position = set[i];
+    const int division = (*tables.option_divisions)[position];
+    explanation.options[i] = {position, &(*tables.options)[position], division, grades[i],
+                              option_value(tables.data, division, grades[i])};
+  }
+  std::stable_sort(
+      explanation.options.begin(), explanation.options.end(),
+      [](const GradedOption& a, const GradedOption& b) { return a.division < b.division; });
+  return explanation;
+}
+
+/// Why no roll gives the report, found line by line before the lines together.
+Impossibility why_impossible(const RollTables& tables, std::span<const ReportLine> report) {
+  if (report.size() < fewest_report_lines || report.size() > most_report_lines) {
+    return {Impossibility::Reason::line_count, 0};
+  }
+  for (std::size_t line = 0; line < report.size(); ++line) {
+    const StatOdds odds = stat_odds(tables, report[line].stat);
+    if (odds.reported == 0) return {Impossibility::Reason::stat_never_rolled, line};
+    const bool reached = std::any_of(odds.totals.begin(), odds.totals.end(),
+                                     [&](const auto& t) { return t.first == report[line].total; });
+    if (!reached) return {Impossibility::Reason::total_unreached, line};
+  }
+  return {Impossibility::Reason::not_together, 0};
+}
+
+/// The report to match, and the grades the flame kind can give.
+class ReportMatch {
+ public:
+  ReportMatch(const RollTables& tables, std::span<const ReportLine> report) : tables_(tables) {
+    for (const ReportLine& line : report) {
+      stats_ |= StatMask{1} << stat_index(line.stat);
+      totals_.at(stat_index(line.stat)) = line.total;
+    }
+    for (std::size_t grade = 0; grade < grade_count; ++grade) {
+      if ((*tables.probs)[grade] != 0) grades_drawn_.push_back(grade);
+    }
+  }
+
+  /// The stats the report names, as a mask.
+  [[nodiscard]] StatMask stats() const { return stats_; }
+
+  /// Adds to `rating` every choice of grades of the options at `set` that gives the report's
+  /// totals. Two bits of `code` choose each option's grade among those drawn.
+  void grade_every_way(const PositionSet& set, RollRating& rating) const {
+    const std::size_t combinations = std::size_t{1} << (2 * options_per_roll);
+    std::array<std::size_t, options_per_roll> grades{};
+    for (std::size_t code = 0; code < combinations; ++code) {
+      std::array<int, stat::names.size()> totals{};
+      std::uint64_t weight = 1;
+      std::size_t i = 0;
+      for (; i < options_per_roll; ++i) {
+        const std::size_t choice = (code >> (2 * i)) & 3U;
+        if (choice >= grades_drawn_.size()) break;
+        grades[i] = grades_drawn_[choice];
+        weight *= (*tables_.probs)[grades[i]];
+        const int value =
+            option_value(tables_.data, (*tables_.option_divisions)[set[i]], grades[i]);
+        credit_option((*tables_.options)[set[i]], value, [&totals](std::string_view stat, int v) {
+          totals.at(stat_index(stat)) += v;
+        });
+      }
+      if (i < options_per_roll || totals != totals_) continue;
+      rating.weight += weight;
+      rating.explanations.push_back(explain(tables_, set, grades, weight));
+    }
+  }
+
+ private:
+  const RollTables& tables_;
+  StatMask stats_ = 0;
+  std::array<int, stat::names.size()> totals_{};
+  std::vector<std::size_t> grades_drawn_;
+};
+
+/// Most likely first; among equals, by pool positions and grades, so the order is fixed.
+void sort_most_likely_first(std::vector<Explanation>& explanations) {
+  const auto key = [](const Explanation& e) {
+    std::array<std::size_t, 2 * options_per_roll> k{};
+    for (std::size_t i = 0; i < options_per_roll; ++i) {
+      k[2 * i] = e.options[i].position;
+      k[2 * i + 1] = e.options[i].grade;
+    }
+    return k;
+  };
+  std::sort(explanations.begin(), explanations.end(),
+            [&key](const Explanation& a, const Explanation& b) {
+              if (a.weight != b.weight) return a.weight > b.weight;
+              return key(a) < key(b);
+            });
+}
+
+}  // namespace
+
+RollRating rate_roll(const RollTables& tables, std::span<const ReportLine> report) {
+  const ReportMatch match(tables, report);
+  std::array<StatMask, pool_size> masks{};
+  for (std::size_t position = 0; position < pool_size; ++position) {
+    masks[position] = mask_of((*tables.options)[position]);
+  }
+  RollRating rating;
+  // Every set of positions that names exactly the report's stats, graded every way.
+  for_each_set(pool_size, [&](const PositionSet& set) {
+    StatMask named = 0;
+    for (const std::size_t position : set) named |= masks[position];
+    if (named == match.stats()) match.grade_every_way(set, rating);
+  });
+  sort_most_likely_first(rating.explanations);
+  rating.chance = reduced(static_cast<std::int64_t>(rating.weight), outcome_denominator);
+  std::uint64_t rest = 0;
+  for (auto explanation = rating.explanations.rbegin(); explanation != rating.explanations.rend();
+       ++explanation) {
+    explanation->chance = reduced(static_cast<std::int64_t>(explanation->weight), rating.weight);
+    explanation->rest = reduced(static_cast<std::int64_t>(rest), rating.weight);
+    rest += explanation->weight;
+  }
+  if (rating.explanations.empty()) rating.impossible = why_impossible(tables, report);
+  return rating;
+}
+
+std::int64_t score_of(std::span<const ReportLine> report, const WeightedSum& sum) {
+  std::int64_t score = 0;
+  for (const auto& [stat, weight] : sum) {
+    for (const ReportLine& line : report) {
+      if (line.stat == stat) score += weight * line.total;
+    }
+  }
+  return score;
+}
+
+}  // namespace flame::exact

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "numbers/fraction.hpp"
+
+namespace flame::exact {
+
+/// The fewest rolls n for which at least one of n independent rolls succeeds with chance at least
+/// `percent`% (1 to 99): the smallest n with 1 - (1 - p)^n >= percent / 100. Requires
+/// 0 < p <= 1.
+std::uint64_t rolls_for_chance(const Fraction& p, unsigned percent);
+
+}  // namespace flame::exact

@@ -1,0 +1,33 @@
+#include "exact/unreachable.hpp"
+
+#include "exact/summary.hpp"
+
+namespace flame::exact {
+
+std::vector<Unreachable> unreachable_reasons(const RollTables& tables,
+                                             std::span<const LinearCondition> conditions) {
+  std::vector<Unreachable> reasons;
+  for (std::size_t c = 0; c < conditions.size(); ++c) {
+    const LinearCondition& condition = conditions[c];
+    bool some_stat_rolled = false;
+    for (const auto& [stat, weight] : condition.terms) {
+      if (stat_odds(tables, stat).reported == 0) {
+        reasons.push_back({Unreachable::Reason::stat_never_rolled, c, stat, 0});
+      } else {
+        some_stat_rolled = true;
+      }
+    }
+    if (!some_stat_rolled) continue;
+    const SumRange range = sum_range(tables, condition.terms);
+    const bool at_least = condition.comparison == LinearCondition::Comparison::at_least;
+    if (at_least && condition.bound > range.highest) {
+      reasons.push_back({Unreachable::Reason::above_highest, c, {}, range.highest});
+    } else if (!at_least && condition.bound < range.lowest) {
+      reasons.push_back({Unreachable::Reason::below_lowest, c, {}, range.lowest});
+    }
+  }
+  if (reasons.empty()) reasons.push_back({});
+  return reasons;
+}
+
+}  // namespace flame::exact

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "exact/exact_odds.hpp"
+
+namespace flame::exact {
+
+/// One reason why no roll meets a set of conditions.
+struct Unreachable {
+  enum class Reason {
+    stat_never_rolled,  ///< the kind's pool has no option with `stat`: it always counts 0
+    above_highest,      ///< an "at least" bound above `limit`, the highest sum
+    below_lowest,       ///< an "at most" bound below `limit`, the lowest sum
+    not_together,       ///< each condition can be met, but not all in one roll
+  };
+  Reason reason = Reason::not_together;
+  std::size_t condition = 0;  ///< the condition concerned, but with `not_together`
+  std::string_view stat;      ///< with `stat_never_rolled`
+  std::int64_t limit = 0;     ///< the highest or lowest sum, in millionths
+};
+
+/// Why no roll of a setting meets `conditions`, condition by condition (a stat never rolled, a
+/// bound out of reach), or else that they cannot be met together. For conditions that no roll
+/// meets.
+std::vector<Unreachable> unreachable_reasons(const RollTables& tables,
+                                             std::span<const LinearCondition> conditions);
+
+}  // namespace flame::exact

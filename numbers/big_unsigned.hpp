@@ -1,0 +1,44 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace flame {
+
+/// A whole number of any size, for exact chances whose denominators are powers of a roll's.
+class BigUnsigned {
+ public:
+  BigUnsigned() = default;
+  explicit BigUnsigned(std::uint64_t value);
+
+  friend BigUnsigned operator*(const BigUnsigned& a, const BigUnsigned& b);
+  /// a - b, for a >= b.
+  friend BigUnsigned operator-(const BigUnsigned& a, const BigUnsigned& b);
+  friend BigUnsigned operator+(const BigUnsigned& a, const BigUnsigned& b);
+  friend std::strong_ordering operator<=>(const BigUnsigned& a, const BigUnsigned& b);
+  friend bool operator==(const BigUnsigned& a, const BigUnsigned& b) = default;
+
+  /// Decimal digits.
+  [[nodiscard]] std::string to_string() const;
+
+ private:
+  std::vector<std::uint32_t> limbs_;  ///< least significant first, no leading zero limbs
+  void trim();
+};
+
+/// floor(a / b) for a quotient below 2^63, and b > 0.
+std::uint64_t small_quotient(const BigUnsigned& a, const BigUnsigned& b);
+
+/// A fraction of whole numbers of any size.
+struct BigFraction {
+  BigUnsigned numerator;
+  BigUnsigned denominator{1};
+  friend bool operator==(const BigFraction&, const BigFraction&) = default;
+};
+
+/// "n/d", or "n" when the denominator is 1.
+std::string to_string(const BigFraction& fraction);
+
+}  // namespace flame

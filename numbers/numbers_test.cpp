@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "numbers/big_unsigned.hpp"
+#include "numbers/decimal.hpp"
+#include "numbers/fraction.hpp"
+#include "numbers/power.hpp"
+
+namespace flame {
+namespace {
+
+TEST(FractionTest, ReducesAndPrints) {
+  EXPECT_EQ(reduced(6, 8), (Fraction{3, 4}));
+  EXPECT_EQ(reduced(-6, 8), (Fraction{-3, 4}));
+  EXPECT_EQ(reduced(0, 8), (Fraction{0, 1}));
+  EXPECT_EQ(to_string(Fraction{3, 4}), "3/4");
+  EXPECT_EQ(to_string(Fraction{5, 1}), "5");
+}
+
+TEST(FractionTest, OrdersExactlyAcrossSigns) {
+  EXPECT_LT((Fraction{1, 3}), (Fraction{1, 2}));
+  EXPECT_LT((Fraction{-1, 2}), (Fraction{-1, 3}));
+  EXPECT_LT((Fraction{-1, 2}), (Fraction{0, 1}));
+  EXPECT_GT((Fraction{1, 1}), (Fraction{-5, 1}));
+  // Parts near 2^63 whose quotients a double cannot tell apart.
+  EXPECT_LT((Fraction{INT64_MAX - 1, UINT64_MAX}), (Fraction{INT64_MAX, UINT64_MAX}));
+  EXPECT_EQ((Fraction{2, 4} <=> Fraction{2, 4}), std::strong_ordering::equal);
+  EXPECT_EQ(ceil_times({1, 3}, 30), 10U);
+  EXPECT_EQ(ceil_times({1, 1'000'000}, 30), 1U);
+  EXPECT_EQ(ceil_times({0, 1}, 30), 0U);
+}
+
+struct DecimalCase {
+  Fraction fraction;
+  DecimalStyle style;
+  std::string text;
+};
+
+class DecimalTest : public ::testing::TestWithParam<DecimalCase> {};
+
+TEST_P(DecimalTest, RoundsHalfAwayFromZero) {
+  EXPECT_EQ(decimal_text(GetParam().fraction, GetParam().style), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DecimalTest,
+    ::testing::Values(DecimalCase{{1, 8}, {.decimals = 2}, "0.13"},
+                      DecimalCase{{-1, 8}, {.decimals = 2}, "-0.13"},
+                      DecimalCase{{-1, 1000}, {.decimals = 2}, "0.00"},  // no "-0.00"
+                      DecimalCase{{2, 3}, {.decimals = 0}, "1"},
+                      DecimalCase{{1, 3}, {.decimals = 15}, "0.333333333333333"},
+                      DecimalCase{{INT64_MAX, UINT64_MAX}, {.decimals = 15}, "0.500000000000000"},
+                      DecimalCase{{123'456'789, 100}, {.decimals = 2, .grouped = true},
+                                  "1,234,567.89"},
+                      DecimalCase{{-5, 2}, {.decimals = 6, .trailing_zeros = false}, "-2.5"},
+                      DecimalCase{{7, 1}, {.decimals = 6, .trailing_zeros = false}, "7"}));
+
+TEST(DecimalTest, GroupsAndMillionths) {
+  EXPECT_EQ(grouped(0), "0");
+  EXPECT_EQ(grouped(999), "999");
+  EXPECT_EQ(grouped(1000), "1,000");
+  EXPECT_EQ(grouped(1'938'000'000), "1,938,000,000");
+  EXPECT_EQ(grouped(UINT64_MAX), "18,446,744,073,709,551,615");
+  EXPECT_EQ(millionths_text(30'000'000), "30");
+  EXPECT_EQ(millionths_text(-70'000), "-0.07");
+  EXPECT_EQ(millionths_text(81'400'000), "81.4");
+  EXPECT_EQ(millionths_text(1), "0.000001");
+  EXPECT_EQ(millionths_text(0), "0");
+}
+
+TEST(BigUnsignedTest, Arithmetic) {
+  const BigUnsigned big = power(BigUnsigned(10), 30);
+  EXPECT_EQ(big.to_string(), "1" + std::string(30, '0'));
+  EXPECT_EQ((big - BigUnsigned(1)).to_string(), std::string(30, '9'));
+  EXPECT_EQ((big + big).to_string(), "2" + std::string(30, '0'));
+  EXPECT_EQ(small_quotient(big, power(BigUnsigned(10), 12)), 1'000'000'000'000'000'000U);
+  EXPECT_EQ(small_quotient(big - BigUnsigned(1), power(BigUnsigned(10), 12)),
+            999'999'999'999'999'999U);
+  EXPECT_LT(BigUnsigned(5), big);
+  EXPECT_EQ(to_string(BigFraction{BigUnsigned(7), BigUnsigned(8)}), "7/8");
+  EXPECT_EQ(to_string(BigFraction{BigUnsigned(7), BigUnsigned(1)}), "7");
+}
+
+struct SubtractionCase {
+  BigUnsigned a;
+  BigUnsigned b;
+  std::string difference;
+};
+
+class BigSubtractionTest : public ::testing::TestWithParam<SubtractionCase> {};
+
+TEST_P(BigSubtractionTest, BorrowsOnlyWhereALimbRunsShort) {
+  EXPECT_EQ((GetParam().a - GetParam().b).to_string(), GetParam().difference);
+}
+
+const BigUnsigned two_to_64 = power(BigUnsigned(2), 64);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BigSubtractionTest,
+    ::testing::Values(
+        // 2^64 + 5 - 5: the low limbs are 5 and 0; nothing to borrow.
+        SubtractionCase{two_to_64 + BigUnsigned(5), BigUnsigned(5), "18446744073709551616"},
+        // 2^64 - 1: a borrow that runs through two zero limbs.
+        SubtractionCase{two_to_64, BigUnsigned(1), "18446744073709551615"},
+        SubtractionCase{two_to_64 * two_to_64, two_to_64, "340282366920938463444927863358058659840"},
+        SubtractionCase{BigUnsigned(5), BigUnsigned(5), "0"}));
+
+TEST(BigUnsignedTest, SmallQuotientAtItsLimits) {
+  EXPECT_EQ(small_quotient(BigUnsigned(7), BigUnsigned(8)), 0U);
+  EXPECT_EQ(small_quotient(BigUnsigned(8), BigUnsigned(8)), 1U);
+  const std::uint64_t largest = (std::uint64_t{1} << 63U) - 1;
+  EXPECT_EQ(small_quotient(BigUnsigned(largest) * two_to_64, two_to_64), largest);
+}
+
+TEST(DecimalTest, BigFractionsRoundLikeSmallOnes) {
+  const BigFraction third{BigUnsigned(1), BigUnsigned(3)};
+  EXPECT_EQ(decimal_text(third, {.decimals = 15}), "0.333333333333333");
+  EXPECT_EQ(decimal_text(BigFraction{BigUnsigned(5), BigUnsigned(1000)}, {.decimals = 2}), "0.01");
+}
+
+}  // namespace
+}  // namespace flame

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flame::odds {
+
+/// A JSON string of UTF-8 text: quotes around it, and `"`, `\` and control characters escaped.
+std::string json_string(std::string_view text);
+
+/// Writes JSON with object and array scopes: separators and line breaks are placed by the
+/// writer. A scope is written on one line, or with each member on a line of its own; a member of
+/// a one-line scope can start a new line, deeper than the line before.
+class JsonWriter {
+ public:
+  enum class Layout { one_line, member_lines };
+
+  explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+  void begin_object(Layout layout = Layout::one_line) { begin('{', '}', layout); }
+  void begin_array(Layout layout = Layout::one_line) { begin('[', ']', layout); }
+  /// Closes the innermost scope.
+  void end();
+
+  /// Starts a member of the current object.
+  JsonWriter& key(std::string_view name);
+  /// The next member of the current one-line scope starts a new line, `deeper` columns deeper.
+  void break_line(int deeper) { break_deeper_ = deeper; }
+
+  void string(std::string_view text);
+  void number(std::int64_t value);
+  /// A number already written as JSON: "0.25", "-3".
+  void number_text(std::string_view text);
+  void boolean(bool value);
+  void null();
+  void strings(const std::vector<std::string>& texts);
+
+ private:
+  struct Scope {
+    char closer;
+    Layout layout;
+    int indent;  ///< of the line the scope opened on
+    bool empty = true;
+  };
+
+  void begin(char opener, char closer, Layout layout);
+  /// Writes what comes before a member or an element: a comma, a blank or a line break.
+  void before_item();
+  /// Writes what comes before a value: nothing after a key.
+  void before_value();
+
+  std::ostream& out_;
+  std::vector<Scope> scopes_;
+  int indent_ = 0;  ///< of the current line
+  int break_deeper_ = 0;
+  bool after_key_ = false;
+};
+
+}  // namespace flame::odds

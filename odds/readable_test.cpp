@@ -1,0 +1,62 @@
+#include "odds/readable.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "exact/within_uses.hpp"
+
+namespace flame::odds {
+namespace {
+
+struct ReadableCase {
+  Fraction chance;
+  std::string percent;
+  std::optional<std::string> one_in;
+  friend void PrintTo(const ReadableCase& c, std::ostream* out) {
+    *out << c.chance.numerator << "/" << c.chance.denominator;
+  }
+};
+
+class ReadableChanceTest : public ::testing::TestWithParam<ReadableCase> {};
+
+TEST_P(ReadableChanceTest, NeverZeroNeverCertainUnlessExactly) {
+  EXPECT_EQ(readable_percent(GetParam().chance), GetParam().percent);
+  EXPECT_EQ(about_one_in(GetParam().chance), GetParam().one_in);
+  // The same chance as big numbers reads the same.
+  const BigFraction big{BigUnsigned(static_cast<std::uint64_t>(GetParam().chance.numerator)),
+                        BigUnsigned(GetParam().chance.denominator)};
+  EXPECT_EQ(readable_percent(big), GetParam().percent);
+  EXPECT_EQ(about_one_in(big), GetParam().one_in);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chances, ReadableChanceTest,
+    ::testing::Values(ReadableCase{{0, 1}, "0%", std::nullopt},
+                      ReadableCase{{1, 1}, "100.00%", std::nullopt},
+                      ReadableCase{{71, 475}, "14.95%", std::nullopt},
+                      ReadableCase{{1, 100}, "1.00%", std::nullopt},
+                      // Just under 1%: rare enough to say one in how many.
+                      ReadableCase{{99, 10'000}, "0.990%", "약 101번에 1번"},
+                      ReadableCase{{57, 96900}, "0.0588%", "약 1,700번에 1번"},
+                      // One in 499.5 rounds up to one in 500.
+                      ReadableCase{{2, 999}, "0.200%", "약 500번에 1번"},
+                      ReadableCase{{1, 1'700'000'000}, "0.0000000588%", "약 1,700,000,000번에 1번"},
+                      ReadableCase{{999'999, 1'000'000}, "99.9999%", std::nullopt}));
+
+TEST(ReadableTest, PlainPercentHasTwoDecimals) {
+  EXPECT_EQ(plain_percent({4, 19}), "21.05%");
+  EXPECT_EQ(plain_percent({1, 1}), "100.00%");
+  EXPECT_EQ(plain_percent({0, 1}), "0.00%");
+  EXPECT_EQ(plain_percent({INT64_MAX, UINT64_MAX}), "50.00%");  // no overflow on the way
+}
+
+TEST(ReadableTest, ManyUsesOfARareChance) {
+  const BigFraction many = exact::chance_within({1, 1'938'000'000}, exact::max_uses);
+  EXPECT_EQ(readable_percent(many), "0.000516%");
+}
+
+}  // namespace
+}  // namespace flame::odds

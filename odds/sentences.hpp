@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exact/answer.hpp"
+
+/// Sentences that both the text and the JSON give.
+namespace flame::odds {
+
+/// A report line as the console program prints it, without the line feed: "STR : +79".
+std::string report_line_text(const exact::ReportLine& line);
+
+/// Why no roll meets the conditions of `answer`, a sentence for each of its reasons.
+std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer);
+
+/// Why no roll gives the rated report.
+std::string impossibility_sentence(const exact::RateRollAnswer& answer);
+
+}  // namespace flame::odds

@@ -1,0 +1,11 @@
+# Fails when a source of FOLDER includes a header of the standard streams.
+file(GLOB sources ${FOLDER}/*.hpp ${FOLDER}/*.cpp)
+foreach(source ${sources})
+  if(source MATCHES "_test\\.cpp$")
+    continue()
+  endif()
+  file(STRINGS ${source} includes REGEX "^#include <(iostream|ostream|istream|sstream|iomanip|fstream)>")
+  if(includes)
+    message(FATAL_ERROR "${source} includes a stream header: ${includes}")
+  endif()
+endforeach()
