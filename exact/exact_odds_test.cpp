@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,10 +11,11 @@
 #include "every_roll.hpp"
 #include "exact/summary.hpp"
 
-namespace flame::exact {
+namespace flame {
 
 void PrintTo(const Fraction& fraction, std::ostream* out) { *out << to_string(fraction); }
 
+namespace exact {
 namespace {
 
 using flame::testing::for_each_rolled;
@@ -30,6 +33,32 @@ Fraction chance_of(const RollTables& tables, const std::vector<LinearCondition>&
 
 LinearCondition at_least(std::string_view stat, std::int64_t bound) {
   return {{{stat, 1'000'000}}, LinearCondition::Comparison::at_least, bound * 1'000'000};
+}
+
+TEST(ForEachSetTest, EverySetOnceInLexicographicOrder) {
+  for (const std::size_t n : {std::size_t{0}, options_per_roll - 1, options_per_roll, pool_size}) {
+    // The sets from the bit masks with as many bits as a roll has options, read low bit first.
+    std::vector<PositionSet> expected;
+    for (std::uint32_t mask = 0; mask < (std::uint32_t{1} << n); ++mask) {
+      if (static_cast<std::size_t>(std::popcount(mask)) != options_per_roll) continue;
+      PositionSet set{};
+      std::size_t count = 0;
+      for (std::size_t bit = 0; bit < n; ++bit) {
+        if ((mask >> bit & 1U) != 0) set[count++] = bit;
+      }
+      expected.push_back(set);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::vector<PositionSet> visited;
+    for_each_set(n, [&visited](const PositionSet& set) { visited.push_back(set); });
+    EXPECT_EQ(visited, expected) << n;
+    EXPECT_EQ(visited.size(), choose(n, options_per_roll));
+  }
+}
+
+TEST(ExactOddsTest, ReportLinesFromThreeToSix) {
+  EXPECT_EQ(fewest_report_lines, 3U);
+  EXPECT_EQ(most_report_lines, 6U);
 }
 
 TEST(ExactOddsTest, ResultsCheckableByHand) {
@@ -166,4 +195,5 @@ TEST(ExactOddsTest, ConditionsAllHold) {
 }
 
 }  // namespace
-}  // namespace flame::exact
+}  // namespace exact
+}  // namespace flame

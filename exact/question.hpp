@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "exact/exact_odds.hpp"
-#include "exact/report_line.hpp"
+#include "exact/roll_rating.hpp"
 #include "option_data/settings.hpp"
 
 /// What a player can ask of one setting, each kind of question holding what it was given, as

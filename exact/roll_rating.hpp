@@ -5,13 +5,24 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "exact/exact_odds.hpp"
-#include "exact/report_line.hpp"
 #include "numbers/fraction.hpp"
 
 namespace flame::exact {
+
+/// One line of a roll's report: a stat and its total.
+struct ReportLine {
+  std::string_view stat;  ///< the stat's own text
+  int total = 0;
+  friend bool operator==(const ReportLine&, const ReportLine&) = default;
+  /// By stat, then total: reports can be keys of ordered maps.
+  friend bool operator<(const ReportLine& a, const ReportLine& b) {
+    return a.stat != b.stat ? a.stat < b.stat : a.total < b.total;
+  }
+};
 
 /// One option of a roll with the grade it got and the value that grade gives.
 struct GradedOption {

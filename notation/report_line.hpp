@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exact/report_line.hpp"
+#include "exact/roll_rating.hpp"
 
 namespace flame::notation {
 

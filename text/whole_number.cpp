@@ -1,5 +1,6 @@
 #include "text/whole_number.hpp"
 
+#include <charconv>
 #include <limits>
 
 #include "text/unicode_tables.hpp"
@@ -10,13 +11,12 @@ namespace flame {
 std::optional<std::int64_t> WholeNumber::value() const {
   constexpr std::uint64_t largest = std::numeric_limits<std::int64_t>::max();
   const std::uint64_t limit = negative ? largest + 1 : largest;
-  // Twenty digits already exceed every limit, so the sum below cannot wrap.
-  if (magnitude.size() > 19) return std::nullopt;
-  std::uint64_t result = 0;
-  for (const char digit : magnitude) {
-    result = result * 10 + static_cast<std::uint64_t>(digit - '0');
+  std::uint64_t result = 0;  // the magnitude holds ASCII digits alone
+  if (std::from_chars(magnitude.data(), magnitude.data() + magnitude.size(), result).ec !=
+          std::errc() ||
+      result > limit) {
+    return std::nullopt;
   }
-  if (result > limit) return std::nullopt;
   if (!negative) return static_cast<std::int64_t>(result);
   // -(result) computed without overflowing at the most negative value.
   return result == 0 ? 0 : -static_cast<std::int64_t>(result - 1) - 1;

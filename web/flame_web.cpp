@@ -4,6 +4,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -33,10 +34,8 @@ bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& a
     const std::size_t colon = encoded.find(':');
     if (colon == std::string_view::npos || colon == 0 || colon > 9) return false;
     std::size_t length = 0;
-    for (const char digit : encoded.substr(0, colon)) {
-      if (digit < '0' || digit > '9') return false;
-      length = length * 10 + static_cast<std::size_t>(digit - '0');
-    }
+    const auto [end, error] = std::from_chars(encoded.data(), encoded.data() + colon, length);
+    if (error != std::errc() || end != encoded.data() + colon) return false;
     encoded.remove_prefix(colon + 1);
     if (length > encoded.size()) return false;
     args.push_back(encoded.substr(0, length));
