@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <map>
 #include <unordered_map>
 
@@ -185,8 +186,9 @@ SettingOdds setting_odds(const RollTables& tables) {
   // The number of report lines depends on the set of positions alone.
   odds.report_lines.assign(most_report_lines + 1, 0);
   const std::uint64_t grades = power<std::uint64_t>(grade_weight_total, options_per_roll);
+  const std::array<StatMask, pool_size> masks = stat_masks(*tables.options);
   for_each_set(pool_size, [&](const PositionSet& set) {
-    odds.report_lines[stats_named(*tables.options, set)] += grades;
+    odds.report_lines[static_cast<std::size_t>(std::popcount(stats_of(masks, set)))] += grades;
   });
   return odds;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "numbers/power.hpp"
 #include "option_data/grade_odds.hpp"
 #include "option_data/options.hpp"
+#include "option_data/stat_names.hpp"
 #include "simulation/roll_rules.hpp"
 
 /// The outcomes of one roll: the sets of positions it can draw, the one denominator of every
@@ -42,27 +44,49 @@ constexpr void for_each_set(std::size_t n, Visit&& visit) {
 inline constexpr std::uint64_t outcome_denominator =
     choose(pool_size, options_per_roll) * power<std::uint64_t>(grade_weight_total, options_per_roll);
 
-/// The number of distinct stats that the options of `pool` at `set` credit: its report's lines.
-constexpr std::size_t stats_named(const OptionPool& pool, const PositionSet& set) {
-  std::array<std::string_view, 2 * options_per_roll> named{};
-  std::size_t count = 0;
-  for (const std::size_t position : set) {
-    credit_option(pool[position], 0, [&](std::string_view stat, int) {
-      const auto end = named.begin() + static_cast<std::ptrdiff_t>(count);
-      if (std::find(named.begin(), end, stat) == end) named[count++] = stat;
-    });
+/// Stats as bits of a mask, by their index in `stat::names`.
+using StatMask = std::uint32_t;
+static_assert(stat::names.size() <= 32);
+
+/// The index of `stat` in `stat::names`.
+constexpr std::size_t stat_index(std::string_view stat) {
+  return static_cast<std::size_t>(std::find(stat::names.begin(), stat::names.end(), stat) -
+                                  stat::names.begin());
+}
+
+/// The stats that an option credits.
+constexpr StatMask stat_mask(const Option& option) {
+  StatMask mask = 0;
+  credit_option(option, 0,
+                [&mask](std::string_view stat, int) { mask |= StatMask{1} << stat_index(stat); });
+  return mask;
+}
+
+/// The stats that each option of a pool credits, by position.
+constexpr std::array<StatMask, pool_size> stat_masks(const OptionPool& pool) {
+  std::array<StatMask, pool_size> masks{};
+  for (std::size_t position = 0; position < pool_size; ++position) {
+    masks[position] = stat_mask(pool[position]);
   }
-  return count;
+  return masks;
+}
+
+/// The stats that the options at `set` credit together.
+constexpr StatMask stats_of(const std::array<StatMask, pool_size>& masks, const PositionSet& set) {
+  StatMask mask = 0;
+  for (const std::size_t position : set) mask |= masks[position];
+  return mask;
 }
 
 namespace detail {
 
 /// The fewest (`most` false) or most report lines of any roll of either kind.
 constexpr std::size_t report_lines_bound(bool most) {
-  std::size_t bound = most ? 0 : 2 * options_per_roll;
+  std::size_t bound = most ? 0 : stat::names.size();
   for (const OptionPool* pool : {&armor_options, &weapon_options}) {
+    const std::array<StatMask, pool_size> masks = stat_masks(*pool);
     for_each_set(pool_size, [&](const PositionSet& set) {
-      const std::size_t lines = stats_named(*pool, set);
+      const auto lines = static_cast<std::size_t>(std::popcount(stats_of(masks, set)));
       bound = most ? std::max(bound, lines) : std::min(bound, lines);
     });
   }

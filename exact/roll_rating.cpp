@@ -9,10 +9,6 @@
 namespace flame::exact {
 namespace {
 
-/// Stats by their index in `stat::names`, as bits of a mask.
-using StatMask = std::uint32_t;
-static_assert(stat::names.size() <= 32);
-
 /// Two bits choose a grade of an option, among the grades the flame kind can give.
 constexpr bool at_most_four_grades_drawn() {
   for (const GradeWeights& weights : probs) {
@@ -21,18 +17,6 @@ constexpr bool at_most_four_grades_drawn() {
   return grade_count == 5;
 }
 static_assert(at_most_four_grades_drawn());
-
-std::size_t stat_index(std::string_view stat) {
-  return static_cast<std::size_t>(std::find(stat::names.begin(), stat::names.end(), stat) -
-                                  stat::names.begin());
-}
-
-StatMask mask_of(const Option& option) {
-  StatMask mask = 0;
-  credit_option(option, 0,
-                [&mask](std::string_view stat, int) { mask |= StatMask{1} << stat_index(stat); });
-  return mask;
-}
 
 /// The graded options of a set of positions, in division order (positions ascending within a
 /// division), for one choice of grades.
@@ -137,16 +121,11 @@ void sort_most_likely_first(std::vector<Explanation>& explanations) {
 
 RollRating rate_roll(const RollTables& tables, std::span<const ReportLine> report) {
   const ReportMatch match(tables, report);
-  std::array<StatMask, pool_size> masks{};
-  for (std::size_t position = 0; position < pool_size; ++position) {
-    masks[position] = mask_of((*tables.options)[position]);
-  }
+  const std::array<StatMask, pool_size> masks = stat_masks(*tables.options);
   RollRating rating;
   // Every set of positions that names exactly the report's stats, graded every way.
   for_each_set(pool_size, [&](const PositionSet& set) {
-    StatMask named = 0;
-    for (const std::size_t position : set) named |= masks[position];
-    if (named == match.stats()) match.grade_every_way(set, rating);
+    if (stats_of(masks, set) == match.stats()) match.grade_every_way(set, rating);
   });
   sort_most_likely_first(rating.explanations);
   rating.chance = reduced(static_cast<std::int64_t>(rating.weight), outcome_denominator);

@@ -86,7 +86,8 @@ void write_score_rows(std::ostream& out, const std::vector<exact::ScoreGroup>& g
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const std::string& line = lines[i + 1];
     out << line << std::string(width - display_width(line) + 3, ' ')
-        << std::string(ceil_times(groups[i].of_likeliest, bar_width), '#') << '\n';
+        << std::string(static_cast<std::size_t>(ceil_times(groups[i].of_likeliest, bar_width)), '#')
+        << '\n';
   }
 }
 
