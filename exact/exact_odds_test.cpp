@@ -120,6 +120,38 @@ TEST(ExactOddsTest, DistributionsSumToOneExactly) {
   }
 }
 
+TEST(ExactOddsTest, StatTableListsOnlyLineCountsThatHappen) {
+  const StatTable table = stat_table(roll_tables({2, EquipmentKind::weapon, FlameKind::eternal}));
+  std::vector<std::size_t> lines;
+  for (const ReportLinesChance& entry : table.report_lines) {
+    lines.push_back(entry.lines);
+    EXPECT_GT(entry.chance.numerator, 0) << entry.lines;
+  }
+  EXPECT_EQ(lines, (std::vector<std::size_t>{3, 4, 5, 6}));
+}
+
+TEST(ExactOddsTest, EveryValueOfASumHasAPositiveChance) {
+  // Every stat of the kind with a weight of its own: no value comes from a grade the flame kind
+  // never draws, so none has weight 0.
+  for (const EquipmentKind kind : {EquipmentKind::armor, EquipmentKind::weapon}) {
+    for (const FlameKind flame : {FlameKind::strong, FlameKind::eternal}) {
+      const RollTables tables = roll_tables({0, kind, flame});
+      WeightedSum sum;
+      std::int64_t weight = 1'000'000;
+      for (const std::string_view stat : *tables.print_orders) {
+        sum.emplace_back(stat, weight);
+        weight = weight * 3 + 7;
+      }
+      std::uint64_t total = 0;
+      for (const auto& [value, value_weight] : sum_distribution(tables, sum)) {
+        EXPECT_GT(value_weight, 0U) << value;
+        total += value_weight;
+      }
+      EXPECT_EQ(total, outcome_denominator);
+    }
+  }
+}
+
 std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
     const RollTables& tables) {
   std::map<std::string, std::map<int, std::uint64_t>> totals;

@@ -124,6 +124,33 @@ TEST(RollRatingTest, WorkedExample) {
   EXPECT_EQ(only.options[3].value, -25);
 }
 
+TEST(RollRatingTest, EqualChancesInAFixedOrder) {
+  // Four base stats at +40 on level-150 armor come about in many ways, several of them equally
+  // likely; those stand by pool positions, then grades, ascending.
+  const RollTables tables = roll_tables({0, EquipmentKind::armor, FlameKind::strong});
+  const RollRating rating =
+      rate_roll(tables, Report{{"STR", 40}, {"DEX", 40}, {"INT", 40}, {"LUK", 40}});
+  const auto key = [](const Explanation& e) {
+    std::vector<std::size_t> k;
+    for (const GradedOption& option : e.options) {
+      k.push_back(option.position);
+      k.push_back(option.grade);
+    }
+    return k;
+  };
+  std::size_t ties = 0;
+  for (std::size_t i = 0; i + 1 < rating.explanations.size(); ++i) {
+    const Explanation& a = rating.explanations[i];
+    const Explanation& b = rating.explanations[i + 1];
+    EXPECT_GE(a.weight, b.weight);
+    if (a.weight == b.weight) {
+      ++ties;
+      EXPECT_LT(key(a), key(b)) << i;
+    }
+  }
+  EXPECT_GE(ties, 8U);
+}
+
 struct ImpossibleCase {
   Report report;
   Impossibility::Reason reason;
@@ -151,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
         ImpossibleCase{{{"STR", 44}, {"이동속도", 5}, {"DEX", 44}, {"INT", 44}},
                        Impossibility::Reason::stat_never_rolled,
                        1},
+        // Three lines are as few as a roll shows: the reason is in a line, not the count.
+        ImpossibleCase{{{"STR", 44}, {"이동속도", 5}, {"DEX", 44}},
+                       Impossibility::Reason::stat_never_rolled,
+                       1},
+        ImpossibleCase{{{"STR", 33}, {"DEX", 33}, {"INT", 33}, {"LUK", 33}, {"최대 HP", 1800},
+                        {"공격력", 54}, {"마력", 54}},
+                       Impossibility::Reason::line_count,
+                       0},
         ImpossibleCase{{{"STR", 44}, {"DEX", 44}, {"INT", 44}, {"공격력", 54}},
                        Impossibility::Reason::total_unreached,
                        3},  // 영환불 never grades 0

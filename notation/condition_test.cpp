@@ -51,7 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCondition{"0.000001*보스 몬스터 공격 시 데미지>=+0.000001",
                       {{"보스 몬스터 공격 시 데미지", 1}},
                       at_least,
-                      1}));
+                      1},
+        // The limits themselves: a bound of 1억 either way, and weights summing to 1억.
+        GoodCondition{"STR>=100000000", {{"STR", 1'000'000}}, at_least, 100'000'000'000'000},
+        GoodCondition{"STR>=-100000000", {{"STR", 1'000'000}}, at_least, -100'000'000'000'000},
+        GoodCondition{"60000000*STR+40000000*DEX>=3",
+                      {{"STR", 60'000'000'000'000}, {"DEX", 40'000'000'000'000}},
+                      at_least,
+                      3'000'000}));
 
 // Forms a shell takes unquoted, names in any case and without blanks, and the report's "%".
 INSTANTIATE_TEST_SUITE_P(
@@ -94,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"공격>=3", "혹시: 공격력, "}, BadCase{"STR>=", "값 \"\""},
         BadCase{"STR>=abc", "값 \"abc\""}, BadCase{"STR>=1.", "값 \"1.\""},
         BadCase{"STR>=1.0000001", "값"}, BadCase{"STR>=1000000000", "값"},
+        // One step past each limit.
+        BadCase{"STR>=100000001", "값 \"100000001\""},
+        BadCase{"STR>=100000000.000001", "값"},
+        BadCase{"STR>=99999999999999999999999", "값"},
+        BadCase{"60000000*STR+40000000.000001*DEX>=3", "가중치 합"},
+        BadCase{"100000001*STR>=3", "가중치 \"100000001\""},
+        // A sign with no digits after it is no number: the sum ends in an empty term.
+        BadCase{"STR+이상", "빈 항"},
+        // "%" goes only with a sum of percent-marked stats alone.
+        BadCase{"STR+올스탯>=5%", "% 는 올스탯"},
         BadCase{"STR+>=3", "빈 항"}, BadCase{">=3", "빈 항"}, BadCase{"30이상", "빈 항"},
         BadCase{"STR+0.5 30이상", "항 \"0.5\"에 능력치가 없습니다"},
         BadCase{"x*STR>=3", "가중치 \"x\""}, BadCase{"-1*STR>=3", "가중치 \"-1\""},
@@ -127,6 +144,14 @@ TEST(StatNameTest, CaseAndBlanksAreFree) {
   EXPECT_EQ(nearest_stats("데미"),
             (std::vector<std::string_view>{"보스 몬스터 공격 시 데미지", "데미지"}));
   EXPECT_TRUE(nearest_stats("힘").empty());
+  // Nothing comes near an empty name, though it is a part of every name.
+  EXPECT_TRUE(nearest_stats("").empty());
+  EXPECT_TRUE(nearest_stats("  ").empty());
+  // One letter off a two-letter name is half of it: too far.
+  EXPECT_TRUE(nearest_stats("마녁").empty());
+  EXPECT_EQ(nearest_stats("올스텟"), std::vector<std::string_view>{"올스탯"});
+  // A part of four names: the first three in the order of the stat names.
+  EXPECT_EQ(nearest_stats("력"), (std::vector<std::string_view>{"공격력", "마력", "방어력"}));
   EXPECT_TRUE(nearest_stats(std::string(100'000, 'S')).empty());
 }
 
@@ -162,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportLineCase{"STR : 7.9", std::nullopt, "부호와 정수"},
                       ReportLineCase{"STR : +", std::nullopt, "부호와 정수"},
                       ReportLineCase{"STR : +12345678", std::nullopt, "일곱 자리까지"},
+                      ReportLineCase{"STR : +9999999", ReportLine{"STR", 9'999'999}, ""},
+                      ReportLineCase{"STR : -0009999", ReportLine{"STR", -9'999}, ""},
+                      ReportLineCase{" : +5", std::nullopt, "알 수 없는 능력치입니다: \"\". 능력치 이름은"},
                       ReportLineCase{"힘 : +5", std::nullopt, "알 수 없는 능력치입니다: \"힘\""}));
 
 TEST(ReportTest, ReadsLinesOnceEach) {
@@ -173,9 +201,15 @@ TEST(ReportTest, ReadsLinesOnceEach) {
   EXPECT_FALSE(read_report(twice, problem));
   EXPECT_NE(problem.find("STR 줄이 두 번"), std::string::npos);
   EXPECT_FALSE(read_report({}, problem));
+  // As many lines as may be read are read (and here refused for a stat twice); one more is too
+  // many to read at all.
+  const std::vector<std::string_view> most(max_report_lines, "STR : +1");
+  EXPECT_FALSE(read_report(most, problem));
+  EXPECT_NE(problem.find("STR 줄이 두 번"), std::string::npos) << problem;
   const std::vector<std::string_view> many(max_report_lines + 1, "STR : +1");
   EXPECT_FALSE(read_report(many, problem));
-  EXPECT_NE(problem.find("너무 많습니다"), std::string::npos);
+  EXPECT_EQ(problem,
+            "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 보여 줍니다.");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "notation/report_line.hpp"
 #include "odds/command_line.hpp"
 
 namespace flame::odds {
@@ -257,6 +258,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "--uses 의 값은 1에서"},
         BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10001"}, "--uses 의 값은"},
         BadCommandLine{{"150", "무기", "강환불", "--uses", "5"}, "--uses 는 조건"},
+        // Each rule between options, refused one way and the other (GoodCommandLineTest below
+        // has them accepted).
+        BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--roll", "STR : +3"},
+                       "--compare 는 조건과만"},
+        BadCommandLine{{"150", "무기", "--roll", "STR : +3", "--compare", "STR>=3"},
+                       "--compare 는 조건과만"},
+        BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--score", "STR"},
+                       "--compare 는 조건과만"},
+        BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "STR5이상"},
+                       "--score 와 조건은 따로"},
+        BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--uses", "5"},
+                       "--uses 는 조건, 또는 --roll 과 --score"},
+        BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "5"},
+                       "--uses 는 조건, 또는 --roll 과 --score"},
+        BadCommandLine{{"150", "무기", "강환불", "--roll", "-", "STR : +3"},
+                       "--roll 뒤에는 결과 줄이나 - 가운데 하나만"},
+        // An option ends the report lines: what follows it is a condition again.
+        BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--json", "DEX : +3"},
+                       "--roll 과 조건은 따로"},
+        BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "1_0001"},
+                       "--uses 의 값은 1에서 10,000까지의 정수입니다: \"1_0001\""},
         BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : x"}, "결과 줄 \"STR : x\": 값은"},
         BadCommandLine{{"150", "무기", "강환불", "--roll", "-"}, "결과 줄이 하나도 없습니다.", ""},
         BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
@@ -269,6 +291,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
                        "결과 줄이 너무 깁니다",
                        std::string(100'000, 'S') + "\n"}));
+
+struct GoodCommandLine {
+  std::vector<std::string_view> args;
+  std::string start;  // of standard output
+  std::string input{};
+};
+
+class GoodCommandLineTest : public ::testing::TestWithParam<GoodCommandLine> {};
+
+TEST_P(GoodCommandLineTest, Answers) {
+  const Outcome result = run(GetParam().args, GetParam().input);
+  EXPECT_EQ(result.status, exit_success) << result.err;
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.starts_with(GetParam().start)) << result.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GoodCommandLineTest,
+    ::testing::Values(
+        GoodCommandLine{{"150", "무기", "--compare", "STR>=3", "--uses", "1"},
+                        "레벨 150 · 무기: 강환불과 영환불 비교"},
+        GoodCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10000"},
+                        "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
+        GoodCommandLine{{"150", "무기", "강환불", "--uses", "1", "STR5이상"},
+                        "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
+        GoodCommandLine{{"150", "무기", "강환불", "--score", "STR"},
+                        "레벨 150 · 무기 · 강환불\n점수 STR: "},
+        GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
+                         "--score", "STR", "--uses", "3"},
+                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n"},
+        GoodCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
+                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n",
+                        "STR : +48\nDEX : +32\nINT : +40\n"},
+        // The report lines end at the next option, here --json.
+        GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
+                         "--json"},
+                        "{\n  \"level\": 150,"},
+        // After --, what looks like an option is a condition.
+        GoodCommandLine{{"150", "무기", "강환불", "--", "STR-5이상"},
+                        "레벨 150 · 무기 · 강환불\n조건: STR-5이상\n"}));
+
+TEST(OddsCommandLineTest, PastedReportAtItsLimits) {
+  // As many lines as a paste may hold are read (and then refused for a stat twice); one more is
+  // refused as too many before they are read.
+  std::string most;
+  for (std::size_t i = 0; i < notation::max_report_lines; ++i) most += "STR : +1\n";
+  const Outcome read = run({"150", "무기", "강환불", "--roll", "-"}, most);
+  EXPECT_EQ(read.status, exit_usage);
+  EXPECT_NE(read.err.find("STR 줄이 두 번"), std::string::npos) << read.err;
+  const Outcome refused = run({"150", "무기", "강환불", "--roll", "-"}, most + "STR : +1\n");
+  EXPECT_NE(refused.err.find("결과 줄이 너무 많습니다"), std::string::npos) << refused.err;
+}
 
 }  // namespace
 }  // namespace flame::odds

@@ -72,6 +72,23 @@ TEST(OddsDialogueTest, EndOfInputEndsIt) {
   EXPECT_EQ(during_setting.err, "\n입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n");
 }
 
+TEST(OddsDialogueTest, AQuestionOfBlanksEndsItLikeAnEmptyOne) {
+  for (const std::string blanks : {"", " ", " \t "}) {
+    const Session session = run("150\n방어구\n강환불\n" + blanks + "\nSTR5이상\n");
+    EXPECT_EQ(session.status, exit_success) << blanks;
+    EXPECT_EQ(count(session.out, question), 1U) << blanks;
+    EXPECT_EQ(session.err, "");
+  }
+}
+
+TEST(OddsDialogueTest, FailingOutputIsSaid) {
+  std::istringstream in("150\n방어구\n강환불\n");
+  std::ostream failing(nullptr);
+  std::ostringstream err;
+  EXPECT_EQ(run_odds_dialogue(in, failing, err), exit_failure);
+  EXPECT_EQ(err.str(), "표준 출력에 쓸 수 없어 프로그램을 끝냅니다.\n");
+}
+
 TEST(OddsDialogueTest, AnOverlongPastedRollIsRefusedWhole) {
   std::string input = "150\n방어구\n강환불\n";
   for (int i = 0; i < 100; ++i) input += "STR : +24\n";

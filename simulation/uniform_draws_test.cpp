@@ -63,6 +63,22 @@ TEST(UniformDrawsTest, FourDrawsPerWordThenTheNextWord) {
   EXPECT_EQ(state.left, 3U);
 }
 
+TEST(UniformDrawsTest, TheSliceBoundItselfIsDrawnFromSlices) {
+  // n = 2^16: each slice is the draw, nothing passed over, four draws to a word. From whole
+  // words it would be the top 16 bits of each.
+  ReplayBits bits({slices(0xCDEF, 0x89AB, 0x4567, 0x0123)});
+  BitSlices state;
+  std::array<std::uint64_t, 4> drawn{};
+  for (std::uint64_t& draw : drawn) draw = uniform_below(bits, state, slice_bound);
+  EXPECT_EQ(drawn, (std::array<std::uint64_t, 4>{0xCDEF, 0x89AB, 0x4567, 0x0123}));
+  EXPECT_EQ(bits.used(), 1U);
+  // One past it takes a whole word: the high half of word * n.
+  ReplayBits wide({std::uint64_t{1} << 63U});
+  BitSlices fresh;
+  EXPECT_EQ(uniform_below(wide, fresh, slice_bound + 1), (slice_bound + 1) / 2);
+  EXPECT_EQ(fresh.left, 0U);
+}
+
 TEST(UniformDrawsTest, BoundsPastTheSliceUseWholeWords) {
   // n = 2^63 + 1: 2^64 mod n = 2^63 - 1, so a word whose product with n has low bits below that
   // is drawn again. 2 * n has low bits 2: passed over. (2^63 - 1) * n = 2^126 - 1: its high half

@@ -29,6 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QuotedCase{"무기\u3000", "\"무기<전각 공백>\""},
                       QuotedCase{"\uFEFF무기", "\"<U+FEFF>무기\""},
                       QuotedCase{"\xFF무기", "\"<0xFF>무기\""},
+                      // A surrogate's encoding is no UTF-8: three bytes, each shown.
+                      QuotedCase{"\xED\xBF\xBF", "\"<0xED><0xBF><0xBF>\""},
                       QuotedCase{std::string(3, '\0'), "\"<U+0000><U+0000><U+0000>\""}));
 
 TEST(QuotedVisiblyTest, LongTextsAreCutShort) {

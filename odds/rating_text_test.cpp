@@ -1,0 +1,79 @@
+#include "odds/rating_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "option_data/options.hpp"
+
+namespace flame::odds {
+namespace {
+
+constexpr Setting weapon_200_eternal{2, EquipmentKind::weapon, FlameKind::eternal};
+
+/// A rated roll with `ways` equally likely explanations, each the same four options.
+exact::RateRollAnswer rated_with(std::size_t ways) {
+  exact::RateRollAnswer answer;
+  answer.question.setting = weapon_200_eternal;
+  answer.question.report = {{"STR", 1}, {"DEX", 1}, {"INT", 1}};
+  answer.rating.weight = ways;
+  answer.rating.chance = {static_cast<std::int64_t>(ways), exact::outcome_denominator};
+  for (std::size_t i = 0; i < ways; ++i) {
+    exact::Explanation explanation;
+    for (std::size_t o = 0; o < explanation.options.size(); ++o) {
+      explanation.options[o] = {o, &weapon_options[o], 0, 1, 44};
+    }
+    explanation.weight = 1;
+    explanation.chance = reduced(1, ways);
+    explanation.rest = reduced(static_cast<std::int64_t>(ways - i - 1), ways);
+    answer.rating.explanations.push_back(explanation);
+  }
+  return answer;
+}
+
+std::size_t count(const std::string& text, std::string_view part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++found;
+  }
+  return found;
+}
+
+TEST(RatingTextTest, TwentyExplanationsAtMostThenHowManyMore) {
+  std::ostringstream twenty;
+  write_rating(twenty, rated_with(20));
+  EXPECT_EQ(count(twenty.str(), "5.00%  STR 1등급 +44"), 20U);
+  EXPECT_EQ(twenty.str().find("그 밖에"), std::string::npos);
+
+  std::ostringstream more;
+  write_rating(more, rated_with(21));
+  EXPECT_EQ(count(more.str(), "4.76%  STR 1등급 +44"), 20U);
+  EXPECT_NE(more.str().find("  그 밖에 1가지 (합쳐서 4.76%)\n"), std::string::npos) << more.str();
+}
+
+exact::ScoreAnswer scores(std::size_t count_of_scores) {
+  exact::ScoreAnswer answer;
+  answer.question = {weapon_200_eternal, {"STR", {{"STR", 1'000'000}}}};
+  for (std::size_t i = 0; i < count_of_scores; ++i) {
+    answer.distribution.push_back(
+        {static_cast<std::int64_t>(i) * 1'000'000, reduced(1, count_of_scores),
+         reduced(static_cast<std::int64_t>(count_of_scores - i), count_of_scores)});
+  }
+  return answer;
+}
+
+TEST(RatingTextTest, ThirtyScoresOneByOneThenRanges) {
+  std::ostringstream thirty;
+  write_score_distribution(thirty, scores(30));
+  EXPECT_EQ(thirty.str().find("묶어서"), std::string::npos);
+  EXPECT_NE(thirty.str().find("\n29 "), std::string::npos) << thirty.str();
+
+  std::ostringstream more;
+  write_score_distribution(more, scores(31));
+  EXPECT_NE(more.str().find("(점수 2씩 묶어서"), std::string::npos) << more.str();
+  EXPECT_NE(more.str().find("\n30 ~ 32 "), std::string::npos) << more.str();
+}
+
+}  // namespace
+}  // namespace flame::odds
