@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "notation/condition.hpp"
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
 #include "exact/summary.hpp"
+#include "notation/condition.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/report.hpp"
 #include "simulation/simulator.hpp"
@@ -108,9 +108,9 @@ void rate(benchmark::State& state, const std::vector<flame::exact::ReportLine>& 
 }
 BENCHMARK_CAPTURE(rate, ExampleRoll,
                   std::vector<flame::exact::ReportLine>{{"STR", 79},
-                                                       {"DEX", 24},
-                                                       {"착용 레벨 감소", -25},
-                                                       {"보스 몬스터 공격 시 데미지", 12}})
+                                                        {"DEX", 24},
+                                                        {"착용 레벨 감소", -25},
+                                                        {"보스 몬스터 공격 시 데미지", 12}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rate, FourBaseStats,
                   std::vector<flame::exact::ReportLine>{

@@ -5,8 +5,8 @@
 
 #include "console/dialogue.hpp"
 #include "console/messages.hpp"
-#include "program/messages.hpp"
 #include "platform/platform_console.hpp"
+#include "program/messages.hpp"
 #include "simulation/engine_random_source.hpp"
 
 int main() {

@@ -15,9 +15,9 @@ std::vector<LinearCondition> conditions_of(const std::vector<GivenCondition>& gi
 /// a - b for a > b, exactly.
 BigFraction difference(const Fraction& a, const Fraction& b) {
   const auto big = [](std::int64_t n) { return BigUnsigned(static_cast<std::uint64_t>(n)); };
-  return {big(a.numerator) * BigUnsigned(b.denominator) -
-              big(b.numerator) * BigUnsigned(a.denominator),
-          BigUnsigned(a.denominator) * BigUnsigned(b.denominator)};
+  return {
+      big(a.numerator) * BigUnsigned(b.denominator) - big(b.numerator) * BigUnsigned(a.denominator),
+      BigUnsigned(a.denominator) * BigUnsigned(b.denominator)};
 }
 
 UsesComparison compare_uses(const std::vector<ConditionAnswer>& results) {
@@ -29,10 +29,9 @@ UsesComparison compare_uses(const std::vector<ConditionAnswer>& results) {
     return {Verdict::only_one, strong ? FlameKind::strong : FlameKind::eternal, {}};
   }
   if (*strong == *eternal) return {Verdict::same, FlameKind::strong, {}};
-  return *eternal < *strong ? UsesComparison{Verdict::fewer, FlameKind::eternal,
-                                             difference(*strong, *eternal)}
-                            : UsesComparison{Verdict::fewer, FlameKind::strong,
-                                             difference(*eternal, *strong)};
+  return *eternal < *strong
+             ? UsesComparison{Verdict::fewer, FlameKind::eternal, difference(*strong, *eternal)}
+             : UsesComparison{Verdict::fewer, FlameKind::strong, difference(*eternal, *strong)};
 }
 
 struct Answering {

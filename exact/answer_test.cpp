@@ -13,8 +13,8 @@ using Reason = Unreachable::Reason;
 constexpr Setting weapon_200_eternal{2, EquipmentKind::weapon, FlameKind::eternal};
 
 GivenCondition at_least(std::string_view stat, std::int64_t bound) {
-  return {std::string(stat), {{{stat, 1'000'000}}, LinearCondition::Comparison::at_least,
-                              bound * 1'000'000}};
+  return {std::string(stat),
+          {{{stat, 1'000'000}}, LinearCondition::Comparison::at_least, bound * 1'000'000}};
 }
 
 GivenCondition at_most(std::string_view stat, std::int64_t bound) {
@@ -29,9 +29,9 @@ ConditionsAnswer conditions_answer(std::vector<GivenCondition> conditions) {
 }
 
 TEST(UnreachableTest, EachConditionGetsItsReasonsInOrder) {
-  const ConditionsAnswer found = conditions_answer(
-      {at_least("STR", 3), at_least("이동속도", 1), at_least("착용 레벨 감소", 1),
-       at_most("공격력", -1)});
+  const ConditionsAnswer found =
+      conditions_answer({at_least("STR", 3), at_least("이동속도", 1), at_least("착용 레벨 감소", 1),
+                         at_most("공격력", -1)});
   ASSERT_EQ(found.reasons.size(), 3U);
   EXPECT_EQ(found.reasons[0].reason, Reason::stat_never_rolled);
   EXPECT_EQ(found.reasons[0].condition, 1U);
@@ -46,9 +46,9 @@ TEST(UnreachableTest, EachConditionGetsItsReasonsInOrder) {
 }
 
 TEST(UnreachableTest, ReachableOneByOneButNotTogether) {
-  const ConditionsAnswer found = conditions_answer({at_least("공격력", 182), at_least("마력", 182),
-                                                    at_least("STR", 77), at_least("DEX", 77),
-                                                    at_least("INT", 77)});
+  const ConditionsAnswer found =
+      conditions_answer({at_least("공격력", 182), at_least("마력", 182), at_least("STR", 77),
+                         at_least("DEX", 77), at_least("INT", 77)});
   ASSERT_EQ(found.reasons.size(), 1U);
   EXPECT_EQ(found.reasons[0].reason, Reason::not_together);
   EXPECT_TRUE(conditions_answer({at_least("공격력", 182)}).reasons.empty());

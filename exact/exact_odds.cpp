@@ -51,9 +51,8 @@ class OutcomeWalk {
     for (const PositionClass& position_class : classes) in_classes += position_class.size;
     for (std::size_t depth = 0; depth <= options_per_roll; ++depth) {
       const std::size_t free_slots = options_per_roll - depth;
-      fill_[depth] =
-          choose(pool_size - in_classes, free_slots) *
-                    power<std::uint64_t>(grade_weight_total, free_slots);
+      fill_[depth] = choose(pool_size - in_classes, free_slots) *
+                     power<std::uint64_t>(grade_weight_total, free_slots);
     }
     for (std::size_t c = 0; c < classes.size(); ++c) {
       const int division = (*tables.option_divisions)[classes[c].position];

@@ -42,7 +42,8 @@ constexpr void for_each_set(std::size_t n, Visit&& visit) {
 /// Every exact chance here is a weight over this one denominator: the equally likely sets of
 /// positions times `grade_weight_total` per grade draw (grade weights are whole hundredths).
 inline constexpr std::uint64_t outcome_denominator =
-    choose(pool_size, options_per_roll) * power<std::uint64_t>(grade_weight_total, options_per_roll);
+    choose(pool_size, options_per_roll) *
+    power<std::uint64_t>(grade_weight_total, options_per_roll);
 
 /// Stats as bits of a mask, by their index in `stat::names`.
 using StatMask = std::uint32_t;

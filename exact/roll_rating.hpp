@@ -37,8 +37,8 @@ struct GradedOption {
 struct Explanation {
   std::array<GradedOption, options_per_roll> options{};
   std::uint64_t weight = 0;  ///< its chance in one roll: weight / outcome_denominator
-  Fraction chance;            ///< its chance when the roll gives the report
-  Fraction rest;              ///< the chance of the ways after it, when the roll gives the report
+  Fraction chance;           ///< its chance when the roll gives the report
+  Fraction rest;             ///< the chance of the ways after it, when the roll gives the report
 };
 
 /// Why no roll of a setting gives a report.
@@ -56,7 +56,7 @@ struct Impossibility {
 /// How one roll of a setting gives a report.
 struct RollRating {
   std::uint64_t weight = 0;  ///< that one roll gives exactly the report, over outcome_denominator
-  Fraction chance;            ///< the same as a fraction
+  Fraction chance;           ///< the same as a fraction
   /// Every way to give it, most likely first; their weights sum to `weight`.
   std::vector<Explanation> explanations;
   std::optional<Impossibility> impossible;  ///< set when no roll gives the report

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "exact/exact_odds.hpp"
 #include "fuzz_check.hpp"
 #include "notation/condition.hpp"
-#include "exact/exact_odds.hpp"
 #include "option_data/stat_names.hpp"
 
 namespace {

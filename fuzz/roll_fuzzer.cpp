@@ -10,27 +10,28 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/roll_rating.hpp"
+#include "exact/summary.hpp"
 #include "fuzz_check.hpp"
 #include "notation/condition.hpp"
 #include "notation/report_line.hpp"
-#include "exact/roll_rating.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/sentences.hpp"
-#include "exact/summary.hpp"
 
 namespace {
 
 void check_score(std::string_view text) {
   std::string problem;
-  const std::optional<flame::exact::WeightedSum> score = flame::notation::parse_score(text, problem);
+  const std::optional<flame::exact::WeightedSum> score =
+      flame::notation::parse_score(text, problem);
   if (!score) {
     FUZZ_CHECK(!problem.empty());
     return;
   }
   std::string canonical;
   for (const auto& [stat, weight] : *score) {
-    canonical += (canonical.empty() ? "" : "+") + flame::millionths_text(weight) + "*" +
-                 std::string(stat);
+    canonical +=
+        (canonical.empty() ? "" : "+") + flame::millionths_text(weight) + "*" + std::string(stat);
   }
   FUZZ_CHECK(flame::notation::parse_score(canonical, problem) == score);
   const flame::RollTables tables = flame::find_roll_tables(160, "방어구", "영환불").value();

@@ -102,16 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"STR>=abc", "값 \"abc\""}, BadCase{"STR>=1.", "값 \"1.\""},
         BadCase{"STR>=1.0000001", "값"}, BadCase{"STR>=1000000000", "값"},
         // One step past each limit.
-        BadCase{"STR>=100000001", "값 \"100000001\""},
-        BadCase{"STR>=100000000.000001", "값"},
+        BadCase{"STR>=100000001", "값 \"100000001\""}, BadCase{"STR>=100000000.000001", "값"},
         BadCase{"STR>=99999999999999999999999", "값"},
         BadCase{"60000000*STR+40000000.000001*DEX>=3", "가중치 합"},
         BadCase{"100000001*STR>=3", "가중치 \"100000001\""},
         // A sign with no digits after it is no number: the sum ends in an empty term.
         BadCase{"STR+이상", "빈 항"},
         // "%" goes only with a sum of percent-marked stats alone.
-        BadCase{"STR+올스탯>=5%", "% 는 올스탯"},
-        BadCase{"STR+>=3", "빈 항"}, BadCase{">=3", "빈 항"}, BadCase{"30이상", "빈 항"},
+        BadCase{"STR+올스탯>=5%", "% 는 올스탯"}, BadCase{"STR+>=3", "빈 항"},
+        BadCase{">=3", "빈 항"}, BadCase{"30이상", "빈 항"},
         BadCase{"STR+0.5 30이상", "항 \"0.5\"에 능력치가 없습니다"},
         BadCase{"x*STR>=3", "가중치 \"x\""}, BadCase{"-1*STR>=3", "가중치 \"-1\""},
         BadCase{"*STR>=3", "가중치 \"\""}, BadCase{"2*3*STR>=3", "\"3*STR\""},
@@ -189,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportLineCase{"STR : +12345678", std::nullopt, "일곱 자리까지"},
                       ReportLineCase{"STR : +9999999", ReportLine{"STR", 9'999'999}, ""},
                       ReportLineCase{"STR : -0009999", ReportLine{"STR", -9'999}, ""},
-                      ReportLineCase{" : +5", std::nullopt, "알 수 없는 능력치입니다: \"\". 능력치 이름은"},
+                      ReportLineCase{" : +5", std::nullopt,
+                                     "알 수 없는 능력치입니다: \"\". 능력치 이름은"},
                       ReportLineCase{"힘 : +5", std::nullopt, "알 수 없는 능력치입니다: \"힘\""}));
 
 TEST(ReportTest, ReadsLinesOnceEach) {

@@ -52,8 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DecimalCase{{2, 3}, {.decimals = 0}, "1"},
                       DecimalCase{{1, 3}, {.decimals = 15}, "0.333333333333333"},
                       DecimalCase{{INT64_MAX, UINT64_MAX}, {.decimals = 15}, "0.500000000000000"},
-                      DecimalCase{{123'456'789, 100}, {.decimals = 2, .grouped = true},
-                                  "1,234,567.89"},
+                      DecimalCase{
+                          {123'456'789, 100}, {.decimals = 2, .grouped = true}, "1,234,567.89"},
                       DecimalCase{{-5, 2}, {.decimals = 6, .trailing_zeros = false}, "-2.5"},
                       DecimalCase{{7, 1}, {.decimals = 6, .trailing_zeros = false}, "7"}));
 
@@ -97,15 +97,16 @@ TEST_P(BigSubtractionTest, BorrowsOnlyWhereALimbRunsShort) {
 
 const BigUnsigned two_to_64 = power(BigUnsigned(2), 64);
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BigSubtractionTest,
-    ::testing::Values(
-        // 2^64 + 5 - 5: the low limbs are 5 and 0; nothing to borrow.
-        SubtractionCase{two_to_64 + BigUnsigned(5), BigUnsigned(5), "18446744073709551616"},
-        // 2^64 - 1: a borrow that runs through two zero limbs.
-        SubtractionCase{two_to_64, BigUnsigned(1), "18446744073709551615"},
-        SubtractionCase{two_to_64 * two_to_64, two_to_64, "340282366920938463444927863358058659840"},
-        SubtractionCase{BigUnsigned(5), BigUnsigned(5), "0"}));
+INSTANTIATE_TEST_SUITE_P(Cases, BigSubtractionTest,
+                         ::testing::Values(
+                             // 2^64 + 5 - 5: the low limbs are 5 and 0; nothing to borrow.
+                             SubtractionCase{two_to_64 + BigUnsigned(5), BigUnsigned(5),
+                                             "18446744073709551616"},
+                             // 2^64 - 1: a borrow that runs through two zero limbs.
+                             SubtractionCase{two_to_64, BigUnsigned(1), "18446744073709551615"},
+                             SubtractionCase{two_to_64 * two_to_64, two_to_64,
+                                             "340282366920938463444927863358058659840"},
+                             SubtractionCase{BigUnsigned(5), BigUnsigned(5), "0"}));
 
 TEST(BigUnsignedTest, SmallQuotientAtItsLimits) {
   EXPECT_EQ(small_quotient(BigUnsigned(7), BigUnsigned(8)), 0U);

@@ -259,8 +259,7 @@ std::optional<exact::Question> parse_question(const Arguments& sorted, std::istr
     return std::nullopt;
   }
   const std::size_t condition_count = sorted.positional.size() - setting_count;
-  if (const std::optional<std::string> combination =
-          combination_problem(sorted, condition_count)) {
+  if (const std::optional<std::string> combination = combination_problem(sorted, condition_count)) {
     problem = with_usage(*combination);
     return std::nullopt;
   }

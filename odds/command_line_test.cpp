@@ -1,3 +1,5 @@
+#include "odds/command_line.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "notation/report_line.hpp"
-#include "odds/command_line.hpp"
 
 namespace flame::odds {
 namespace {
@@ -309,28 +310,28 @@ TEST_P(GoodCommandLineTest, Answers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoodCommandLineTest,
-    ::testing::Values(
-        GoodCommandLine{{"150", "무기", "--compare", "STR>=3", "--uses", "1"},
-                        "레벨 150 · 무기: 강환불과 영환불 비교"},
-        GoodCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10000"},
-                        "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
-        GoodCommandLine{{"150", "무기", "강환불", "--uses", "1", "STR5이상"},
-                        "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
-        GoodCommandLine{{"150", "무기", "강환불", "--score", "STR"},
-                        "레벨 150 · 무기 · 강환불\n점수 STR: "},
-        GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
-                         "--score", "STR", "--uses", "3"},
-                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n"},
-        GoodCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
-                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n",
-                        "STR : +48\nDEX : +32\nINT : +40\n"},
-        // The report lines end at the next option, here --json.
-        GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
-                         "--json"},
-                        "{\n  \"level\": 150,"},
-        // After --, what looks like an option is a condition.
-        GoodCommandLine{{"150", "무기", "강환불", "--", "STR-5이상"},
-                        "레벨 150 · 무기 · 강환불\n조건: STR-5이상\n"}));
+    ::testing::Values(GoodCommandLine{{"150", "무기", "--compare", "STR>=3", "--uses", "1"},
+                                      "레벨 150 · 무기: 강환불과 영환불 비교"},
+                      GoodCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10000"},
+                                      "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
+                      GoodCommandLine{{"150", "무기", "강환불", "--uses", "1", "STR5이상"},
+                                      "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
+                      GoodCommandLine{{"150", "무기", "강환불", "--score", "STR"},
+                                      "레벨 150 · 무기 · 강환불\n점수 STR: "},
+                      GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32",
+                                       "INT : +40", "--score", "STR", "--uses", "3"},
+                                      "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n"},
+                      GoodCommandLine{
+                          {"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
+                          "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n",
+                          "STR : +48\nDEX : +32\nINT : +40\n"},
+                      // The report lines end at the next option, here --json.
+                      GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32",
+                                       "INT : +40", "--json"},
+                                      "{\n  \"level\": 150,"},
+                      // After --, what looks like an option is a condition.
+                      GoodCommandLine{{"150", "무기", "강환불", "--", "STR-5이상"},
+                                      "레벨 150 · 무기 · 강환불\n조건: STR-5이상\n"}));
 
 TEST(OddsCommandLineTest, PastedReportAtItsLimits) {
   // As many lines as a paste may hold are read (and then refused for a stat twice); one more is

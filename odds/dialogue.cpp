@@ -30,8 +30,7 @@ std::optional<exact::Question> line_question(const Setting& setting, std::string
     const std::string_view expression = line.substr(score_option.size());
     std::optional<exact::WeightedSum> score = notation::parse_score(expression, problem);
     if (!score) return std::nullopt;
-    return exact::ScoreQuestion{setting,
-                                {std::string(trim_blanks(expression)), std::move(*score)}};
+    return exact::ScoreQuestion{setting, {std::string(trim_blanks(expression)), std::move(*score)}};
   }
   if (line.find(':') != std::string_view::npos) {  // the first line of a pasted roll
     exact::RateRollQuestion question{setting, {std::string(line)}, {}, std::nullopt};

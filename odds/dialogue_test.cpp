@@ -1,9 +1,9 @@
+#include "odds/dialogue.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
-
-#include "odds/dialogue.hpp"
 
 namespace flame::odds {
 namespace {

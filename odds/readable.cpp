@@ -53,7 +53,8 @@ std::optional<std::string> about_one_in(const BigFraction& chance) {
     return std::nullopt;
   }
   // The reciprocal, rounded half up.
-  const std::uint64_t count = scaled_magnitude(BigFraction{chance.denominator, chance.numerator}, 0);
+  const std::uint64_t count =
+      scaled_magnitude(BigFraction{chance.denominator, chance.numerator}, 0);
   return "약 " + grouped(count) + "번에 1번";
 }
 

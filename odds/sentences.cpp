@@ -21,8 +21,7 @@ std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer)
       sentences.emplace_back("조건 하나하나는 이룰 수 있지만, 모두 함께 이루는 재설정은 없습니다.");
       continue;
     }
-    std::string sentence =
-        "조건 \"" + answer.question.conditions[reason.condition].text + "\": ";
+    std::string sentence = "조건 \"" + answer.question.conditions[reason.condition].text + "\": ";
     switch (reason.reason) {
       case Reason::stat_never_rolled:
         sentence += std::string(name_of(answer.question.setting.kind)) + "에는 " +

@@ -85,7 +85,8 @@ Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
   }
   if (uses) {
     std::vector<std::string> row = {grouped(*uses) + "번 안에 " + std::string(words.within)};
-    for (const exact::ConditionAnswer* answer : answers) row.push_back(within_text(*answer->within_uses));
+    for (const exact::ConditionAnswer* answer : answers)
+      row.push_back(within_text(*answer->within_uses));
     rows.push_back(row);
   }
   return rows;

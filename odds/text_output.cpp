@@ -81,8 +81,7 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
     case exact::UsesComparison::Verdict::fewer:
       out << "평균으로 보면 " << flame << "이 "
           << decimal_text(comparison.difference, {.decimals = 2, .grouped = true})
-          << "번 적게 듭니다 (" << uses_of(comparison.flame) << " 대 " << uses_of(other)
-          << ").\n";
+          << "번 적게 듭니다 (" << uses_of(comparison.flame) << " 대 " << uses_of(other) << ").\n";
       break;
   }
 }
@@ -93,9 +92,7 @@ struct TextWriter {
   void operator()(const exact::ConditionsAnswer& answer) const { write_conditions(out, answer); }
   void operator()(const exact::CompareAnswer& answer) const { write_compare(out, answer); }
   void operator()(const exact::RateRollAnswer& answer) const { write_rating(out, answer); }
-  void operator()(const exact::ScoreAnswer& answer) const {
-    write_score_distribution(out, answer);
-  }
+  void operator()(const exact::ScoreAnswer& answer) const { write_score_distribution(out, answer); }
 };
 
 }  // namespace

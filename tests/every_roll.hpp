@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scripted_random_source.hpp"
 #include "exact/outcomes.hpp"
+#include "scripted_random_source.hpp"
 #include "simulation/simulator.hpp"
 
 namespace flame::testing {

@@ -43,8 +43,8 @@ const std::vector<GoldenCase> golden_cases = {
     {"condition_symbols_uses", Face::odds,
      words({"160", "방어구", "강환불", "STR+0.5*DEX>=30", "올스탯3%이상", "--uses", "100"}), ""},
     {"condition_symbols_uses_json", Face::odds,
-     words({"160", "방어구", "강환불", "STR+0.5*DEX>=30", "올스탯3%이상", "--uses", "100",
-            "--json"}),
+     words(
+         {"160", "방어구", "강환불", "STR+0.5*DEX>=30", "올스탯3%이상", "--uses", "100", "--json"}),
      ""},
     {"condition_rare_uses", Face::odds,
      words({"200", "무기", "영환불", "공격력>=182", "보스 몬스터 공격 시 데미지>=14", "--uses",
@@ -65,7 +65,8 @@ const std::vector<GoldenCase> golden_cases = {
             "--json"}),
      ""},
     // Both flame kinds side by side.
-    {"compare", Face::odds, words({"200", "무기", "--compare", "공격력108이상", "--uses", "20"}), ""},
+    {"compare", Face::odds, words({"200", "무기", "--compare", "공격력108이상", "--uses", "20"}),
+     ""},
     {"compare_json", Face::odds,
      words({"200", "무기", "--compare", "공격력108이상", "--uses", "20", "--json"}), ""},
     {"compare_one_impossible", Face::odds, words({"200", "무기", "--compare", "공격력>=182"}), ""},
@@ -90,8 +91,8 @@ const std::vector<GoldenCase> golden_cases = {
             "보스 몬스터 공격 시 데미지 : +12%"}),
      ""},
     {"roll_many_ways", Face::odds,
-     words({"150", "방어구", "강환불", "--roll", "STR : +40", "DEX : +40", "INT : +40",
-            "LUK : +40"}),
+     words(
+         {"150", "방어구", "강환불", "--roll", "STR : +40", "DEX : +40", "INT : +40", "LUK : +40"}),
      ""},
     {"roll_from_input", Face::odds, words({"150", "방어구", "강환불", "--roll", "-"}),
      "str:+48\n최대HP : 1800\n착용 레벨 감소 : -20\n올스탯 : +4\n\nignored\n"},
@@ -134,8 +135,8 @@ const std::vector<GoldenCase> golden_cases = {
     {"roll_with_condition", Face::odds,
      words({"150", "무기", "강환불", "STR>=3", "--roll", "STR : +3"}), ""},
     {"roll_without_lines", Face::odds, words({"150", "무기", "강환불", "--roll"}), ""},
-    {"roll_lines_and_dash", Face::odds,
-     words({"150", "무기", "강환불", "--roll", "STR : +3", "-"}), ""},
+    {"roll_lines_and_dash", Face::odds, words({"150", "무기", "강환불", "--roll", "STR : +3", "-"}),
+     ""},
     {"score_with_condition", Face::odds,
      words({"150", "무기", "강환불", "STR>=3", "--score", "STR"}), ""},
     {"uses_alone", Face::odds, words({"150", "무기", "강환불", "--uses", "5"}), ""},
@@ -155,7 +156,8 @@ const std::vector<GoldenCase> golden_cases = {
     {"bare_greater", Face::odds, words({"150", "무기", "강환불", "STR>3"}), ""},
     {"no_comparison", Face::odds, words({"150", "무기", "강환불", "STR 3"}), ""},
     {"percent_not_marked", Face::odds, words({"150", "무기", "강환불", "STR>=3%"}), ""},
-    {"score_with_comparison", Face::odds, words({"150", "무기", "강환불", "--score", "STR>=3"}), ""},
+    {"score_with_comparison", Face::odds, words({"150", "무기", "강환불", "--score", "STR>=3"}),
+     ""},
     {"roll_line_without_colon", Face::odds, words({"150", "무기", "강환불", "--roll", "STR +3"}),
      ""},
     {"roll_line_bad_value", Face::odds, words({"150", "무기", "강환불", "--roll", "STR : +3.5"}),
@@ -166,7 +168,9 @@ const std::vector<GoldenCase> golden_cases = {
     {"roll_input_empty", Face::odds, words({"150", "무기", "강환불", "--roll", "-"}), "\n"},
     {"output_fails", Face::odds, words({"150", "무기", "강환불"}), "", true},
     // flame-odds started with nothing on the command line: the dialogue.
-    {"odds_dialogue", Face::odds_dialogue, {},
+    {"odds_dialogue",
+     Face::odds_dialogue,
+     {},
      "200\n무기 \n무기\n영환불\n공격력142이상\n힘>=3\n--score 올스탯\n"
      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
      "STR : +1\n\n\nSTR5이상\n"},

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"\xF0\x90\x80\x80", Decoded{0x10000, 4}},
                       DecodeCase{"\xF4\x8F\xBF\xBF", Decoded{0x10FFFF, 4}},
                       DecodeCase{"\xF4\x90\x80\x80", std::nullopt},  // past U+10FFFF
-                      DecodeCase{"\xEB\xAC", std::nullopt},            // cut off
+                      DecodeCase{"\xEB\xAC", std::nullopt},          // cut off
                       DecodeCase{"\xEB\x41\xB4", std::nullopt}));    // not a continuation
 
 }  // namespace
