@@ -184,7 +184,7 @@ SettingOdds setting_odds(const RollTables& tables) {
   }
   // The number of report lines depends on the set of positions alone.
   odds.report_lines.assign(most_report_lines + 1, 0);
-  const std::uint64_t grades = power<std::uint64_t>(grade_weight_total, options_per_roll);
+  const auto grades = power<std::uint64_t>(grade_weight_total, options_per_roll);
   const std::array<StatMask, pool_size> masks = stat_masks(*tables.options);
   for_each_set(pool_size, [&](const PositionSet& set) {
     odds.report_lines[static_cast<std::size_t>(std::popcount(stats_of(masks, set)))] += grades;

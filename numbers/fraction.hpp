@@ -19,7 +19,9 @@ struct Fraction {
   friend std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
     const bool a_negative = a.numerator < 0;
     const bool b_negative = b.numerator < 0;
-    if (a_negative != b_negative) return b_negative <=> a_negative;
+    if (a_negative != b_negative) {
+      return a_negative ? std::strong_ordering::less : std::strong_ordering::greater;
+    }
     const auto magnitude = [](std::int64_t n) {
       return n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     };

@@ -103,6 +103,7 @@ void write_stat_table(JsonWriter& json, const exact::StatTable& table) {
 
 std::vector<std::string> condition_texts(const std::vector<exact::GivenCondition>& conditions) {
   std::vector<std::string> texts;
+  texts.reserve(conditions.size());
   for (const exact::GivenCondition& condition : conditions) texts.push_back(condition.text);
   return texts;
 }
@@ -110,7 +111,8 @@ std::vector<std::string> condition_texts(const std::vector<exact::GivenCondition
 struct JsonAnswer {
   JsonWriter& json;
 
-  void operator()(const exact::StatTableAnswer&) const {}
+  /// The table is written beside every answer, this one's too.
+  void operator()(const exact::StatTableAnswer& /*answer*/) const {}
 
   void operator()(const exact::ConditionsAnswer& answer) const {
     json.key("conditions").strings(condition_texts(answer.question.conditions));
