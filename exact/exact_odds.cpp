@@ -4,7 +4,7 @@
 #include <array>
 #include <bit>
 #include <map>
-#include <unordered_map>
+#include <utility>
 
 #include "simulation/roll_rules.hpp"
 
@@ -150,31 +150,83 @@ StatOdds stat_odds(const RollTables& tables, std::string_view stat) {
   return odds;
 }
 
+namespace {
+
+/// Values with their weights, ascending by value, each value once.
+using Distribution = std::vector<std::pair<std::int64_t, std::uint64_t>>;
+
+/// Adds to `into` every value of `from` moved by `offset`, its weight times `factor`; `scratch`
+/// is working space.
+void add_shifted(Distribution& into, const Distribution& from, std::int64_t offset,
+                 std::uint64_t factor, Distribution& scratch) {
+  scratch.clear();
+  scratch.reserve(into.size() + from.size());
+  auto mine = into.begin();
+  for (const auto& [value, weight] : from) {
+    const std::int64_t moved = value + offset;
+    while (mine != into.end() && mine->first < moved) scratch.push_back(*mine++);
+    if (mine != into.end() && mine->first == moved) {
+      scratch.emplace_back(moved, mine++->second + weight * factor);
+    } else {
+      scratch.emplace_back(moved, weight * factor);
+    }
+  }
+  scratch.insert(scratch.end(), mine, into.end());
+  into.swap(scratch);
+}
+
+/// The distribution of a + b for independent a and b, the weights multiplied.
+Distribution convolved(const Distribution& a, const Distribution& b, std::uint64_t factor = 1) {
+  Distribution result;
+  Distribution scratch;
+  for (const auto& [offset, weight] : b) add_shifted(result, a, offset, weight * factor, scratch);
+  return result;
+}
+
+}  // namespace
+
 std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
                                                                      const WeightedSum& sum) {
-  std::array<std::int64_t, pool_size> coefficients{};
-  std::vector<std::size_t> relevant;
+  // Positions with the same division and the same share in the sum are interchangeable: each
+  // such class contributes, for j of its options drawn, C(size, j) times the j-fold convolution
+  // of one option's values. Positions outside the sum form one class whose values are all 0.
+  std::map<std::pair<int, std::int64_t>, std::size_t> class_sizes;
   for (std::size_t position = 0; position < pool_size; ++position) {
-    coefficients[position] = coefficient((*tables.options)[position], sum);
-    if (coefficients[position] != 0) relevant.push_back(position);
+    const std::int64_t share = coefficient((*tables.options)[position], sum);
+    ++class_sizes[{share == 0 ? -1 : (*tables.option_divisions)[position], share}];
   }
-  // Positions with the same division and the same share in the sum are interchangeable.
-  const std::vector<PositionClass> classes = classes_of(relevant, [&](std::size_t position) {
-    return std::pair{(*tables.option_divisions)[position], coefficients[position]};
-  });
-  // A sum with many distinct weights takes a distinct value in nearly every one of a million
-  // outcomes: they are gathered unordered, then sorted once.
-  std::unordered_map<std::int64_t, std::uint64_t> weights;
-  std::array<std::int64_t, options_per_roll + 1> sum_at{};  // the sum over `depth` options
-  for_each_outcome(
-      tables, classes,
-      [&](std::size_t depth, std::size_t position, int value) {
-        sum_at[depth + 1] = sum_at[depth] + value * coefficients[position];
-      },
-      [&](std::size_t depth, std::uint64_t weight) { weights[sum_at[depth]] += weight; });
-  std::vector<std::pair<std::int64_t, std::uint64_t>> sorted(weights.begin(), weights.end());
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
+  // drawn[k]: the sum over the classes taken so far, for outcomes that drew k options of them.
+  std::array<Distribution, options_per_roll + 1> drawn{};
+  drawn[0] = {{0, 1}};
+  std::size_t positions_left = pool_size;
+  for (const auto& [key, size] : class_sizes) {
+    const auto& [division, share] = key;
+    positions_left -= size;
+    Distribution scratch;
+    Distribution one;  // one option of the class: its value in the sum at each grade drawn
+    for (std::size_t grade = 0; grade < grade_count; ++grade) {
+      const unsigned weight = (*tables.probs)[grade];
+      if (weight == 0) continue;
+      const std::int64_t value =
+          share == 0 ? 0 : share * option_value(tables.data, division, grade);
+      add_shifted(one, {{value, weight}}, 0, 1, scratch);
+    }
+    std::array<Distribution, options_per_roll + 1> powers{};
+    powers[1] = one;
+    for (std::size_t j = 2; j <= std::min(size, options_per_roll); ++j) {
+      powers[j] = convolved(powers[j - 1], one);
+    }
+    // From the most options drawn down, so that each update reads counts not yet updated.
+    for (std::size_t k = options_per_roll; k-- > 0;) {
+      if (drawn[k].empty()) continue;
+      for (std::size_t j = 1; j <= std::min(size, options_per_roll - k); ++j) {
+        // Outcomes that cannot be completed by the classes still to come are left out.
+        if (k + j + positions_left < options_per_roll) continue;
+        add_shifted(drawn[k + j], convolved(drawn[k], powers[j], choose(size, j)), 0, 1, scratch);
+      }
+    }
+  }
+  return drawn[options_per_roll];
 }
 
 SettingOdds setting_odds(const RollTables& tables) {

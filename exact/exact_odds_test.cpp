@@ -152,6 +152,50 @@ TEST(ExactOddsTest, EveryValueOfASumHasAPositiveChance) {
   }
 }
 
+class SumDistributionTest : public ::testing::TestWithParam<Setting> {};
+
+TEST_P(SumDistributionTest, AgreesWithRollingEveryOutcome) {
+  const RollTables tables = roll_tables(GetParam());
+  // One stat; equal weights (interchangeable positions); a negative weight; every stat of the
+  // kind with a weight of its own; a stat no roll of the kind reports.
+  std::vector<WeightedSum> sums = {
+      {{"STR", 1'000'000}},
+      {{"STR", 1'000'000}, {"DEX", 1'000'000}, {"INT", 1'000'000}, {"LUK", 1'000'000}},
+      {{"착용 레벨 감소", -2'500'000}, {"STR", 100'000}, {"올스탯", 10'000'000}},
+      {},
+      {{"이동속도", 3'000'000}, {"데미지", 1'000'000}}};
+  std::int64_t weight = 1'000'000;
+  for (const std::string_view stat : *tables.print_orders) {
+    sums[3].emplace_back(stat, weight);
+    weight = weight * 2 + 70'000;
+  }
+  std::vector<std::map<std::int64_t, std::uint64_t>> rolled(sums.size());
+  for_each_rolled(tables, [&](const Totals& totals, std::uint64_t outcome_weight) {
+    for (std::size_t i = 0; i < sums.size(); ++i) {
+      std::int64_t value = 0;
+      for (const auto& [stat, stat_weight] : sums[i]) {
+        if (const int* total = totals.find(stat)) value += stat_weight * *total;
+      }
+      rolled[i][value] += outcome_weight;
+    }
+  });
+  for (std::size_t i = 0; i < sums.size(); ++i) {
+    const auto exact = sum_distribution(tables, sums[i]);
+    const std::map<std::int64_t, std::uint64_t> computed(exact.begin(), exact.end());
+    EXPECT_EQ(computed, rolled[i]) << i;
+    EXPECT_TRUE(std::is_sorted(exact.begin(), exact.end())) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SumDistributionTest,
+                         ::testing::Values(Setting{0, EquipmentKind::armor, FlameKind::strong},
+                                           Setting{2, EquipmentKind::weapon, FlameKind::eternal}),
+                         [](const auto& test) {
+                           return std::string(test.param.kind == EquipmentKind::armor
+                                                  ? "Armor150Strong"
+                                                  : "Weapon200Eternal");
+                         });
+
 std::map<std::string, std::map<int, std::uint64_t>> distributions_by_rolling(
     const RollTables& tables) {
   std::map<std::string, std::map<int, std::uint64_t>> totals;

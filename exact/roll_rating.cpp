@@ -1,6 +1,7 @@
 #include "exact/roll_rating.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "option_data/stat_names.hpp"
@@ -68,29 +69,24 @@ class ReportMatch {
   [[nodiscard]] StatMask stats() const { return stats_; }
 
   /// Adds to `rating` every choice of grades of the options at `set` that gives the report's
-  /// totals. Two bits of `code` choose each option's grade among those drawn.
+  /// totals. The grades are chosen option by option, the totals kept as they go, and a choice is
+  /// dropped as soon as a stat that no later option credits misses its total.
   void grade_every_way(const PositionSet& set, RollRating& rating) const {
-    const std::size_t combinations = std::size_t{1} << (2 * options_per_roll);
-    std::array<std::size_t, options_per_roll> grades{};
-    for (std::size_t code = 0; code < combinations; ++code) {
-      std::array<int, stat::names.size()> totals{};
-      std::uint64_t weight = 1;
-      std::size_t i = 0;
-      for (; i < options_per_roll; ++i) {
-        const std::size_t choice = (code >> (2 * i)) & 3U;
-        if (choice >= grades_drawn_.size()) break;
-        grades[i] = grades_drawn_[choice];
-        weight *= (*tables_.probs)[grades[i]];
-        const int value =
-            option_value(tables_.data, (*tables_.option_divisions)[set[i]], grades[i]);
-        credit_option((*tables_.options)[set[i]], value, [&totals](std::string_view stat, int v) {
-          totals.at(stat_index(stat)) += v;
-        });
+    Walk walk{*this, set, rating};
+    StatMask later = 0;
+    for (std::size_t i = options_per_roll; i-- > 0;) {
+      const Option& option = (*tables_.options)[set[i]];
+      const StatMask credited = stat_mask(option);
+      walk.credited[i] = credited;
+      walk.completes[i] = credited & ~later;
+      later |= credited;
+      const int division = (*tables_.option_divisions)[set[i]];
+      for (const std::size_t grade : grades_drawn_) {
+        const int value = option_value(tables_.data, division, grade);
+        walk.choices[i].push_back({grade, (*tables_.probs)[grade], value});
       }
-      if (i < options_per_roll || totals != totals_) continue;
-      rating.weight += weight;
-      rating.explanations.push_back(explain(tables_, set, grades, weight));
     }
+    walk.descend(0, 1);
   }
 
  private:
@@ -98,6 +94,55 @@ class ReportMatch {
   StatMask stats_ = 0;
   std::array<int, stat::names.size()> totals_{};
   std::vector<std::size_t> grades_drawn_;
+
+  /// One option's grade with its weight and value.
+  struct Choice {
+    std::size_t grade;
+    unsigned weight;
+    int value;
+  };
+
+  /// The grading of one set of positions, option by option.
+  struct Walk {
+    const ReportMatch& match;
+    const PositionSet& set;
+    RollRating& rating;
+    std::array<std::vector<Choice>, options_per_roll> choices{};
+    std::array<StatMask, options_per_roll> credited{};   ///< the stats each option credits
+    std::array<StatMask, options_per_roll> completes{};  ///< stats no later option credits
+    std::array<int, stat::names.size()> totals{};
+    std::array<std::size_t, options_per_roll> grades{};
+
+    void descend(std::size_t i, std::uint64_t weight) {
+      if (i == options_per_roll) {
+        rating.weight += weight;
+        rating.explanations.push_back(explain(match.tables_, set, grades, weight));
+        return;
+      }
+      for (const Choice& choice : choices[i]) {
+        add(credited[i], choice.value);
+        if (complete_stats_match(completes[i])) {
+          grades[i] = choice.grade;
+          descend(i + 1, weight * choice.weight);
+        }
+        add(credited[i], -choice.value);
+      }
+    }
+
+    void add(StatMask stats, int value) {
+      for (; stats != 0; stats &= stats - 1) {
+        totals[static_cast<std::size_t>(std::countr_zero(stats))] += value;
+      }
+    }
+
+    [[nodiscard]] bool complete_stats_match(StatMask stats) const {
+      for (; stats != 0; stats &= stats - 1) {
+        const auto stat = static_cast<std::size_t>(std::countr_zero(stats));
+        if (totals[stat] != match.totals_[stat]) return false;
+      }
+      return true;
+    }
+  };
 };
 
 /// Most likely first; among equals, by pool positions and grades, so the order is fixed.

@@ -18,6 +18,8 @@ class EngineRandomSource final : public RandomSource {
 
   void draw_distinct_positions(std::size_t n, std::span<std::size_t> positions) override;
   std::size_t draw_weighted_index(std::span<const unsigned> weights) override;
+  void draw_weighted_indices(std::span<const unsigned> weights,
+                             std::span<std::size_t> indices) override;
 
  private:
   std::mt19937_64 engine_;

@@ -21,6 +21,13 @@ class RandomSource {
   /// One index of `weights`, each with chance proportional to its weight. Requires a positive sum.
   virtual std::size_t draw_weighted_index(std::span<const unsigned> weights) = 0;
 
+  /// Fills `indices` with independent draws by `weights`, in order: the same draws as that many
+  /// calls of `draw_weighted_index`, in one call.
+  virtual void draw_weighted_indices(std::span<const unsigned> weights,
+                                     std::span<std::size_t> indices) {
+    for (std::size_t& index : indices) index = draw_weighted_index(weights);
+  }
+
  protected:
   RandomSource(RandomSource&&) = default;
   RandomSource& operator=(RandomSource&&) = default;

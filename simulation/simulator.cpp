@@ -28,11 +28,14 @@ std::array<OptionKind, options_per_roll> classify(
 Totals roll(RandomSource& random, const RollTables& tables) {
   std::array<std::size_t, options_per_roll> options_indices{};
   random.draw_distinct_positions(pool_size, options_indices);
+  const std::array<OptionKind, options_per_roll> options_kinds = classify(options_indices, tables);
+  // One grade for each option in division order: four draws in one call.
+  std::array<std::size_t, options_per_roll> grades{};
+  random.draw_weighted_indices(*tables.probs, grades);
   Totals final_result;
-  for (const OptionKind& option_kind : classify(options_indices, tables)) {
-    const std::size_t grade = random.draw_weighted_index(*tables.probs);
-    const int value = option_value(tables.data, option_kind.division, grade);
-    credit_option(*option_kind.option, value,
+  for (std::size_t i = 0; i < options_per_roll; ++i) {
+    const int value = option_value(tables.data, options_kinds[i].division, grades[i]);
+    credit_option(*options_kinds[i].option, value,
                   [&final_result](std::string_view stat, int v) { final_result.add(stat, v); });
   }
   return final_result;
