@@ -34,11 +34,16 @@ ExitStatus run_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
   const RollTables tables = roll_tables(setting);
   out << "\n\n";
   std::string answer;
+  std::string text;  // a roll's report and the question after it
   for (;;) {
-    Simulator(random, tables, out);
+    text.clear();
+    Simulator(random, tables, text);
     // The report and the question go out in one piece, and the question must show before the
     // answer is read.
-    out << '\n' << messages::continue_question << '\n';
+    text += '\n';
+    text += messages::continue_question;
+    text += '\n';
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out) return output_failed(err);
     const LineStatus status = read_line(in, answer);

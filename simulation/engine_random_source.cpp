@@ -33,7 +33,7 @@ std::size_t EngineRandomSource::draw_weighted_index(std::span<const unsigned> we
 
 void EngineRandomSource::draw_weighted_indices(std::span<const unsigned> weights,
                                                std::span<std::size_t> indices) {
-  for (std::size_t& index : indices) index = flame::draw_weighted_index(engine_, slices_, weights);
+  flame::draw_weighted_indices(engine_, slices_, weights, indices);
 }
 
 }  // namespace flame

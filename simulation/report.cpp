@@ -1,9 +1,20 @@
 #include "simulation/report.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
 namespace flame {
+namespace {
+
+/// `is_percent_marked` for the tables' own texts, which settle most comparisons by where they
+/// are.
+bool percent_marked(std::string_view stat) {
+  return std::any_of(percent_marked_stats.begin(), percent_marked_stats.end(),
+                     [stat](std::string_view marked) { return same_stat(marked, stat); });
+}
+
+}  // namespace
 
 void append_report_line(std::string& text, std::string_view stat, int total) {
   text.append(stat);
@@ -12,7 +23,7 @@ void append_report_line(std::string& text, std::string_view stat, int total) {
   std::array<char, 16> digits{};  // an int with its sign needs at most 11
   char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), total).ptr;
   text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  if (is_percent_marked(stat)) text.push_back('%');
+  if (percent_marked(stat)) text.push_back('%');
   text.push_back('\n');
 }
 

@@ -47,6 +47,12 @@ Totals Simulator(RandomSource& random, const RollTables& tables, std::ostream& o
   return final_result;
 }
 
+Totals Simulator(RandomSource& random, const RollTables& tables, std::string& report) {
+  const Totals final_result = roll(random, tables);
+  append_report(report, final_result, *tables.print_orders);
+  return final_result;
+}
+
 Totals Simulator(RandomSource& random, std::int64_t level, std::string_view kind,
                  std::string_view item, std::ostream& out) {
   const std::optional<RollTables> tables = find_roll_tables(level, kind, item);

@@ -96,19 +96,30 @@ void draw_distinct_positions(Bits& bits, BitSlices& slices, std::size_t n,
   }
 }
 
-/// One index of `weights`, each with chance proportional to its weight. Throws
-/// `std::invalid_argument` when the weights have no positive sum.
+/// Fills `indices` with independent draws by `weights`, each index with chance proportional to
+/// its weight; the sum is taken once. Throws `std::invalid_argument` when the weights have no
+/// positive sum.
 template <SixtyFourBitGenerator Bits>
-std::size_t draw_weighted_index(Bits& bits, BitSlices& slices, std::span<const unsigned> weights) {
+void draw_weighted_indices(Bits& bits, BitSlices& slices, std::span<const unsigned> weights,
+                           std::span<std::size_t> indices) {
   std::uint64_t total = 0;
   for (const unsigned weight : weights) total += weight;
   if (total == 0) throw std::invalid_argument("weights with no positive sum");
-  std::uint64_t point = uniform_below(bits, slices, total);
-  std::size_t index = 0;
-  while (point >= weights[index]) {
-    point -= weights[index];
-    ++index;
+  for (std::size_t& index : indices) {
+    std::uint64_t point = uniform_below(bits, slices, total);
+    index = 0;
+    while (point >= weights[index]) {
+      point -= weights[index];
+      ++index;
+    }
   }
+}
+
+/// One index of `weights`, as `draw_weighted_indices` draws each.
+template <SixtyFourBitGenerator Bits>
+std::size_t draw_weighted_index(Bits& bits, BitSlices& slices, std::span<const unsigned> weights) {
+  std::size_t index = 0;
+  draw_weighted_indices(bits, slices, weights, std::span<std::size_t>(&index, 1));
   return index;
 }
 
