@@ -1,12 +1,14 @@
-// Nanoseconds per roll, per report, and per flame-odds query.
+// Nanoseconds per roll, per report, per roll of a whole session, and per flame-odds query.
 
 #include <benchmark/benchmark.h>
 
 #include <ostream>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
 
+#include "console/dialogue.hpp"
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
 #include "exact/summary.hpp"
@@ -44,6 +46,24 @@ void BM_SimulatorToNullStream(benchmark::State& state) {
     benchmark::DoNotOptimize(flame::Simulator(random, 200, "무기", "영환불", out));
 }
 BENCHMARK(BM_SimulatorToNullStream);
+
+// The whole dialogue in process: the setting, then `state.range(0)` rolls each answered "y", to a
+// stream that discards; per roll, what the session costs besides the system's reads and writes.
+void BM_DialogueSession(benchmark::State& state) {
+  const auto rolls = static_cast<std::size_t>(state.range(0));
+  std::string answers = "200\n무기\n영환불\n";
+  for (std::size_t i = 0; i < rolls; ++i) answers += "y\n";
+  answers += "n\n";
+  flame::EngineRandomSource random = seeded();
+  NullBuffer null_buffer;
+  std::ostream out(&null_buffer);
+  for (auto _ : state) {
+    std::istringstream in(answers);
+    benchmark::DoNotOptimize(flame::run_dialogue(in, out, out, random));
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DialogueSession)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 void BM_ReportFormatting(benchmark::State& state) {
   flame::Totals totals;

@@ -155,32 +155,38 @@ namespace {
 /// Values with their weights, ascending by value, each value once.
 using Distribution = std::vector<std::pair<std::int64_t, std::uint64_t>>;
 
-/// Adds to `into` every value of `from` moved by `offset`, its weight times `factor`; `scratch`
-/// is working space.
-void add_shifted(Distribution& into, const Distribution& from, std::int64_t offset,
-                 std::uint64_t factor, Distribution& scratch) {
+/// Adds to `into` the distribution of a + b for independent a (by `from`) and b (by `terms`), its
+/// weights times `factor`, in one pass: the copies of `from` moved by each term are merged by
+/// their next values. `scratch` is working space.
+void add_convolved(Distribution& into, const Distribution& from, const Distribution& terms,
+                   std::uint64_t factor, Distribution& scratch) {
   scratch.clear();
-  scratch.reserve(into.size() + from.size());
+  scratch.reserve(into.size() + from.size() * terms.size());
+  std::vector<std::size_t> heads(terms.size(), 0);  // the next entry of `from` in each copy
   auto mine = into.begin();
-  for (const auto& [value, weight] : from) {
-    const std::int64_t moved = value + offset;
-    while (mine != into.end() && mine->first < moved) scratch.push_back(*mine++);
-    if (mine != into.end() && mine->first == moved) {
-      scratch.emplace_back(moved, mine++->second + weight * factor);
-    } else {
-      scratch.emplace_back(moved, weight * factor);
+  for (;;) {
+    bool any = false;
+    std::int64_t next = 0;
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+      if (heads[t] == from.size()) continue;
+      const std::int64_t value = from[heads[t]].first + terms[t].first;
+      if (!any || value < next) next = value;
+      any = true;
     }
+    if (!any) break;
+    std::uint64_t weight = 0;
+    for (std::size_t t = 0; t < terms.size(); ++t) {
+      if (heads[t] != from.size() && from[heads[t]].first + terms[t].first == next) {
+        weight += from[heads[t]++].second * terms[t].second;
+      }
+    }
+    weight *= factor;
+    while (mine != into.end() && mine->first < next) scratch.push_back(*mine++);
+    if (mine != into.end() && mine->first == next) weight += mine++->second;
+    scratch.emplace_back(next, weight);
   }
   scratch.insert(scratch.end(), mine, into.end());
   into.swap(scratch);
-}
-
-/// The distribution of a + b for independent a and b, the weights multiplied.
-Distribution convolved(const Distribution& a, const Distribution& b, std::uint64_t factor = 1) {
-  Distribution result;
-  Distribution scratch;
-  for (const auto& [offset, weight] : b) add_shifted(result, a, offset, weight * factor, scratch);
-  return result;
 }
 
 }  // namespace
@@ -209,12 +215,12 @@ std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollT
       if (weight == 0) continue;
       const std::int64_t value =
           share == 0 ? 0 : share * option_value(tables.data, division, grade);
-      add_shifted(one, {{value, weight}}, 0, 1, scratch);
+      add_convolved(one, {{0, 1}}, {{value, weight}}, 1, scratch);
     }
     std::array<Distribution, options_per_roll + 1> powers{};
     powers[1] = one;
     for (std::size_t j = 2; j <= std::min(size, options_per_roll); ++j) {
-      powers[j] = convolved(powers[j - 1], one);
+      add_convolved(powers[j], powers[j - 1], one, 1, scratch);
     }
     // From the most options drawn down, so that each update reads counts not yet updated.
     for (std::size_t k = options_per_roll; k-- > 0;) {
@@ -222,7 +228,7 @@ std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollT
       for (std::size_t j = 1; j <= std::min(size, options_per_roll - k); ++j) {
         // Outcomes that cannot be completed by the classes still to come are left out.
         if (k + j + positions_left < options_per_roll) continue;
-        add_shifted(drawn[k + j], convolved(drawn[k], powers[j], choose(size, j)), 0, 1, scratch);
+        add_convolved(drawn[k + j], drawn[k], powers[j], choose(size, j), scratch);
       }
     }
   }

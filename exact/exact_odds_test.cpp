@@ -27,7 +27,7 @@ const StatOdds& find_stat(const SettingOdds& odds, std::string_view stat) {
   throw std::logic_error("no such stat");
 }
 
-Fraction chance_of(const RollTables& tables, const std::vector<LinearCondition>& conditions) {
+Fraction condition_chance(const RollTables& tables, const std::vector<LinearCondition>& conditions) {
   return reduced(static_cast<std::int64_t>(chance_weight(tables, conditions)), outcome_denominator);
 }
 
@@ -56,6 +56,19 @@ TEST(ForEachSetTest, EverySetOnceInLexicographicOrder) {
   }
 }
 
+TEST(ExactOddsTest, ChanceOfAWeightIsInLowestTerms) {
+  // Against Euclid's algorithm: each prime of the denominator to none, some and all of its power,
+  // and past it.
+  std::vector<std::uint64_t> weights = {0, 1, outcome_denominator, outcome_denominator - 1,
+                                        1024, 2048, 3 * 3, 17 * 19, 390'625, 5 * 390'625,
+                                        783 * 100, 53'430'776'861};
+  for (std::uint64_t w = 1; w < outcome_denominator; w = w * 7 + 13) weights.push_back(w);
+  for (const std::uint64_t weight : weights) {
+    EXPECT_EQ(chance_of(weight), reduced(static_cast<std::int64_t>(weight), outcome_denominator))
+        << weight;
+  }
+}
+
 TEST(ExactOddsTest, ReportLinesFromThreeToSix) {
   EXPECT_EQ(fewest_report_lines, 3U);
   EXPECT_EQ(most_report_lines, 6U);
@@ -69,15 +82,15 @@ TEST(ExactOddsTest, ResultsCheckableByHand) {
   // "STR" is named by four positions: reported unless all four come from the other fifteen.
   EXPECT_EQ(summarize(find_stat(odds, "STR")).chance, reduced(3876 - 1365, 3876));
   // Grade 4 never comes under "강환불": 3150 is out of reach; 2250 or more is grade 2 or 3.
-  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 3150)}), (Fraction{0, 1}));
-  EXPECT_EQ(chance_of(armor150, {at_least("최대 HP", 2000)}),
+  EXPECT_EQ(condition_chance(armor150, {at_least("최대 HP", 3150)}), (Fraction{0, 1}));
+  EXPECT_EQ(condition_chance(armor150, {at_least("최대 HP", 2000)}),
             reduced(std::int64_t{4} * 50, std::uint64_t{19} * 100));
   // Under "영환불", 4200 needs grade 4 (1%).
   const RollTables weapon200 = find_roll_tables(200, "무기", "영환불").value();
-  EXPECT_EQ(chance_of(weapon200, {at_least("최대 HP", 4200)}), reduced(4, std::uint64_t{19} * 100));
+  EXPECT_EQ(condition_chance(weapon200, {at_least("최대 HP", 4200)}), reduced(4, std::uint64_t{19} * 100));
   // A stat the kind cannot roll counts 0.
-  EXPECT_EQ(chance_of(armor150, {at_least("데미지", 0)}), (Fraction{1, 1}));
-  EXPECT_EQ(chance_of(armor150, {at_least("데미지", 1)}), (Fraction{0, 1}));
+  EXPECT_EQ(condition_chance(armor150, {at_least("데미지", 0)}), (Fraction{1, 1}));
+  EXPECT_EQ(condition_chance(armor150, {at_least("데미지", 1)}), (Fraction{0, 1}));
 }
 
 TEST(ExactOddsTest, SummaryOfWearLevel) {
@@ -261,13 +274,13 @@ TEST(ExactOddsTest, ConditionsAllHold) {
   const LinearCondition dex = at_least("DEX", 1);
   // Four positions name "STR", four name "DEX", seven name either: both are reported unless the
   // set avoids one of them (inclusion and exclusion over C(15, 4) and C(12, 4) sets).
-  EXPECT_EQ(chance_of(armor, {str}), reduced(3876 - 1365, 3876));
-  EXPECT_EQ(chance_of(armor, {str, dex}), reduced(3876 - 1365 - 1365 + 495, 3876));
+  EXPECT_EQ(condition_chance(armor, {str}), reduced(3876 - 1365, 3876));
+  EXPECT_EQ(condition_chance(armor, {str, dex}), reduced(3876 - 1365 - 1365 + 495, 3876));
   LinearCondition sum{
       {{"STR", 1'000'000}, {"DEX", 1'000'000}}, LinearCondition::Comparison::at_least, 0};
-  EXPECT_EQ(chance_of(armor, {sum}), (Fraction{1, 1}));
+  EXPECT_EQ(condition_chance(armor, {sum}), (Fraction{1, 1}));
   LinearCondition at_most_zero{{{"STR", 500'000}}, LinearCondition::Comparison::at_most, 0};
-  EXPECT_EQ(chance_of(armor, {at_most_zero}), reduced(1365, 3876));
+  EXPECT_EQ(condition_chance(armor, {at_most_zero}), reduced(1365, 3876));
 }
 
 }  // namespace

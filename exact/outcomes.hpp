@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "numbers/fraction.hpp"
 #include "numbers/power.hpp"
 #include "option_data/grade_odds.hpp"
 #include "option_data/options.hpp"
@@ -44,6 +45,20 @@ constexpr void for_each_set(std::size_t n, Visit&& visit) {
 inline constexpr std::uint64_t outcome_denominator =
     choose(pool_size, options_per_roll) *
     power<std::uint64_t>(grade_weight_total, options_per_roll);
+
+/// `weight` / `outcome_denominator` in lowest terms. The denominator's prime factors are few and
+/// known, so the common divisor is found by trying them rather than by Euclid's algorithm, which
+/// matters when a distribution has tens of thousands of values.
+constexpr Fraction chance_of(std::uint64_t weight) {
+  static_assert(outcome_denominator == (std::uint64_t{1} << 10U) * 3 * 390'625 * 17 * 19);
+  if (weight == 0) return {0, 1};
+  std::uint64_t divisor = std::uint64_t{1} << std::min(std::countr_zero(weight), 10);
+  for (const std::uint64_t prime : {std::uint64_t{3}, std::uint64_t{17}, std::uint64_t{19}}) {
+    if (weight % prime == 0) divisor *= prime;
+  }
+  for (int fives = 0; fives < 8 && (weight / divisor) % 5 == 0; ++fives) divisor *= 5;
+  return {static_cast<std::int64_t>(weight / divisor), outcome_denominator / divisor};
+}
 
 /// Stats as bits of a mask, by their index in `stat::names`.
 using StatMask = std::uint32_t;

@@ -173,7 +173,7 @@ RollRating rate_roll(const RollTables& tables, std::span<const ReportLine> repor
     if (stats_of(masks, set) == match.stats()) match.grade_every_way(set, rating);
   });
   sort_most_likely_first(rating.explanations);
-  rating.chance = reduced(static_cast<std::int64_t>(rating.weight), outcome_denominator);
+  rating.chance = chance_of(rating.weight);
   std::uint64_t rest = 0;
   for (auto explanation = rating.explanations.rbegin(); explanation != rating.explanations.rend();
        ++explanation) {

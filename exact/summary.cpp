@@ -8,10 +8,6 @@
 namespace flame::exact {
 namespace {
 
-Fraction chance_of(std::uint64_t weight) {
-  return reduced(static_cast<std::int64_t>(weight), outcome_denominator);
-}
-
 /// A chance as its weight over `outcome_denominator`, which every chance here divides.
 std::uint64_t weight_of(const Fraction& chance) {
   return static_cast<std::uint64_t>(chance.numerator) * (outcome_denominator / chance.denominator);
