@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <utility>
 
 namespace flame {
 namespace {
@@ -17,19 +19,40 @@ bool percent_marked(std::string_view stat) {
 }  // namespace
 
 void append_report_line(std::string& text, std::string_view stat, int total) {
+  // What follows the name, made on the stack and appended at once: " : ", the sign, the digits
+  // (an int with its sign needs at most 11), "%" and the line feed.
+  std::array<char, 24> rest{};
+  char* at = rest.data();
+  for (const char c : {' ', ':', ' '}) *at++ = c;
+  if (total >= 0) *at++ = '+';
+  at = std::to_chars(at, rest.data() + rest.size(), total).ptr;
+  if (percent_marked(stat)) *at++ = '%';
+  *at++ = '\n';
   text.append(stat);
-  text.append(" : ");
-  if (total >= 0) text.push_back('+');
-  std::array<char, 16> digits{};  // an int with its sign needs at most 11
-  char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), total).ptr;
-  text.append(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  if (percent_marked(stat)) text.push_back('%');
-  text.push_back('\n');
+  text.append(rest.data(), static_cast<std::size_t>(at - rest.data()));
 }
 
 void append_report(std::string& text, const Totals& totals, const ReportOrder& order) {
-  for (std::string_view stat : order) {
-    if (const int* total = totals.find(stat)) append_report_line(text, stat, *total);
+  // Each stat with a total at its place in the order, found once; a stat the order does not
+  // list is not reported.
+  std::array<std::pair<std::size_t, const StatTotal*>, Totals::capacity> placed{};
+  std::size_t count = 0;
+  for (const StatTotal& entry : totals) {
+    for (std::size_t place = 0; place < order.size(); ++place) {
+      if (same_stat(order[place], entry.stat)) {
+        placed[count++] = {place, &entry};
+        break;
+      }
+    }
+  }
+  // At most eight: an insertion sort by place.
+  for (std::size_t i = 1; i < count; ++i) {
+    for (std::size_t j = i; j > 0 && placed[j - 1].first > placed[j].first; --j) {
+      std::swap(placed[j - 1], placed[j]);
+    }
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    append_report_line(text, order[placed[i].first], placed[i].second->total);
   }
 }
 
