@@ -80,6 +80,14 @@ std::string with_usage(std::string_view problem) {
   return text;
 }
 
+/// A problem with a condition, a score or a roll, followed by where to find help.
+std::string with_help(std::string_view problem) {
+  std::string text(program_prefix);
+  text += problem;
+  text += "\n도움말: flame-odds --help\n";
+  return text;
+}
+
 /// A refused setting: the question's message, which ends in a period, with the answer instead.
 std::string refused(std::string_view message, std::string_view answer) {
   message.remove_suffix(1);
@@ -297,13 +305,6 @@ std::optional<exact::StatTable> json_stat_table(const exact::Answer& answer) {
 }
 
 }  // namespace
-
-std::string with_help(std::string_view problem) {
-  std::string text(program_prefix);
-  text += problem;
-  text += "\n도움말: flame-odds --help\n";
-  return text;
-}
 
 ExitStatus write_answer(const exact::Question& question, bool json, std::ostream& out,
                         std::ostream& err, std::string_view prefix) {

@@ -15,9 +15,6 @@ namespace flame::odds {
 /// What `flame-odds` prints before each problem it reports.
 inline constexpr std::string_view program_prefix = "flame-odds: ";
 
-/// A problem with a condition, a score or a roll, with where to find help, for the command line.
-std::string with_help(std::string_view problem);
-
 /// Runs `flame-odds` with its arguments (without the program's name): reads the lines of a roll
 /// from `in` with `--roll -`, writes the answer to `out`, or with --json to `json_out` (a stream
 /// that writes UTF-8 whatever the console's encoding, since JSON exchanged between programs is
