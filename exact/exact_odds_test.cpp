@@ -27,7 +27,8 @@ const StatOdds& find_stat(const SettingOdds& odds, std::string_view stat) {
   throw std::logic_error("no such stat");
 }
 
-Fraction condition_chance(const RollTables& tables, const std::vector<LinearCondition>& conditions) {
+Fraction condition_chance(const RollTables& tables,
+                          const std::vector<LinearCondition>& conditions) {
   return reduced(static_cast<std::int64_t>(chance_weight(tables, conditions)), outcome_denominator);
 }
 
@@ -59,9 +60,18 @@ TEST(ForEachSetTest, EverySetOnceInLexicographicOrder) {
 TEST(ExactOddsTest, ChanceOfAWeightIsInLowestTerms) {
   // Against Euclid's algorithm: each prime of the denominator to none, some and all of its power,
   // and past it.
-  std::vector<std::uint64_t> weights = {0, 1, outcome_denominator, outcome_denominator - 1,
-                                        1024, 2048, 3 * 3, 17 * 19, 390'625, 5 * 390'625,
-                                        783 * 100, 53'430'776'861};
+  std::vector<std::uint64_t> weights = {0,
+                                        1,
+                                        outcome_denominator,
+                                        outcome_denominator - 1,
+                                        1024,
+                                        2048,
+                                        3 * 3,
+                                        17 * 19,
+                                        390'625,
+                                        5 * 390'625,
+                                        783 * 100,
+                                        53'430'776'861};
   for (std::uint64_t w = 1; w < outcome_denominator; w = w * 7 + 13) weights.push_back(w);
   for (const std::uint64_t weight : weights) {
     EXPECT_EQ(chance_of(weight), reduced(static_cast<std::int64_t>(weight), outcome_denominator))
@@ -87,7 +97,8 @@ TEST(ExactOddsTest, ResultsCheckableByHand) {
             reduced(std::int64_t{4} * 50, std::uint64_t{19} * 100));
   // Under "영환불", 4200 needs grade 4 (1%).
   const RollTables weapon200 = find_roll_tables(200, "무기", "영환불").value();
-  EXPECT_EQ(condition_chance(weapon200, {at_least("최대 HP", 4200)}), reduced(4, std::uint64_t{19} * 100));
+  EXPECT_EQ(condition_chance(weapon200, {at_least("최대 HP", 4200)}),
+            reduced(4, std::uint64_t{19} * 100));
   // A stat the kind cannot roll counts 0.
   EXPECT_EQ(condition_chance(armor150, {at_least("데미지", 0)}), (Fraction{1, 1}));
   EXPECT_EQ(condition_chance(armor150, {at_least("데미지", 1)}), (Fraction{0, 1}));
