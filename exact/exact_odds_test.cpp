@@ -66,11 +66,11 @@ TEST(ExactOddsTest, ChanceOfAWeightIsInLowestTerms) {
                                         outcome_denominator - 1,
                                         1024,
                                         2048,
-                                        3 * 3,
-                                        17 * 19,
+                                        9,
+                                        323,  // 17 * 19
                                         390'625,
-                                        5 * 390'625,
-                                        783 * 100,
+                                        1'953'125,  // 5^9
+                                        78'300,
                                         53'430'776'861};
   for (std::uint64_t w = 1; w < outcome_denominator; w = w * 7 + 13) weights.push_back(w);
   for (const std::uint64_t weight : weights) {
