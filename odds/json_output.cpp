@@ -1,6 +1,7 @@
 #include "odds/json_output.hpp"
 
 #include <string>
+#include <string_view>
 
 #include "numbers/decimal.hpp"
 #include "odds/json_writer.hpp"
@@ -44,11 +45,12 @@ void write_rolls_for_chance(JsonWriter& json, const exact::ConditionAnswer& answ
   json.end();
 }
 
-/// The chance, expected uses, uses for each target chance and, when asked for, the chance within
-/// a number of uses, as members of the current object.
+/// The chance (under `chance_key`), expected uses, uses for each target chance and, when asked
+/// for, the chance within a number of uses, as members of the current object.
 void write_condition_members(JsonWriter& json, const exact::ConditionAnswer& answer,
-                             std::optional<std::uint64_t> uses) {
-  write_fraction(json.key("chance"), answer.chance);
+                             std::optional<std::uint64_t> uses,
+                             std::string_view chance_key = "chance") {
+  write_fraction(json.key(chance_key), answer.chance);
   write_expected(json.key("expected_rolls"), answer.expected_rolls);
   write_rolls_for_chance(json.key("rolls_for_chance"), answer);
   if (uses && answer.within_uses) {
@@ -163,15 +165,7 @@ struct JsonAnswer {
     json.key("score").begin_object();
     json.key("expression").string(score.score.text);
     json.key("value").number_text(millionths_text(answer.score->value));
-    write_fraction(json.key("at_least"), answer.score->at_least.chance);
-    write_expected(json.key("expected_rolls"), answer.score->at_least.expected_rolls);
-    write_rolls_for_chance(json.key("rolls_for_chance"), answer.score->at_least);
-    if (score.uses && answer.score->at_least.within_uses) {
-      json.key("within_uses").begin_object();
-      json.key("uses").number(static_cast<std::int64_t>(*score.uses));
-      write_fraction(json.key("chance"), *answer.score->at_least.within_uses);
-      json.end();
-    }
+    write_condition_members(json, answer.score->at_least, score.uses, "at_least");
     json.end();
   }
 
