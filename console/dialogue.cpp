@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "console/messages.hpp"
 #include "program/messages.hpp"
+#include "prompts/console_messages.hpp"
 #include "prompts/line_reader.hpp"
 #include "prompts/setting_questions.hpp"
 #include "simulation/simulator.hpp"

@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "console/dialogue.hpp"
-#include "console/messages.hpp"
 #include "platform/platform_console.hpp"
 #include "program/messages.hpp"
 #include "simulation/engine_random_source.hpp"

@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "option_data/stat_names.hpp"
+
 namespace flame::exact {
 namespace {
 
@@ -10,6 +12,26 @@ std::vector<LinearCondition> conditions_of(const std::vector<GivenCondition>& gi
   conditions.reserve(given.size());
   for (const GivenCondition& condition : given) conditions.push_back(condition.condition);
   return conditions;
+}
+
+/// The condition "at least as good as this line".
+LinearCondition as_good_as(const ReportLine& line) {
+  constexpr std::int64_t millionths = 1'000'000;
+  return {{{line.stat, millionths}},
+          stat::lower_is_better(line.stat) ? LinearCondition::Comparison::at_most
+                                           : LinearCondition::Comparison::at_least,
+          line.total * millionths};
+}
+
+Standing standing_of(const RollTables& tables, const std::vector<ReportLine>& report) {
+  Standing standing;
+  std::vector<LinearCondition> every_line;
+  for (const ReportLine& line : report) {
+    every_line.push_back(as_good_as(line));
+    standing.lines.push_back(chance_of(chance_weight(tables, {&every_line.back(), 1})));
+  }
+  standing.all_lines = chance_of(chance_weight(tables, every_line));
+  return standing;
 }
 
 /// a - b for a > b, exactly.
@@ -34,6 +56,22 @@ UsesComparison compare_uses(const std::vector<ConditionAnswer>& results) {
              : UsesComparison{Verdict::fewer, FlameKind::strong, difference(*eternal, *strong)};
 }
 
+CostComparison compare_costs(const std::vector<std::optional<Cost>>& costs) {
+  const std::optional<BigFraction>& strong = costs[index_of(FlameKind::strong)]->expected;
+  const std::optional<BigFraction>& eternal = costs[index_of(FlameKind::eternal)]->expected;
+  using Verdict = CostComparison::Verdict;
+  if (!strong && !eternal) return {};
+  if (!strong || !eternal) {
+    return {Verdict::only_one, strong ? FlameKind::strong : FlameKind::eternal, {}};
+  }
+  const std::strong_ordering order = compare(*eternal, *strong);
+  if (order == std::strong_ordering::equal) return {Verdict::same, FlameKind::strong, {}};
+  return order == std::strong_ordering::less ? CostComparison{Verdict::cheaper, FlameKind::eternal,
+                                                              exact::difference(*strong, *eternal)}
+                                             : CostComparison{Verdict::cheaper, FlameKind::strong,
+                                                              exact::difference(*eternal, *strong)};
+}
+
 struct Answering {
   Answer operator()(const StatTableQuestion& question) const {
     return StatTableAnswer{question, stat_table(roll_tables(question.setting))};
@@ -42,32 +80,41 @@ struct Answering {
   Answer operator()(const ConditionsQuestion& question) const {
     const RollTables tables = roll_tables(question.setting);
     const std::vector<LinearCondition> conditions = conditions_of(question.conditions);
-    ConditionsAnswer result{question, answer(tables, conditions, question.uses), {}};
+    ConditionsAnswer result{question, answer(tables, conditions, question.uses), {}, {}};
     if (!result.result.expected_rolls) {
       result.reasons = unreachable_reasons(tables, conditions);
     }
+    if (question.price) result.cost = cost_of(result.result, *question.price);
     return result;
   }
 
   Answer operator()(const CompareQuestion& question) const {
     const std::vector<LinearCondition> conditions = conditions_of(question.conditions);
-    CompareAnswer result{question, {}, {}};
+    CompareAnswer result{question, {}, {}, {}, {}};
     for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
       const RollTables tables = roll_tables(question.setting_with(static_cast<FlameKind>(i)));
       result.results.push_back(answer(tables, conditions, question.uses));
     }
     result.comparison = compare_uses(result.results);
+    for (std::size_t i = 0; i < result.results.size(); ++i) {
+      const std::optional<std::uint64_t>& price = question.prices[i];
+      result.costs.push_back(price ? std::optional(cost_of(result.results[i], *price))
+                                   : std::nullopt);
+    }
+    if (result.costs[0] && result.costs[1]) result.cost_comparison = compare_costs(result.costs);
     return result;
   }
 
   Answer operator()(const RateRollQuestion& question) const {
     const RollTables tables = roll_tables(question.setting);
-    RateRollAnswer result{question, rate_roll(tables, question.report), std::nullopt};
+    RateRollAnswer result{question, rate_roll(tables, question.report),
+                          standing_of(tables, question.report), std::nullopt};
     if (question.score) {
       const std::int64_t value = score_of(question.report, question.score->score.sum);
       const LinearCondition at_least{question.score->score.sum,
                                      LinearCondition::Comparison::at_least, value};
-      ScoreRank rank{value, answer(tables, {&at_least, 1}, question.score->uses), {}};
+      ScoreRank rank{value, answer(tables, {&at_least, 1}, question.score->uses), {}, {}};
+      if (question.score->price) rank.cost = cost_of(rank.at_least, *question.score->price);
       rank.below = reduced(static_cast<std::int64_t>(rank.at_least.chance.denominator) -
                                rank.at_least.chance.numerator,
                            rank.at_least.chance.denominator);

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "exact/cost.hpp"
 #include "exact/question.hpp"
 #include "exact/roll_rating.hpp"
 #include "exact/summary.hpp"
@@ -24,6 +25,7 @@ struct ConditionsAnswer {
   ConditionsQuestion question;
   ConditionAnswer result;
   std::vector<Unreachable> reasons;  ///< why no roll meets the conditions; empty when one can
+  std::optional<Cost> cost;          ///< with a price
 };
 
 /// Which flame kind needs fewer uses on average.
@@ -39,10 +41,25 @@ struct UsesComparison {
   BigFraction difference;
 };
 
+/// Which flame kind costs less on average, when both have a price.
+struct CostComparison {
+  enum class Verdict {
+    neither,   ///< no roll of either kind meets the conditions
+    only_one,  ///< only `flame` can meet them
+    same,      ///< both cost the same on average
+    cheaper,   ///< `flame` costs `difference` less on average
+  };
+  Verdict verdict = Verdict::neither;
+  FlameKind flame = FlameKind::strong;
+  BigFraction difference;
+};
+
 struct CompareAnswer {
   CompareQuestion question;
   std::vector<ConditionAnswer> results;  ///< indexed by `FlameKind`
   UsesComparison comparison;
+  std::vector<std::optional<Cost>> costs;         ///< indexed by `FlameKind`; each with its price
+  std::optional<CostComparison> cost_comparison;  ///< when both kinds have a price
 };
 
 /// A rated roll's score and how it ranks.
@@ -50,11 +67,22 @@ struct ScoreRank {
   std::int64_t value = 0;    ///< in millionths
   ConditionAnswer at_least;  ///< of a roll scoring at least as much
   Fraction below;            ///< that a roll scores less
+  std::optional<Cost> cost;  ///< of as good a score, with a price
+};
+
+/// How good a rated roll is: for each line, in the question's order, the chance that one roll
+/// gives its stat a total at least as good (at least as high; as low, where lower is better), and
+/// the chance that one roll gives every line's stat at least as good at once. A stat that a roll
+/// does not report counts 0.
+struct Standing {
+  std::vector<Fraction> lines;
+  Fraction all_lines;
 };
 
 struct RateRollAnswer {
   RateRollQuestion question;
   RollRating rating;
+  Standing standing;
   std::optional<ScoreRank> score;  ///< when the question gave a score
 };
 

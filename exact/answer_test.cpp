@@ -25,7 +25,7 @@ GivenCondition at_most(std::string_view stat, std::int64_t bound) {
 
 ConditionsAnswer conditions_answer(std::vector<GivenCondition> conditions) {
   return std::get<ConditionsAnswer>(
-      answer(ConditionsQuestion{weapon_200_eternal, std::move(conditions), std::nullopt}));
+      answer(ConditionsQuestion{weapon_200_eternal, std::move(conditions), std::nullopt, {}}));
 }
 
 TEST(UnreachableTest, EachConditionGetsItsReasonsInOrder) {
@@ -63,7 +63,7 @@ TEST(UnreachableTest, HighestIsTheLargestSum) {
 
 CompareAnswer compare(std::vector<GivenCondition> conditions) {
   return std::get<CompareAnswer>(
-      answer(CompareQuestion{2, EquipmentKind::weapon, std::move(conditions), std::nullopt}));
+      answer(CompareQuestion{2, EquipmentKind::weapon, std::move(conditions), std::nullopt, {}}));
 }
 
 TEST(CompareTest, VerdictsAndTheExactDifference) {
@@ -89,7 +89,7 @@ TEST(RatingAnswerTest, ExplanationChancesAndRestsAddUp) {
   const RateRollQuestion question{Setting{0, EquipmentKind::armor, FlameKind::strong},
                                   {},
                                   {{"STR", 40}, {"DEX", 40}, {"INT", 40}, {"LUK", 40}},
-                                  RollScore{{"STR", {{"STR", 1'000'000}}}, 10}};
+                                  RollScore{{"STR", {{"STR", 1'000'000}}}, 10, {}}};
   const auto found = std::get<RateRollAnswer>(answer(question));
   const std::vector<Explanation>& ways = found.rating.explanations;
   ASSERT_GT(ways.size(), 8U);

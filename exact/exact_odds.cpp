@@ -285,11 +285,7 @@ std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCond
       },
       [&](std::size_t depth, std::uint64_t weight) {
         for (std::size_t c = 0; c < count; ++c) {
-          const std::int64_t sum = sums[depth * count + c];
-          const bool met = conditions[c].comparison == LinearCondition::Comparison::at_least
-                               ? sum >= conditions[c].bound
-                               : sum <= conditions[c].bound;
-          if (!met) return;
+          if (!conditions[c].holds_for(sums[depth * count + c])) return;
         }
         holds += weight;
       });

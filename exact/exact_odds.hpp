@@ -40,10 +40,27 @@ using WeightedSum = std::vector<std::pair<std::string_view, std::int64_t>>;
 
 /// A weighted sum of stats compared with a bound in millionths.
 struct LinearCondition {
-  enum class Comparison { at_least, at_most };
+  enum class Comparison { at_least, at_most, more_than, less_than, exactly };
   WeightedSum terms;
   Comparison comparison = Comparison::at_least;
   std::int64_t bound = 0;  ///< in millionths
+
+  /// Whether a sum of the terms (in millionths) meets the condition.
+  [[nodiscard]] constexpr bool holds_for(std::int64_t sum) const {
+    switch (comparison) {
+      case Comparison::at_least:
+        return sum >= bound;
+      case Comparison::at_most:
+        return sum <= bound;
+      case Comparison::more_than:
+        return sum > bound;
+      case Comparison::less_than:
+        return sum < bound;
+      case Comparison::exactly:
+        return sum == bound;
+    }
+    return false;
+  }
 };
 
 /// Each value that a weighted sum (in millionths) takes over all outcomes of one roll, ascending,

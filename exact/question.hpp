@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,7 @@ struct ConditionsQuestion {
   Setting setting;
   std::vector<GivenCondition> conditions;  ///< at least one
   std::optional<std::uint64_t> uses;
+  std::optional<std::uint64_t> price;  ///< of one use, for the cost of a success
 };
 
 /// The same for both flame kinds, on one level and equipment kind.
@@ -46,6 +48,8 @@ struct CompareQuestion {
   EquipmentKind kind = EquipmentKind::armor;
   std::vector<GivenCondition> conditions;  ///< at least one
   std::optional<std::uint64_t> uses;
+  /// The price of one use of each flame kind, indexed by `FlameKind`.
+  std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices;
 
   [[nodiscard]] Setting setting_with(FlameKind flame) const { return {level_at, kind, flame}; }
 };
@@ -54,6 +58,7 @@ struct CompareQuestion {
 struct RollScore {
   GivenScore score;
   std::optional<std::uint64_t> uses;
+  std::optional<std::uint64_t> price;  ///< of one use, for the cost of as good a score
 };
 
 /// How one roll gives a report: its chance and every way to it; with a score, its rank.
@@ -62,6 +67,8 @@ struct RateRollQuestion {
   std::vector<std::string> lines;  ///< as typed
   std::vector<ReportLine> report;  ///< as read, one per line
   std::optional<RollScore> score;
+  /// How many rolls the paste that the lines came from held; the last one is rated.
+  std::size_t rolls_pasted = 1;
 };
 
 /// Every value of a score in one roll, with its chance.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "every_roll.hpp"
+#include "exact/answer.hpp"
 #include "exact/summary.hpp"
 #include "option_data/stat_names.hpp"
 
@@ -95,6 +96,56 @@ TEST_P(RollRatingTest, ScoreAgreesWithRollingEveryOutcome) {
     at_least -= expected->second;
     ++expected;
   }
+}
+
+// How good a roll is, line by line and all lines at once, against counting every outcome whose
+// report is as good or better; a wear level reduction is better the lower it is.
+TEST_P(RollRatingTest, StandingAgreesWithRollingEveryOutcome) {
+  const RollTables tables = roll_tables(GetParam());
+  const std::map<Report, std::uint64_t> reports = reports_by_rolling(tables);
+  const auto as_good = [](const Report& report, const ReportLine& line) {
+    for (const ReportLine& other : report) {
+      if (other.stat != line.stat) continue;
+      return line.stat == stat::wear_level_reduction ? other.total <= line.total
+                                                     : other.total >= line.total;
+    }
+    return line.stat == stat::wear_level_reduction ? 0 <= line.total : 0 >= line.total;
+  };
+  // A dozen reports spread over all, and the first with a wear level reduction.
+  const std::size_t step = reports.size() / 12;
+  std::size_t index = 0;
+  std::size_t checked = 0;
+  bool wear_level_seen = false;
+  for (const auto& [rated, weight] : reports) {
+    const bool wear_level = std::any_of(rated.begin(), rated.end(), [](const ReportLine& line) {
+      return line.stat == stat::wear_level_reduction;
+    });
+    if (index++ % step != 0 && !(wear_level && !wear_level_seen)) continue;
+    wear_level_seen = wear_level_seen || wear_level;
+    const Answer answer = exact::answer(RateRollQuestion{GetParam(), {}, rated, std::nullopt});
+    const Standing& standing = std::get<RateRollAnswer>(answer).standing;
+    ASSERT_EQ(standing.lines.size(), rated.size());
+    std::vector<std::uint64_t> lines(rated.size(), 0);
+    std::uint64_t all = 0;
+    for (const auto& [report, report_weight] : reports) {
+      bool every = true;
+      for (std::size_t i = 0; i < rated.size(); ++i) {
+        const bool good = as_good(report, rated[i]);
+        if (good) lines[i] += report_weight;
+        every = every && good;
+      }
+      if (every) all += report_weight;
+    }
+    for (std::size_t i = 0; i < rated.size(); ++i) {
+      EXPECT_EQ(standing.lines[i],
+                reduced(static_cast<std::int64_t>(lines[i]), outcome_denominator));
+    }
+    EXPECT_EQ(standing.all_lines, reduced(static_cast<std::int64_t>(all), outcome_denominator));
+    EXPECT_GE(all, weight);  // the roll itself is as good as itself
+    ++checked;
+  }
+  EXPECT_GT(checked, 10U);
+  EXPECT_TRUE(wear_level_seen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, RollRatingTest,

@@ -19,11 +19,21 @@ std::vector<Unreachable> unreachable_reasons(const RollTables& tables,
     }
     if (!some_stat_rolled) continue;
     const SumRange range = sum_range(tables, condition.terms);
-    const bool at_least = condition.comparison == LinearCondition::Comparison::at_least;
-    if (at_least && condition.bound > range.highest) {
+    using Comparison = LinearCondition::Comparison;
+    const Comparison comparison = condition.comparison;
+    const bool lower_bound = comparison == Comparison::at_least ||
+                             comparison == Comparison::more_than ||
+                             comparison == Comparison::exactly;
+    const bool upper_bound = comparison == Comparison::at_most ||
+                             comparison == Comparison::less_than ||
+                             comparison == Comparison::exactly;
+    if (lower_bound && !condition.holds_for(range.highest) && condition.bound >= range.highest) {
       reasons.push_back({Unreachable::Reason::above_highest, c, {}, range.highest});
-    } else if (!at_least && condition.bound < range.lowest) {
+    } else if (upper_bound && !condition.holds_for(range.lowest) &&
+               condition.bound <= range.lowest) {
       reasons.push_back({Unreachable::Reason::below_lowest, c, {}, range.lowest});
+    } else if (comparison == Comparison::exactly && chance_weight(tables, {&condition, 1}) == 0) {
+      reasons.push_back({Unreachable::Reason::value_never_taken, c, {}, condition.bound});
     }
   }
   if (reasons.empty()) reasons.push_back({});

@@ -14,8 +14,9 @@ namespace flame::exact {
 struct Unreachable {
   enum class Reason {
     stat_never_rolled,  ///< the kind's pool has no option with `stat`: it always counts 0
-    above_highest,      ///< an "at least" bound above `limit`, the highest sum
-    below_lowest,       ///< an "at most" bound below `limit`, the lowest sum
+    above_highest,      ///< a lower bound (or an exact value) that `limit`, the highest sum, misses
+    below_lowest,       ///< an upper bound (or an exact value) that `limit`, the lowest sum, misses
+    value_never_taken,  ///< an exact value between the lowest and the highest sum that none gives
     not_together,       ///< each condition can be met, but not all in one roll
   };
   Reason reason = Reason::not_together;

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "console/dialogue.hpp"
-#include "console/messages.hpp"
 #include "fuzz_check.hpp"
 #include "option_data/report_orders.hpp"
+#include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
 #include "simulation/random_source.hpp"
 

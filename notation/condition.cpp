@@ -1,32 +1,35 @@
 #include "notation/condition.hpp"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "notation/stat_name.hpp"
 #include "option_data/report_orders.hpp"
-#include "text/blanks.hpp"
+#include "text/particle.hpp"
+#include "text/utf8.hpp"
 #include "text/visible_text.hpp"
 
 namespace flame::notation {
 namespace {
 
+using Comparison = LinearCondition::Comparison;
+
 constexpr std::int64_t millionths = 1'000'000;
-constexpr std::string_view at_least_word = "이상";
-constexpr std::string_view at_most_word = "이하";
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-/// A decimal number in millionths: optional "-" or "+" (when `signed_allowed`), digits,
-/// optionally a point and up to six more digits. Nothing when the text is anything else or too
-/// large.
-std::optional<std::int64_t> parse_millionths(std::string_view text, bool signed_allowed) {
+/// A decimal number in millionths: an optional "-" or "+", digits, optionally a point and up to
+/// six more digits. Nothing when the text is anything else or too large.
+std::optional<std::int64_t> parse_millionths(std::string_view text) {
   bool negative = false;
-  if (signed_allowed && !text.empty() && (text[0] == '-' || text[0] == '+')) {
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
     negative = text[0] == '-';
     text.remove_prefix(1);
   }
@@ -54,162 +57,443 @@ std::optional<std::int64_t> parse_millionths(std::string_view text, bool signed_
   return negative ? -value : value;
 }
 
-/// The start of the number at the end of `text`: digits and points, with a sign before them.
-std::size_t trailing_number_start(std::string_view text) {
-  std::size_t start = text.size();
-  while (start > 0 && (is_digit(text[start - 1]) || text[start - 1] == '.')) --start;
-  if (start < text.size() && start > 0 && (text[start - 1] == '-' || text[start - 1] == '+')) {
-    --start;
-  }
-  return start;
-}
+// ---- Tokens ----------------------------------------------------------------------------------
 
-/// Where a problem with `text` is said: "조건 "...": " or "점수 식 "...": ".
-struct Subject {
-  std::string_view what;  // "조건" or "점수 식"
-  std::string_view text;
-  [[nodiscard]] std::string of() const {
-    return std::string(what) + " " + quoted_visibly(text) + ": ";
-  }
+enum class TokenKind {
+  number,     ///< digits with a point, a sign or both: "142", "0.5", "-25"
+  word,       ///< a run of anything else between blanks and symbols: a stat's name or a part of it
+  plus,       ///< "+"
+  times,      ///< "*", "×", or an "x" that stands between a weight and a stat
+  percent,    ///< "%"
+  separator,  ///< "," or "그리고"
+  symbol,     ///< a comparison written with symbols: ">=", "≥", "<=", "≤", ">", "<", "="
+  letters,    ///< a comparison written as a word: 이상, 이하, 초과, 미만
+  other,      ///< a symbol that has no place in a condition
 };
 
-std::optional<WeightedSum> parse_terms(std::string_view sum, const Subject& subject,
-                                       std::string& problem) {
-  WeightedSum terms;
-  std::int64_t weight_sum = 0;
-  for (;;) {
-    const std::size_t plus = sum.find('+');
-    const std::string_view term = trim_blanks(sum.substr(0, plus));
-    if (term.empty()) {
-      problem = subject.of() + "빈 항이 있습니다.";
-      return std::nullopt;
+struct Token {
+  TokenKind kind = TokenKind::other;
+  std::string_view text;
+  Comparison comparison = Comparison::at_least;  ///< with `symbol` and `letters`
+};
+
+struct ComparisonText {
+  std::string_view text;
+  Comparison comparison;
+};
+
+/// Symbols before the shorter ones they start with.
+constexpr std::array<ComparisonText, 7> comparison_symbols = {{
+    {">=", Comparison::at_least},
+    {"≥", Comparison::at_least},
+    {"<=", Comparison::at_most},
+    {"≤", Comparison::at_most},
+    {">", Comparison::more_than},
+    {"<", Comparison::less_than},
+    {"=", Comparison::exactly},
+}};
+
+constexpr std::array<ComparisonText, 4> comparison_words = {{
+    {"이상", Comparison::at_least},
+    {"이하", Comparison::at_most},
+    {"초과", Comparison::more_than},
+    {"미만", Comparison::less_than},
+}};
+
+constexpr std::string_view and_word = "그리고";
+constexpr std::string_view condition_subject = "조건";
+constexpr std::string_view times_sign = "×";
+
+/// Whether a word starts at the front of `text`: a comparison word or "그리고" glued to what
+/// follows ("이상그리고") still stands apart.
+std::optional<Token> word_at_front(std::string_view text) {
+  for (const ComparisonText& word : comparison_words) {
+    if (text.starts_with(word.text)) {
+      return Token{TokenKind::letters, text.substr(0, word.text.size()), word.comparison};
     }
-    // A weight stands before the name, with or without "*" between them.
-    const std::size_t star = term.find('*');
-    std::size_t weight_end = star;
-    if (star == std::string_view::npos) {
-      weight_end = 0;
-      while (weight_end < term.size() && (is_digit(term[weight_end]) || term[weight_end] == '.')) {
-        ++weight_end;
-      }
-    }
-    std::int64_t weight = millionths;
-    const std::string_view weight_text = trim_blanks(term.substr(0, weight_end));
-    if (star != std::string_view::npos || !weight_text.empty()) {
-      const std::optional<std::int64_t> parsed = parse_millionths(weight_text, false);
-      if (!parsed) {
-        problem = subject.of() + "가중치 " + quoted_visibly(weight_text) +
-                  "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 1억 이하).";
-        return std::nullopt;
-      }
-      weight = *parsed;
-    }
-    const std::string_view stat_text =
-        trim_blanks(term.substr(star == std::string_view::npos ? weight_end : star + 1));
-    if (stat_text.empty()) {
-      problem = subject.of() + "항 " + quoted_visibly(term) + "에 능력치가 없습니다.";
-      return std::nullopt;
-    }
-    const std::optional<std::string_view> stat = find_stat(stat_text);
-    if (!stat) {
-      problem = subject.of() + unknown_stat_message(stat_text);
-      return std::nullopt;
-    }
-    terms.emplace_back(*stat, weight);
-    weight_sum += weight;
-    if (weight_sum > max_condition_number * millionths) {
-      problem = subject.of() + "가중치 합이 1억을 넘습니다.";
-      return std::nullopt;
-    }
-    if (plus == std::string_view::npos) return terms;
-    sum.remove_prefix(plus + 1);
   }
+  if (text.starts_with(and_word))
+    return Token{TokenKind::separator, text.substr(0, and_word.size())};
+  return std::nullopt;
 }
 
-/// Why a text without a comparison is no condition.
-std::string missing_comparison(std::string_view text, const Subject& subject) {
-  if (text.find('>') != std::string_view::npos || text.find('<') != std::string_view::npos) {
-    return subject.of() + "> 나 < 만으로는 비교가 안 됩니다. >= 또는 <= 를 쓰세요.";
+/// The length of the symbol at the front of `text` that ends a word, or 0.
+std::size_t symbol_length(std::string_view text) {
+  if (text.empty()) return 0;
+  if (std::string_view("+*%,.<>=-").find(text[0]) != std::string_view::npos) return 1;
+  for (const std::string_view symbol : {times_sign, std::string_view("≥"), std::string_view("≤")}) {
+    if (text.starts_with(symbol)) return symbol.size();
   }
-  std::string ignored;
-  if (const std::optional<WeightedSum> terms = parse_terms(text, subject, ignored)) {
-    // A sum with nothing after it: a shell took ">=N" for a redirection (and may have made a
-    // file of that name).
-    const std::string sum(trim_blanks(text));
-    return subject.of() + "비교와 값이 없습니다. 셸이 > 나 < 를 리디렉션으로 가져갔을 수 " +
-           "있습니다: \"" + sum + ">=N\"처럼 따옴표로 묶거나, 따옴표 없이 " + sum +
-           "N이상 (또는 N이하)처럼 쓰세요.";
-  }
-  return subject.of() + ">=, <=, 이상, 이하 가운데 어느 비교도 없습니다.";
+  return 0;
 }
+
+/// Splits a text into tokens. Never fails: what has no place in a condition becomes `other`.
+std::vector<Token> tokenize(std::string_view text) {
+  std::vector<Token> tokens;
+  std::size_t at = 0;
+  const auto push = [&](TokenKind kind, std::size_t length, Comparison comparison = {}) {
+    tokens.push_back({kind, text.substr(at, length), comparison});
+    at += length;
+  };
+  while (at < text.size()) {
+    const std::string_view rest = text.substr(at);
+    const char c = rest[0];
+    if (is_blank(c)) {
+      ++at;
+      continue;
+    }
+    const bool signed_number =
+        (c == '-' || c == '+') && rest.size() > 1 && is_digit(rest[1]) &&
+        (c == '-' || tokens.empty() || tokens.back().kind == TokenKind::symbol);
+    if (is_digit(c) || signed_number || (c == '.' && rest.size() > 1 && is_digit(rest[1]))) {
+      std::size_t length = signed_number ? 1 : 0;
+      while (length < rest.size() && (is_digit(rest[length]) || rest[length] == '.')) ++length;
+      push(TokenKind::number, length);
+      continue;
+    }
+    const auto symbol = std::find_if(comparison_symbols.begin(), comparison_symbols.end(),
+                                     [&](const auto& s) { return rest.starts_with(s.text); });
+    if (symbol != comparison_symbols.end()) {
+      push(TokenKind::symbol, symbol->text.size(), symbol->comparison);
+      continue;
+    }
+    if (c == '+' || c == '*' || c == '%' || c == ',') {
+      const TokenKind kind = c == '+'   ? TokenKind::plus
+                             : c == '*' ? TokenKind::times
+                             : c == '%' ? TokenKind::percent
+                                        : TokenKind::separator;
+      push(kind, 1);
+      continue;
+    }
+    if (rest.starts_with(times_sign)) {
+      push(TokenKind::times, times_sign.size());
+      continue;
+    }
+    if (symbol_length(rest) > 0) {
+      push(TokenKind::other, symbol_length(rest));
+      continue;
+    }
+    if (const std::optional<Token> word = word_at_front(rest)) {
+      push(word->kind, word->text.size(), word->comparison);
+      continue;
+    }
+    // A word: up to a blank, a digit, a symbol, or a comparison word glued to its end.
+    std::size_t length = 0;
+    while (length < rest.size() && !is_blank(rest[length]) && !is_digit(rest[length]) &&
+           symbol_length(rest.substr(length)) == 0 &&
+           (length == 0 || !word_at_front(rest.substr(length)))) {
+      const std::optional<utf8::Decoded> decoded = utf8::decode_front(rest.substr(length));
+      length += decoded ? decoded->length : 1;
+    }
+    push(TokenKind::word, length);
+  }
+  return tokens;
+}
+
+bool is_times_letter(std::string_view text) { return text == "x" || text == "X"; }
+
+// ---- Reading ---------------------------------------------------------------------------------
+
+/// A weighted sum read from tokens, then a comparison, for one or several conditions.
+class Reader {
+ public:
+  Reader(std::string_view text, std::string_view what) : text_(text), what_(what) {
+    tokens_ = tokenize(text);
+  }
+
+  [[nodiscard]] bool at_end() const { return next_ == tokens_.size(); }
+
+  /// Reads a weighted sum of stats, up to what cannot continue it.
+  std::optional<WeightedSum> sum(std::string& problem) {
+    start_ = next_;
+    WeightedSum terms;
+    std::int64_t weight_sum = 0;
+    for (;;) {
+      std::optional<std::pair<std::string_view, std::int64_t>> term = read_term(problem);
+      if (!term) return std::nullopt;
+      terms.push_back(*term);
+      weight_sum += term->second;
+      if (weight_sum > max_condition_number * millionths) {
+        problem = subject() + "가중치 합이 1억을 넘습니다.";
+        return std::nullopt;
+      }
+      if (!is(TokenKind::plus)) return terms;
+      ++next_;
+    }
+  }
+
+  /// Reads a comparison with its bound after a sum: `>= N`, `N 이상`.
+  std::optional<LinearCondition> comparison(WeightedSum terms, std::string& problem) {
+    LinearCondition condition{std::move(terms)};
+    std::optional<Comparison> symbol;
+    if (is(TokenKind::symbol)) symbol = tokens_[next_++].comparison;
+    if (!symbol && is(TokenKind::letters)) {
+      problem = subject() + "비교 앞에 값이 없습니다.";
+      return std::nullopt;
+    }
+    if (!symbol && !at_end() && !is(TokenKind::number)) {
+      problem = unexpected();
+      return std::nullopt;
+    }
+    if (!is(TokenKind::number)) {
+      problem = missing_bound(symbol.has_value());
+      return std::nullopt;
+    }
+    const Token bound_token = tokens_[next_++];
+    const bool percent = is(TokenKind::percent);
+    if (percent) ++next_;
+    if (symbol && (is(TokenKind::symbol) || is(TokenKind::letters))) {
+      problem = subject() + "비교가 둘 이상 있습니다.";
+      return std::nullopt;
+    }
+    if (symbol) {
+      condition.comparison = *symbol;
+    } else if (is(TokenKind::letters)) {
+      condition.comparison = tokens_[next_++].comparison;
+    } else {
+      problem = missing_comparison();
+      return std::nullopt;
+    }
+    const std::optional<std::int64_t> bound = parse_millionths(bound_token.text);
+    if (!bound) {
+      problem = subject() + "값 " + quoted_visibly(bound_token.text) +
+                std::string(particle_after(bound_token.text, Particle::i_ga)) +
+                " 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 절댓값 1억 이하).";
+      return std::nullopt;
+    }
+    const bool all_percent_marked =
+        std::all_of(condition.terms.begin(), condition.terms.end(),
+                    [](const auto& term) { return is_percent_marked(term.first); });
+    if (percent && !all_percent_marked) {
+      problem = subject() +
+                "값에 % 를 붙였지만, % 는 올스탯, 보스 몬스터 공격 시 데미지, 데미지에만 붙습니다.";
+      return std::nullopt;
+    }
+    condition.bound = *bound;
+    return condition;
+  }
+
+  /// Passes over a "," or "그리고" between conditions; true when one was there.
+  bool separator() {
+    if (!is(TokenKind::separator)) return false;
+    ++next_;
+    return true;
+  }
+
+  /// The text read since the last `sum` began.
+  [[nodiscard]] std::string_view read_text() const {
+    if (start_ >= tokens_.size()) return {};
+    const Token& last = tokens_[std::max(next_, start_ + 1) - 1];
+    const char* begin = tokens_[start_].text.data();
+    return {begin, static_cast<std::size_t>(last.text.data() + last.text.size() - begin)};
+  }
+
+  /// Where a problem with the text being read is said: "조건 "...": ".
+  [[nodiscard]] std::string subject() const {
+    const std::size_t end = std::min(tokens_.size(), next_ + 1);
+    std::string_view shown = text_;
+    // A score is one sum: it is shown whole. Of several conditions, the one being read is shown.
+    if (what_ == condition_subject && start_ < tokens_.size()) {
+      const char* begin = tokens_[start_].text.data();
+      const Token& last = tokens_[std::max(end, start_ + 1) - 1];
+      shown = {begin, static_cast<std::size_t>(last.text.data() + last.text.size() - begin)};
+    }
+    return std::string(what_) + " " + quoted_visibly(shown) + ": ";
+  }
+
+  /// Says what stands where a sum should have ended.
+  [[nodiscard]] std::string unexpected() const {
+    const std::string_view text = tokens_[next_].text;
+    if (tokens_[next_].kind == TokenKind::symbol || tokens_[next_].kind == TokenKind::letters) {
+      return subject() + "비교가 있습니다. 점수 식은 STR+0.1*DEX 처럼 가중 합만 씁니다.";
+    }
+    return subject() + quoted_visibly(text) + std::string(particle_after(text, Particle::i_ga)) +
+           " 올 자리가 아닙니다. 항은 + 로 잇습니다.";
+  }
+
+ private:
+  [[nodiscard]] bool is(TokenKind kind) const {
+    return next_ < tokens_.size() && tokens_[next_].kind == kind;
+  }
+
+  /// A stat's name from the words at `next_`: the most words that name a stat together, or, for
+  /// a name followed by "x" and a weight, the words without that "x". Nothing when no words
+  /// there name a stat; `words` then tells how many words were tried.
+  std::optional<std::string_view> read_name(std::size_t& words, bool& times_follows) {
+    // Words are tried together up to the length of the longest name with a blank between
+    // every two letters, and no further.
+    constexpr std::size_t longest_name = 96;
+    std::size_t count = 0;
+    std::size_t length_tried = 0;
+    while (next_ + count < tokens_.size() && tokens_[next_ + count].kind == TokenKind::word &&
+           (count == 0 || length_tried + tokens_[next_ + count].text.size() <= longest_name)) {
+      length_tried += tokens_[next_ + count].text.size();
+      ++count;
+    }
+    words = count;
+    times_follows = false;
+    for (std::size_t length = count; length > 0; --length) {
+      std::string joined;
+      for (std::size_t i = 0; i < length; ++i) joined += tokens_[next_ + i].text;
+      if (const std::optional<std::string_view> stat = find_stat(joined)) {
+        next_ += length;
+        return stat;
+      }
+      // "공격력x4": a name with an "x" glued to it, a weight after.
+      const std::size_t after = next_ + length;
+      const bool number_after = after < tokens_.size() && tokens_[after].kind == TokenKind::number;
+      if (number_after && joined.size() > 1 && is_times_letter(joined.substr(joined.size() - 1))) {
+        if (const std::optional<std::string_view> stat =
+                find_stat(std::string_view(joined).substr(0, joined.size() - 1))) {
+          next_ += length;
+          times_follows = true;
+          return stat;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  /// A weight: a number without a sign, in millionths.
+  std::optional<std::int64_t> weight(const Token& token, std::string& problem) const {
+    const std::optional<std::int64_t> weight =
+        token.text.starts_with('-') ? std::nullopt : parse_millionths(token.text);
+    if (!weight) {
+      problem = subject() + "가중치 " + quoted_visibly(token.text) +
+                std::string(particle_after(token.text, Particle::i_ga)) +
+                " 올바른 수가 아닙니다 (0 이상, 소수점 아래 여섯 자리까지, 1억 이하).";
+    }
+    return weight;
+  }
+
+  /// One term: `W STAT`, `W*STAT`, `WxSTAT`, `STAT`, `STAT*W`, `STATxW`.
+  std::optional<std::pair<std::string_view, std::int64_t>> read_term(std::string& problem) {
+    std::optional<std::int64_t> weight_before;
+    if (is(TokenKind::number)) {
+      weight_before = weight(tokens_[next_++], problem);
+      if (!weight_before) return std::nullopt;
+      if (is(TokenKind::times)) {
+        ++next_;
+      } else if (is(TokenKind::word) && is_times_letter(tokens_[next_].text)) {
+        ++next_;  // "4 x 공격력"
+      } else if (is(TokenKind::word) && is_times_letter(tokens_[next_].text.substr(0, 1))) {
+        // "4x공격력": the "x" starts the word after the weight, unless the word is a name itself.
+        Token& word = tokens_[next_];
+        if (!find_stat(word.text) && find_stat(word.text.substr(1))) word.text.remove_prefix(1);
+      }
+    }
+    if (!is(TokenKind::word)) {
+      if (next_ == tokens_.size() || is(TokenKind::plus)) {
+        problem =
+            subject() + (weight_before ? "가중치 뒤에 능력치가 없습니다." : "빈 항이 있습니다.");
+      } else if (!weight_before && is(TokenKind::times)) {
+        problem = subject() + "가중치 \"\"가 올바른 수가 아닙니다 (곱하기 앞에 수가 없습니다).";
+      } else if (weight_before) {
+        problem = subject() + "가중치 뒤에 능력치가 없습니다.";
+      } else {
+        problem = subject() + "빈 항이 있습니다.";
+      }
+      return std::nullopt;
+    }
+    std::size_t words = 0;
+    bool times_follows = false;
+    const std::size_t first_word = next_;
+    const std::optional<std::string_view> stat = read_name(words, times_follows);
+    if (!stat) {
+      const char* begin = tokens_[first_word].text.data();
+      const Token& last = tokens_[first_word + words - 1];
+      const std::string_view name(
+          begin, static_cast<std::size_t>(last.text.data() + last.text.size() - begin));
+      problem = subject() + unknown_stat_message(name);
+      return std::nullopt;
+    }
+    if (times_follows || is(TokenKind::times) ||
+        (is(TokenKind::word) && is_times_letter(tokens_[next_].text))) {
+      if (!times_follows) ++next_;
+      if (weight_before || !is(TokenKind::number)) {
+        problem = subject() + (weight_before ? "가중치가 능력치 앞뒤에 모두 있습니다."
+                                             : "곱하기 뒤에 가중치가 없습니다.");
+        return std::nullopt;
+      }
+      const std::optional<std::int64_t> after = weight(tokens_[next_++], problem);
+      if (!after) return std::nullopt;
+      return std::pair{*stat, *after};
+    }
+    return std::pair{*stat, weight_before.value_or(millionths)};
+  }
+
+  /// Why a sum has no bound after it.
+  [[nodiscard]] std::string missing_bound(bool symbol) const {
+    if (symbol && !at_end()) {
+      const std::string_view text = tokens_[next_].text;
+      return subject() + "값 " + quoted_visibly(text) +
+             std::string(particle_after(text, Particle::i_ga)) + " 올바른 수가 아닙니다.";
+    }
+    if (symbol) return subject() + "비교 뒤에 값이 없습니다.";
+    if (at_end()) {
+      // A sum with nothing after it: a shell took ">=N" for a redirection (and may have made a
+      // file of that name).
+      const std::string sum(read_text());
+      return subject() + "비교와 값이 없습니다. 셸이 > 나 < 를 리디렉션으로 가져갔을 수 " +
+             "있습니다: \"" + sum + ">=N\"처럼 따옴표로 묶거나, 따옴표 없이 " + sum +
+             "N이상 (또는 N이하)처럼 쓰세요.";
+    }
+    return missing_comparison();
+  }
+
+  [[nodiscard]] std::string missing_comparison() const {
+    return subject() +
+           "비교가 없습니다. 값 뒤에 이상, 이하, 초과, 미만을 쓰거나, 값 앞에 >=, <=, >, <, = 를 "
+           "쓰세요.";
+  }
+
+  std::string_view text_;
+  std::string_view what_;
+  std::vector<Token> tokens_;
+  std::size_t next_ = 0;
+  std::size_t start_ = 0;
+};
 
 }  // namespace
 
-std::optional<LinearCondition> parse_condition(std::string_view text, std::string& problem) {
-  const Subject subject{"조건", text};
-  const std::string_view trimmed = trim_blanks(text);
-  LinearCondition condition;
-  std::string_view sum;
-  std::string_view bound_text;
-  const std::size_t at_least = trimmed.find(">=");
-  const std::size_t at_most = trimmed.find("<=");
-  const std::size_t comparison = std::min(at_least, at_most);
-  if (comparison != std::string_view::npos) {
-    condition.comparison = comparison == at_least ? LinearCondition::Comparison::at_least
-                                                  : LinearCondition::Comparison::at_most;
-    sum = trimmed.substr(0, comparison);
-    bound_text = trim_blanks(trimmed.substr(comparison + 2));
-    if (bound_text.find(">=") != std::string_view::npos ||
-        bound_text.find("<=") != std::string_view::npos) {
-      problem = subject.of() + "비교가 둘 이상 있습니다.";
+std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_view text,
+                                                                   std::string& problem) {
+  Reader reader(text, condition_subject);
+  std::vector<exact::GivenCondition> conditions;
+  do {
+    std::optional<WeightedSum> terms = reader.sum(problem);
+    if (!terms) return std::nullopt;
+    std::optional<LinearCondition> condition = reader.comparison(std::move(*terms), problem);
+    if (!condition) return std::nullopt;
+    conditions.push_back({std::string(reader.read_text()), std::move(*condition)});
+    if (reader.separator() && reader.at_end()) {
+      problem = "조건 " + quoted_visibly(text) + ": 마지막 조건 뒤에 잇는 말만 있습니다.";
       return std::nullopt;
     }
-  } else if (trimmed.ends_with(at_least_word) || trimmed.ends_with(at_most_word)) {
-    condition.comparison = trimmed.ends_with(at_least_word) ? LinearCondition::Comparison::at_least
-                                                            : LinearCondition::Comparison::at_most;
-    const std::string_view rest =
-        trim_blanks(trimmed.substr(0, trimmed.size() - at_least_word.size()));
-    const std::size_t percent = rest.ends_with('%') ? 1 : 0;
-    const std::size_t start = trailing_number_start(rest.substr(0, rest.size() - percent));
-    sum = rest.substr(0, start);
-    bound_text = rest.substr(start);
-  } else {
-    problem = missing_comparison(trimmed, subject);
-    return std::nullopt;
-  }
+  } while (!reader.at_end());
+  return conditions;
+}
 
-  const std::optional<WeightedSum> terms = parse_terms(sum, subject, problem);
-  if (!terms) return std::nullopt;
-  condition.terms = *terms;
-
-  const bool percent = bound_text.ends_with('%');
-  if (percent) bound_text.remove_suffix(1);
-  const std::optional<std::int64_t> bound = parse_millionths(trim_blanks(bound_text), true);
-  if (!bound) {
-    problem = subject.of() + "값 " + quoted_visibly(bound_text) +
-              "이(가) 올바른 수가 아닙니다 (소수점 아래 여섯 자리까지, 절댓값 1억 이하).";
+std::optional<LinearCondition> parse_condition(std::string_view text, std::string& problem) {
+  std::optional<std::vector<exact::GivenCondition>> conditions = parse_conditions(text, problem);
+  if (!conditions) return std::nullopt;
+  if (conditions->size() != 1) {
+    problem = "조건 " + quoted_visibly(text) + ": 조건이 하나가 아니라 " +
+              std::to_string(conditions->size()) + "개입니다.";
     return std::nullopt;
   }
-  const bool all_percent_marked =
-      std::all_of(condition.terms.begin(), condition.terms.end(),
-                  [](const auto& term) { return is_percent_marked(term.first); });
-  if (percent && !all_percent_marked) {
-    problem = subject.of() +
-              "값에 % 를 붙였지만, % 는 올스탯, 보스 몬스터 공격 시 데미지, 데미지에만 붙습니다.";
-    return std::nullopt;
-  }
-  condition.bound = *bound;
-  return condition;
+  return std::move(conditions->front().condition);
 }
 
 std::optional<WeightedSum> parse_score(std::string_view text, std::string& problem) {
-  const Subject subject{"점수 식", text};
-  if (text.find_first_of("<>") != std::string_view::npos || text.ends_with(at_least_word) ||
-      text.ends_with(at_most_word)) {
-    problem = subject.of() + "비교가 있습니다. 점수 식은 STR+0.1*DEX 처럼 가중 합만 씁니다.";
+  Reader reader(text, "점수 식");
+  std::optional<WeightedSum> terms = reader.sum(problem);
+  if (!terms) return std::nullopt;
+  if (!reader.at_end()) {
+    problem = reader.unexpected();
     return std::nullopt;
   }
-  return parse_terms(trim_blanks(text), subject, problem);
+  return terms;
 }
 
 }  // namespace flame::notation

@@ -78,6 +78,107 @@ INSTANTIATE_TEST_SUITE_P(
                       at_least,
                       20'000'000}));
 
+// The forms players write, each read as its plain form.
+struct SameForms {
+  std::string plain;
+  std::vector<std::string> forms;
+};
+
+TEST(ConditionFormsTest, EachFormMeansItsPlainForm) {
+  const SameForms table[] = {
+      {"4*공격력>=100",
+       {"4×공격력>=100", "4x공격력>=100", "4X공격력>=100", "4공격력>=100", "4 * 공격력 >= 100",
+        "4 x 공격력 >= 100", "공격력*4>=100", "공격력×4>=100", "공격력x4>=100", "공격력 x 4 >= 100",
+        "공격력 * 4 >= 100", "4공격력100이상", "공격력x4 100 이상", "4 공 >= 100", "공격x4>=100"}},
+      {"DEX*2>=10", {"2xDEX>=10", "DEXx2>=10", "DEX x2>=10", "2덱스>=10", "민첩x2>=10"}},
+      {"STR+0.5*DEX>=60", {"STR + 0.5 DEX >= 60", "힘+0.5덱스60이상", "STR+DEX*0.5≥60"}},
+      {"공격력>=108", {"공격력 108 이상", "공격력≥108", "공108이상", "공격 108이상"}},
+      {"공격력<=108", {"공격력108이하", "공격력 ≤ 108"}},
+      {"공격력>108", {"공격력 108 초과", "공격력108초과"}},
+      {"공격력<108", {"공격력 108 미만", "공격력108미만"}},
+      {"보스 몬스터 공격 시 데미지>=12%", {"보공12%이상", "보스뎀 >= 12", "보공 12 % 이상"}},
+      {"최대 HP>=3000", {"HP3000이상", "체력>=3000", "hp 3000 이상"}},
+      {"최대 MP>=3000", {"MP3000이상", "마나>=3000"}},
+      {"착용 레벨 감소<=-5", {"착감-5이하", "렙감 <= -5"}},
+      {"올스탯>=6%", {"올스6%이상", "올스 6 이상"}},
+      {"INT+LUK>=10", {"인트+럭>=10", "지력+운10이상"}},
+      {"마력+방어력+이동속도+점프력+데미지>=1",
+       {"마+방+이속+점프+뎀>=1", "마공+방어+이속+점프+뎀 1 이상"}},
+  };
+  for (const SameForms& row : table) {
+    std::string problem;
+    const std::optional<LinearCondition> plain = parse_condition(row.plain, problem);
+    ASSERT_TRUE(plain) << row.plain << ": " << problem;
+    for (const std::string& form : row.forms) {
+      const std::optional<LinearCondition> read = parse_condition(form, problem);
+      ASSERT_TRUE(read) << form << ": " << problem;
+      EXPECT_EQ(read->terms, plain->terms) << form;
+      EXPECT_EQ(read->comparison, plain->comparison) << form;
+      EXPECT_EQ(read->bound, plain->bound) << form;
+    }
+  }
+}
+
+TEST(ConditionFormsTest, ComparisonsAreStrictOrNot) {
+  std::string problem;
+  const struct {
+    std::string text;
+    LinearCondition::Comparison comparison;
+  } table[] = {
+      {"STR>=5", at_least},
+      {"STR<=5", at_most},
+      {"STR>5", LinearCondition::Comparison::more_than},
+      {"STR<5", LinearCondition::Comparison::less_than},
+      {"STR=5", LinearCondition::Comparison::exactly},
+  };
+  for (const auto& row : table) {
+    const std::optional<LinearCondition> read = parse_condition(row.text, problem);
+    ASSERT_TRUE(read) << row.text << ": " << problem;
+    EXPECT_EQ(read->comparison, row.comparison) << row.text;
+    // The comparison as it decides a sum at the bound and on either side of it.
+    const std::int64_t bound = read->bound;
+    const bool at = row.comparison == at_least || row.comparison == at_most ||
+                    row.comparison == LinearCondition::Comparison::exactly;
+    EXPECT_EQ(read->holds_for(bound), at) << row.text;
+    EXPECT_EQ(
+        read->holds_for(bound + 1),
+        row.comparison == at_least || row.comparison == LinearCondition::Comparison::more_than)
+        << row.text;
+    EXPECT_EQ(read->holds_for(bound - 1),
+              row.comparison == at_most || row.comparison == LinearCondition::Comparison::less_than)
+        << row.text;
+  }
+}
+
+TEST(ConditionFormsTest, SeveralConditionsKeepTheirOwnTexts) {
+  const struct {
+    std::string text;
+    std::vector<std::string> conditions;
+  } table[] = {
+      {"공격력142이상 STR50이상", {"공격력142이상", "STR50이상"}},
+      {"공격력 142 이상 그리고 STR 50 이상", {"공격력 142 이상", "STR 50 이상"}},
+      {"공격력>=142,STR>=50", {"공격력>=142", "STR>=50"}},
+      {"공격력>=142 STR + 0.5 DEX >= 60", {"공격력>=142", "STR + 0.5 DEX >= 60"}},
+      {"공격력142이상그리고올스6%이상", {"공격력142이상", "올스6%이상"}},
+      {"보공>=30, 공 > 100 그리고 착감 = -5", {"보공>=30", "공 > 100", "착감 = -5"}},
+  };
+  for (const auto& row : table) {
+    std::string problem;
+    const auto read = parse_conditions(row.text, problem);
+    ASSERT_TRUE(read) << row.text << ": " << problem;
+    std::vector<std::string> texts;
+    for (const exact::GivenCondition& condition : *read) texts.push_back(condition.text);
+    EXPECT_EQ(texts, row.conditions) << row.text;
+    // Each text read alone gives the same condition.
+    for (const exact::GivenCondition& condition : *read) {
+      const std::optional<LinearCondition> alone = parse_condition(condition.text, problem);
+      ASSERT_TRUE(alone) << condition.text << ": " << problem;
+      EXPECT_EQ(alone->terms, condition.condition.terms);
+      EXPECT_EQ(alone->bound, condition.condition.bound);
+    }
+  }
+}
+
 /// A refused condition and a part of the message that must name its problem.
 using BadCase = std::pair<std::string, std::string>;
 
@@ -87,6 +188,10 @@ TEST_P(BadConditionTest, NamesTheProblem) {
   std::string problem;
   EXPECT_FALSE(parse_condition(GetParam().first, problem)) << "accepted " << GetParam().first;
   EXPECT_NE(problem.find(GetParam().second), std::string::npos) << problem;
+  // Particles follow the word; the mechanical forms never show.
+  for (const std::string_view mechanical : {"이(가)", "을(를)", "은(는)", "(으)로"}) {
+    EXPECT_EQ(problem.find(mechanical), std::string::npos) << problem;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,27 +199,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // What an unquoted ">=142" leaves after the shell took it for a redirection.
         BadCase{"공격력", "셸이 > 나 < 를 리디렉션으로 가져갔을 수 있습니다: \"공격력>=N\""},
-        BadCase{"STR>3", "> 나 < 만으로는"}, BadCase{"STR 3", "어느 비교도 없습니다"},
-        BadCase{"STR>=3<=5", "비교가 둘 이상"},
-        BadCase{"힘>=3", "알 수 없는 능력치입니다: \"힘\". 능력치 이름은 flame-odds --help"},
+        // Words apart with no comparison: no shell took anything.
+        BadCase{"공격력 108", "비교가 없습니다. 값 뒤에 이상"}, BadCase{"STR 3", "비교가 없습니다"},
+        BadCase{"STR>=3<=5", "비교가 둘 이상"}, BadCase{"STR>=3이상", "비교가 둘 이상"},
+        BadCase{"STR DEX>=3", "\"DEX\"가 올 자리가 아닙니다"},
+        BadCase{"험>=3", "알 수 없는 능력치입니다: \"험\"."},
         BadCase{"올스텟>=3", "알 수 없는 능력치입니다: \"올스텟\". 혹시: 올스탯?"},
-        BadCase{"공격>=3", "혹시: 공격력, "}, BadCase{"STR>=", "값 \"\""},
-        BadCase{"STR>=abc", "값 \"abc\""}, BadCase{"STR>=1.", "값 \"1.\""},
-        BadCase{"STR>=1.0000001", "값"}, BadCase{"STR>=1000000000", "값"},
+        BadCase{"공겨력>=3", "혹시: 공격력?"}, BadCase{"STR 이상", "비교 앞에 값이 없습니다"},
+        BadCase{"STR>=", "비교 뒤에 값이 없습니다"}, BadCase{"STR>=abc", "값 \"abc\"가 올바른"},
+        BadCase{"STR>=1.", "값 \"1.\"가 올바른"}, BadCase{"STR>=1.0000001", "값"},
+        BadCase{"STR>=1000000000", "값 \"1000000000\"이"},
         // One step past each limit.
-        BadCase{"STR>=100000001", "값 \"100000001\""}, BadCase{"STR>=100000000.000001", "값"},
+        BadCase{"STR>=100000001", "값 \"100000001\"이"}, BadCase{"STR>=100000000.000001", "값"},
         BadCase{"STR>=99999999999999999999999", "값"},
         BadCase{"60000000*STR+40000000.000001*DEX>=3", "가중치 합"},
-        BadCase{"100000001*STR>=3", "가중치 \"100000001\""},
-        // A sign with no digits after it is no number: the sum ends in an empty term.
-        BadCase{"STR+이상", "빈 항"},
+        BadCase{"100000001*STR>=3", "가중치 \"100000001\"이"}, BadCase{"STR+이상", "빈 항"},
         // "%" goes only with a sum of percent-marked stats alone.
         BadCase{"STR+올스탯>=5%", "% 는 올스탯"}, BadCase{"STR+>=3", "빈 항"},
-        BadCase{">=3", "빈 항"}, BadCase{"30이상", "빈 항"},
-        BadCase{"STR+0.5 30이상", "항 \"0.5\"에 능력치가 없습니다"},
-        BadCase{"x*STR>=3", "가중치 \"x\""}, BadCase{"-1*STR>=3", "가중치 \"-1\""},
-        BadCase{"*STR>=3", "가중치 \"\""}, BadCase{"2*3*STR>=3", "\"3*STR\""},
+        BadCase{">=3", "빈 항"}, BadCase{"30이상", "가중치 뒤에 능력치가 없습니다"},
+        BadCase{"STR+0.5 30이상", "가중치 뒤에 능력치가 없습니다"},
+        BadCase{"x*STR>=3", "알 수 없는 능력치입니다: \"x\""},
+        BadCase{"-1*STR>=3", "가중치 \"-1\"이"}, BadCase{"*STR>=3", "가중치 \"\""},
+        BadCase{"2*3*STR>=3", "가중치 뒤에 능력치가 없습니다"},
+        BadCase{"2*STR*3>=3", "앞뒤에 모두"}, BadCase{"STR*>=3", "곱하기 뒤에 가중치가 없습니다"},
         BadCase{"STR>=5%", "% 는 올스탯, 보스 몬스터 공격 시 데미지, 데미지에만"},
+        BadCase{"STR>=5 그리고", "잇는 말만"}, BadCase{"STR>=5 DEX>=5", "조건이 하나가 아니라 2개"},
+        BadCase{"STR-DEX>=5", "올 자리가 아닙니다"},
         BadCase{"60000000*STR+60000000*DEX>=3", "가중치 합"}, BadCase{"\xFF>=3", "\"<0xFF>\""}));
 
 TEST(ScoreTest, ReadsAWeightedSumAlone) {
@@ -129,6 +239,12 @@ TEST(ScoreTest, ReadsAWeightedSumAlone) {
   EXPECT_NE(problem.find("비교가 있습니다"), std::string::npos);
   EXPECT_FALSE(parse_score("STR+", problem));
   EXPECT_FALSE(parse_score("", problem));
+  EXPECT_EQ(parse_score("STR+공격력*4+올스탯*10", problem),
+            (WeightedSum{{"STR", 1'000'000}, {"공격력", 4'000'000}, {"올스탯", 10'000'000}}))
+      << problem;
+  EXPECT_EQ(parse_score("힘 + 4x공 + 0.5 덱스", problem),
+            (WeightedSum{{"STR", 1'000'000}, {"공격력", 4'000'000}, {"DEX", 500'000}}))
+      << problem;
 }
 
 TEST(StatNameTest, CaseAndBlanksAreFree) {
@@ -136,13 +252,18 @@ TEST(StatNameTest, CaseAndBlanksAreFree) {
   EXPECT_EQ(find_stat("최대hp"), "최대 HP");
   EXPECT_EQ(find_stat(" 최 대 H P "), "최대 HP");
   EXPECT_EQ(find_stat("착용레벨감소"), "착용 레벨 감소");
-  EXPECT_FALSE(find_stat("공격"));
+  EXPECT_EQ(find_stat("공격"), "공격력");
+  EXPECT_EQ(find_stat("보 공"), "보스 몬스터 공격 시 데미지");
+  EXPECT_FALSE(find_stat("공격력력"));
   EXPECT_FALSE(find_stat(""));
   EXPECT_FALSE(find_stat("STR\xFF"));
   EXPECT_EQ(nearest_stats("올스텟"), std::vector<std::string_view>{"올스탯"});
   EXPECT_EQ(nearest_stats("데미"),
             (std::vector<std::string_view>{"보스 몬스터 공격 시 데미지", "데미지"}));
-  EXPECT_TRUE(nearest_stats("힘").empty());
+  EXPECT_TRUE(nearest_stats("험").empty());
+  // Short names are suggested by the stat they stand for, once.
+  EXPECT_EQ(nearest_stats("보스뎀지"), std::vector<std::string_view>{"보스 몬스터 공격 시 데미지"});
+  EXPECT_EQ(nearest_stats("인"), std::vector<std::string_view>{"INT"});
   // Nothing comes near an empty name, though it is a part of every name.
   EXPECT_TRUE(nearest_stats("").empty());
   EXPECT_TRUE(nearest_stats("  ").empty());
@@ -188,9 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportLineCase{"STR : +12345678", std::nullopt, "일곱 자리까지"},
                       ReportLineCase{"STR : +9999999", ReportLine{"STR", 9'999'999}, ""},
                       ReportLineCase{"STR : -0009999", ReportLine{"STR", -9'999}, ""},
-                      ReportLineCase{" : +5", std::nullopt,
-                                     "알 수 없는 능력치입니다: \"\". 능력치 이름은"},
-                      ReportLineCase{"힘 : +5", std::nullopt, "알 수 없는 능력치입니다: \"힘\""}));
+                      ReportLineCase{" : +5", std::nullopt, "알 수 없는 능력치입니다: \"\"."},
+                      ReportLineCase{"험 : +5", std::nullopt, "알 수 없는 능력치입니다: \"험\""}));
 
 TEST(ReportTest, ReadsLinesOnceEach) {
   std::string problem;

@@ -49,12 +49,27 @@ std::size_t edit_distance(const std::u32string& a, const std::u32string& b) {
   return row[b.size()];
 }
 
+/// Every name a stat is known by: its own text, then the short names players use for it.
+std::vector<std::pair<std::u32string, std::string_view>> known_names() {
+  std::vector<std::pair<std::u32string, std::string_view>> known;
+  for (const std::string_view stat : stat::names) known.emplace_back(comparable(stat), stat);
+  for (const StatAlias& alias : stat_aliases) {
+    known.emplace_back(comparable(alias.alias), alias.stat);
+  }
+  return known;
+}
+
+const std::vector<std::pair<std::u32string, std::string_view>>& names_known() {
+  static const std::vector<std::pair<std::u32string, std::string_view>> known = known_names();
+  return known;
+}
+
 }  // namespace
 
 std::optional<std::string_view> find_stat(std::string_view name) {
   const std::u32string wanted = comparable(name);
-  for (const std::string_view stat : stat::names) {
-    if (comparable(stat) == wanted) return stat;
+  for (const auto& [known, stat] : names_known()) {
+    if (known == wanted) return stat;
   }
   return std::nullopt;
 }
@@ -65,8 +80,7 @@ std::vector<std::string_view> nearest_stats(std::string_view name) {
   const std::u32string wanted = comparable(name);
   if (wanted.empty() || wanted.size() > longest_compared) return {};
   std::vector<std::pair<std::size_t, std::string_view>> near;  // (distance, stat)
-  for (const std::string_view stat : stat::names) {
-    const std::u32string candidate = comparable(stat);
+  for (const auto& [candidate, stat] : names_known()) {
     const std::size_t distance = edit_distance(wanted, candidate);
     const bool part = candidate.find(wanted) != std::u32string::npos;
     // A letter or two off, fewer than half of the name; or a part of the name.
@@ -77,14 +91,17 @@ std::vector<std::string_view> nearest_stats(std::string_view name) {
   std::stable_sort(near.begin(), near.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string_view> result;
-  for (std::size_t i = 0; i < near.size() && i < 3; ++i) result.push_back(near[i].second);
+  for (const auto& [distance, stat] : near) {
+    if (result.size() == 3) break;
+    if (std::find(result.begin(), result.end(), stat) == result.end()) result.push_back(stat);
+  }
   return result;
 }
 
 std::string unknown_stat_message(std::string_view name) {
   std::string message = "알 수 없는 능력치입니다: " + quoted_visibly(name) + ".";
   const std::vector<std::string_view> near = nearest_stats(name);
-  if (near.empty()) return message + " 능력치 이름은 flame-odds --help 에 있습니다.";
+  if (near.empty()) return message;
   message += " 혹시:";
   const char* separator = " ";
   for (const std::string_view stat : near) {

@@ -107,6 +107,26 @@ std::uint64_t small_quotient(const BigUnsigned& a, const BigUnsigned& b) {
   return quotient;
 }
 
+BigUnsigned quotient(const BigUnsigned& a, const BigUnsigned& b) {
+  // b doubled until it passes a, then halved back down: each double that still fits under what
+  // is left of a adds its power of two to the quotient.
+  std::vector<BigUnsigned> doubles{b};
+  std::vector<BigUnsigned> powers{BigUnsigned(1)};
+  while (doubles.back() <= a) {
+    doubles.push_back(doubles.back() + doubles.back());
+    powers.push_back(powers.back() + powers.back());
+  }
+  BigUnsigned rest = a;
+  BigUnsigned result;
+  for (std::size_t i = doubles.size(); i-- > 0;) {
+    if (doubles[i] <= rest) {
+      rest = rest - doubles[i];
+      result = result + powers[i];
+    }
+  }
+  return result;
+}
+
 std::string to_string(const BigFraction& fraction) {
   std::string text = fraction.numerator.to_string();
   if (fraction.denominator != BigUnsigned(1)) text += "/" + fraction.denominator.to_string();

@@ -31,6 +31,9 @@ class BigUnsigned {
 /// floor(a / b) for a quotient below 2^63, and b > 0.
 std::uint64_t small_quotient(const BigUnsigned& a, const BigUnsigned& b);
 
+/// floor(a / b) of any size, for b > 0.
+BigUnsigned quotient(const BigUnsigned& a, const BigUnsigned& b);
+
 /// A fraction of whole numbers of any size.
 struct BigFraction {
   BigUnsigned numerator;

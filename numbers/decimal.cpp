@@ -14,24 +14,33 @@ std::uint64_t scale_of(int exponent) {
   return power<std::uint64_t>(10, static_cast<std::uint64_t>(exponent));
 }
 
-}  // namespace
-
-std::string decimal_text(std::uint64_t scaled, DecimalStyle style, bool negative) {
-  const std::uint64_t scale = scale_of(style.decimals);
-  const std::string whole = std::to_string(scaled / scale);
-  std::string text(negative && scaled != 0 ? "-" : "");
+/// The decimal digits of a scaled whole number as text.
+std::string digits_text(std::string digits, DecimalStyle style, bool negative) {
+  const auto decimals = static_cast<std::size_t>(style.decimals);
+  if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  const std::string whole = digits.substr(0, digits.size() - decimals);
+  std::string text(negative && digits.find_first_not_of('0') != std::string::npos ? "-" : "");
   for (std::size_t i = 0; i < whole.size(); ++i) {
     if (style.grouped && i != 0 && (whole.size() - i) % 3 == 0) text += ',';
     text += whole[i];
   }
-  if (style.decimals == 0) return text;
-  std::string part = std::to_string(scaled % scale);
-  part.insert(0, static_cast<std::size_t>(style.decimals) - part.size(), '0');
+  if (decimals == 0) return text;
+  std::string part = digits.substr(whole.size());
   if (!style.trailing_zeros) {
     while (!part.empty() && part.back() == '0') part.pop_back();
     if (part.empty()) return text;
   }
   return text + "." + part;
+}
+
+}  // namespace
+
+std::string decimal_text(std::uint64_t scaled, DecimalStyle style, bool negative) {
+  return digits_text(std::to_string(scaled), style, negative);
+}
+
+std::string decimal_text(const BigUnsigned& scaled, DecimalStyle style) {
+  return digits_text(scaled.to_string(), style, false);
 }
 
 std::uint64_t scaled_magnitude(const Fraction& fraction, int exponent) {
@@ -51,8 +60,13 @@ std::string decimal_text(const Fraction& fraction, DecimalStyle style) {
   return decimal_text(scaled_magnitude(fraction, style.decimals), style, fraction.numerator < 0);
 }
 
+BigUnsigned big_scaled_magnitude(const BigFraction& fraction, int exponent) {
+  return quotient(fraction.numerator * BigUnsigned(2 * scale_of(exponent)) + fraction.denominator,
+                  fraction.denominator * BigUnsigned(2));
+}
+
 std::string decimal_text(const BigFraction& fraction, DecimalStyle style) {
-  return decimal_text(scaled_magnitude(fraction, style.decimals), style);
+  return decimal_text(big_scaled_magnitude(fraction, style.decimals), style);
 }
 
 std::string grouped(std::uint64_t value) { return decimal_text(value, {.grouped = true}); }

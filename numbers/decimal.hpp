@@ -20,10 +20,15 @@ struct DecimalStyle {
 /// `scaled` / 10^`style.decimals` as text, with "-" before it when `negative` and it is not 0.
 std::string decimal_text(std::uint64_t scaled, DecimalStyle style, bool negative = false);
 
+/// A whole number of any size scaled by 10^`style.decimals`, as text.
+std::string decimal_text(const BigUnsigned& scaled, DecimalStyle style);
+
 /// |`fraction`| * 10^`exponent`, rounded half up: exact, for results below 2^64 (`exponent` 0 to
 /// 18).
 std::uint64_t scaled_magnitude(const Fraction& fraction, int exponent);
 std::uint64_t scaled_magnitude(const BigFraction& fraction, int exponent);
+/// The same for a result of any size.
+BigUnsigned big_scaled_magnitude(const BigFraction& fraction, int exponent);
 
 /// The fraction rounded half away from zero to `style.decimals` places: "0.13", "-1,234.57".
 std::string decimal_text(const Fraction& fraction, DecimalStyle style);

@@ -1,5 +1,7 @@
 #include "odds/command_line.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -9,21 +11,27 @@
 #include "exact/answer.hpp"
 #include "exact/within_uses.hpp"
 #include "notation/condition.hpp"
+#include "notation/price.hpp"
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/json_output.hpp"
 #include "odds/pasted_report.hpp"
+#include "odds/text_format.hpp"
 #include "odds/text_output.hpp"
 #include "option_data/report_orders.hpp"
 #include "program/messages.hpp"
 #include "program/version.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
+#include "text/blanks.hpp"
+#include "text/particle.hpp"
 #include "text/visible_text.hpp"
 #include "text/whole_number.hpp"
 
 namespace flame::odds {
 namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::string_view usage_head =
     "사용법:\n"
@@ -71,27 +79,60 @@ std::string usage() {
   return text;
 }
 
-/// A problem with the command line, followed by the usage.
-std::string with_usage(std::string_view problem) {
-  std::string text(program_prefix);
-  text += problem;
-  text += "\n\n";
-  text += usage();
-  return text;
-}
+/// A problem with the command line or a dialogue's question, said as its face says it.
+class Voice {
+ public:
+  explicit Voice(bool dialogue) : dialogue_(dialogue) {}
 
-/// A problem with a condition, a score or a roll, followed by where to find help.
-std::string with_help(std::string_view problem) {
-  std::string text(program_prefix);
-  text += problem;
-  text += "\n도움말: flame-odds --help\n";
-  return text;
-}
+  /// A problem with how the question is put together: on the command line, followed by the usage.
+  [[nodiscard]] std::string with_usage(std::string_view problem) const {
+    if (dialogue_) return with_help(problem);
+    std::string text(program_prefix);
+    text += problem;
+    text += "\n\n";
+    text += usage();
+    return text;
+  }
 
-/// A refused setting: the question's message, which ends in a period, with the answer instead.
-std::string refused(std::string_view message, std::string_view answer) {
-  message.remove_suffix(1);
-  return with_usage(std::string(message) + ": " + quoted_visibly(answer));
+  /// A problem with a condition, a score, a price or a roll, followed by where to find help.
+  [[nodiscard]] std::string with_help(std::string_view problem) const {
+    std::string text(dialogue_ ? "" : program_prefix);
+    text += problem;
+    text += dialogue_ ? "\n(? 를 입력하면 쓰는 법이 나옵니다)\n" : "\n도움말: flame-odds --help\n";
+    return text;
+  }
+
+  /// A refused setting: the question's message, which ends in a period, with the answer instead.
+  [[nodiscard]] std::string refused(std::string_view message, std::string_view answer) const {
+    message.remove_suffix(1);
+    return with_usage(std::string(message) + ": " + quoted_visibly(answer));
+  }
+
+  [[nodiscard]] bool dialogue() const { return dialogue_; }
+
+ private:
+  bool dialogue_;
+};
+
+/// The setting that a paste's answers to the setting prompts give, when it holds all three;
+/// nothing and no problem when it holds none.
+std::optional<Setting> pasted_setting(const Paste& paste, std::string& problem) {
+  problem.clear();
+  if (!paste.level && !paste.kind && !paste.flame) return std::nullopt;
+  if (!paste.level || !paste.kind || !paste.flame) {
+    problem = "붙여 넣은 화면에 레벨, 아이템 종류, 불꽃 종류의 질문이 모두 있지는 않습니다.";
+    return std::nullopt;
+  }
+  std::string_view level_problem;
+  const std::optional<std::size_t> level_at = read_level(*paste.level, level_problem);
+  const std::optional<EquipmentKind> kind = find_equipment_kind(*paste.kind);
+  const std::optional<FlameKind> flame = find_flame_kind(*paste.flame);
+  if (!level_at || !kind || !flame) {
+    problem = "붙여 넣은 화면의 설정을 읽을 수 없습니다: " + quoted_visibly(*paste.level) + ", " +
+              quoted_visibly(*paste.kind) + ", " + quoted_visibly(*paste.flame) + ".";
+    return std::nullopt;
+  }
+  return Setting{*level_at, *kind, *flame};
 }
 
 /// The arguments, sorted into options and positional arguments.
@@ -102,193 +143,351 @@ struct Arguments {
   bool roll_from_input = false;
   std::optional<std::string_view> score;
   std::optional<std::string_view> uses;
+  std::vector<std::string> prices;  ///< each as given, a price split by the shell joined again
   bool compare = false;
   bool json = false;
 };
 
-std::optional<Arguments> sort_arguments(std::span<const std::string_view> args,
-                                        std::string& problem) {
-  Arguments sorted;
-  bool options_ended = false;
-  bool in_roll = false;  // after --roll, arguments up to the next option are report lines
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    const bool option = !options_ended && arg.starts_with('-') && arg != "-";
-    if (!option) {
-      if (in_roll && arg == "-" && !options_ended) {
-        sorted.roll_from_input = true;
-      } else if (arg == "-" && !options_ended) {
-        problem = with_usage("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
-        return std::nullopt;
-      } else {
-        (in_roll ? sorted.roll_lines : sorted.positional).push_back(arg);
-      }
-      continue;
-    }
-    in_roll = false;
-    const bool takes_value = arg == "--score" || arg == "--uses";
-    if (takes_value && i + 1 == args.size()) {
-      problem = with_usage(std::string(arg) + " 뒤에 값을 주세요.");
-      return std::nullopt;
-    }
-    if (arg == "--") {
-      options_ended = true;
-    } else if (arg == "--json") {
-      sorted.json = true;
-    } else if (arg == "--compare") {
-      sorted.compare = true;
-    } else if (arg == "--roll") {
-      sorted.rate_roll = true;
-      in_roll = true;
-    } else if (arg == "--score") {
-      sorted.score = args[++i];
-    } else if (arg == "--uses") {
-      sorted.uses = args[++i];
-    } else {
-      problem = with_usage("알 수 없는 옵션입니다: " + quoted_visibly(arg));
-      return std::nullopt;
-    }
-  }
-  return sorted;
-}
-
-/// Which combinations of questions the program answers.
-std::optional<std::string> combination_problem(const Arguments& sorted, std::size_t conditions) {
-  if (sorted.compare && (sorted.rate_roll || sorted.score)) {
-    return "--compare 는 조건과만 함께 씁니다.";
-  }
-  if (sorted.compare && conditions == 0) return "--compare 뒤에 비교할 조건을 주세요.";
-  if (sorted.rate_roll && conditions > 0) return "--roll 과 조건은 따로 물어 주세요.";
-  if (sorted.rate_roll && sorted.roll_lines.empty() && !sorted.roll_from_input) {
-    return "--roll 뒤에 결과 줄을 주세요 (또는 - 로 표준 입력에서 읽기).";
-  }
-  if (sorted.rate_roll && sorted.roll_from_input && !sorted.roll_lines.empty()) {
-    return "--roll 뒤에는 결과 줄이나 - 가운데 하나만 주세요.";
-  }
-  if (sorted.score && !sorted.rate_roll && conditions > 0) {
-    return "--score 와 조건은 따로 물어 주세요.";
-  }
-  if (sorted.uses && conditions == 0 && !(sorted.rate_roll && sorted.score)) {
-    return "--uses 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
-  }
-  return std::nullopt;
-}
-
-/// Everything a command line gives, read: what the question kinds are built from.
+/// Everything a command line gives, read: what the question kinds are built from. No setting
+/// when a roll to rate is to bring its own.
 struct ReadArguments {
-  Setting setting;
+  std::optional<Setting> setting;
   std::vector<exact::GivenCondition> conditions;
   std::optional<exact::GivenScore> score;
   std::optional<std::uint64_t> uses;
+  /// Indexed by `FlameKind`; a price given for no flame in particular goes to both.
+  std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices;
 };
 
-std::optional<ReadArguments> read_arguments(const Arguments& sorted, std::size_t setting_count,
-                                            std::string& problem) {
-  ReadArguments read;
-  std::string_view level_problem;
-  const std::optional<std::size_t> level_at = read_level(sorted.positional[0], level_problem);
-  if (!level_at) {
-    problem = refused(messages::level_without_tables, sorted.positional[0]);
-    return std::nullopt;
-  }
-  const std::optional<EquipmentKind> kind = find_equipment_kind(sorted.positional[1]);
-  if (!kind) {
-    problem = refused(messages::unknown_kind, sorted.positional[1]);
-    return std::nullopt;
-  }
-  std::optional<FlameKind> flame = FlameKind::strong;
-  if (!sorted.compare) {
-    flame = find_flame_kind(sorted.positional[2]);
-    if (!flame) {
-      problem = refused(messages::unknown_item, sorted.positional[2]);
-      return std::nullopt;
-    }
-  }
-  read.setting = Setting{*level_at, *kind, *flame};
+/// Reads a question from arguments; in a dialogue, from the words of one line after the setting.
+class QuestionReader {
+ public:
+  QuestionReader(std::istream& in, DialogueLine* dialogue)
+      : in_(in), voice_(dialogue != nullptr), dialogue_(dialogue) {}
 
-  for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
-    std::optional<exact::LinearCondition> condition =
-        notation::parse_condition(sorted.positional[i], problem);
-    if (!condition) {
-      problem = with_help(problem);
-      return std::nullopt;
-    }
-    read.conditions.push_back({std::string(sorted.positional[i]), std::move(*condition)});
-  }
-  if (sorted.score) {
-    std::optional<exact::WeightedSum> score = notation::parse_score(*sorted.score, problem);
-    if (!score) {
-      problem = with_help(problem);
-      return std::nullopt;
-    }
-    read.score = exact::GivenScore{std::string(*sorted.score), std::move(*score)};
-  }
-  if (sorted.uses) {
-    const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
-    const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
-    if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
-      problem = with_usage("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
-                           "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
-      return std::nullopt;
-    }
-    read.uses = static_cast<std::uint64_t>(*value);
-  }
-  return read;
-}
-
-/// The report lines of a roll to rate, from the arguments or, with `--roll -`, from `in`.
-std::optional<exact::RateRollQuestion> roll_question(const Arguments& sorted, ReadArguments read,
-                                                     std::istream& in, std::string& problem) {
-  exact::RateRollQuestion question;
-  question.setting = read.setting;
-  question.lines.assign(sorted.roll_lines.begin(), sorted.roll_lines.end());
-  if (question.lines.empty() && !read_pasted_report(in, question.lines, problem)) {
-    problem = with_help(problem);
-    return std::nullopt;
-  }
-  const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
-  std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, problem);
-  if (!report) {
-    problem = with_help(problem);
-    return std::nullopt;
-  }
-  question.report = std::move(*report);
-  if (read.score) question.score = exact::RollScore{std::move(*read.score), read.uses};
-  return question;
-}
-
-/// The question a command line asks, or nothing and in `problem` what to say about it, in Korean.
-std::optional<exact::Question> parse_question(const Arguments& sorted, std::istream& in,
-                                              std::string& problem) {
-  const std::size_t setting_count = sorted.compare ? 2 : 3;
-  if (sorted.positional.size() < setting_count) {
-    problem =
-        with_usage(sorted.compare ? "레벨과 종류를 주세요." : "레벨, 종류, 불꽃을 모두 주세요.");
-    return std::nullopt;
-  }
-  const std::size_t condition_count = sorted.positional.size() - setting_count;
-  if (const std::optional<std::string> combination = combination_problem(sorted, condition_count)) {
-    problem = with_usage(*combination);
-    return std::nullopt;
-  }
-  std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);
-  if (!read) return std::nullopt;
-  if (sorted.compare) {
-    return exact::CompareQuestion{read->setting.level_at, read->setting.kind,
-                                  std::move(read->conditions), read->uses};
-  }
-  if (sorted.rate_roll) {
-    std::optional<exact::RateRollQuestion> question =
-        roll_question(sorted, std::move(*read), in, problem);
+  /// The question that `args` ask, and whether as JSON; or nothing and in `problem` what to say.
+  std::optional<AskedQuestion> read(std::span<const std::string_view> args, std::string& problem) {
+    const std::optional<Arguments> sorted = sort_arguments(args, problem);
+    if (!sorted) return std::nullopt;
+    std::optional<exact::Question> question = parse_question(*sorted, problem);
     if (!question) return std::nullopt;
-    return std::move(*question);
+    return AskedQuestion{std::move(*question), sorted->json};
   }
-  if (read->score) return exact::ScoreQuestion{read->setting, std::move(*read->score)};
-  if (!read->conditions.empty()) {
-    return exact::ConditionsQuestion{read->setting, std::move(read->conditions), read->uses};
+
+ private:
+  std::optional<Arguments> sort_arguments(std::span<const std::string_view> args,
+                                          std::string& problem) const {
+    Arguments sorted;
+    bool options_ended = false;
+    bool in_roll = false;  // after --roll, arguments up to the next option are report lines
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const std::string_view arg = args[i];
+      // "-25" is a value (a bound, a weight), never an option.
+      const bool number = arg.size() > 1 && (is_digit(arg[1]) || arg[1] == '.');
+      const bool option = !options_ended && arg.starts_with('-') && arg != "-" && !number;
+      if (!option) {
+        if (in_roll && arg == "-" && !options_ended) {
+          sorted.roll_from_input = true;
+        } else if (arg == "-" && !options_ended) {
+          problem =
+              voice_.with_usage("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
+          return std::nullopt;
+        } else {
+          (in_roll ? sorted.roll_lines : sorted.positional).push_back(arg);
+        }
+        continue;
+      }
+      in_roll = false;
+      const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price";
+      if (takes_value && i + 1 == args.size()) {
+        problem = voice_.with_usage(std::string(arg) + " 뒤에 값을 주세요.");
+        return std::nullopt;
+      }
+      if (arg == "--") {
+        options_ended = true;
+      } else if (arg == "--json") {
+        sorted.json = true;
+      } else if (arg == "--compare") {
+        sorted.compare = true;
+      } else if (arg == "--roll") {
+        sorted.rate_roll = true;
+        in_roll = true;
+      } else if (arg == "--score") {
+        sorted.score = args[++i];
+      } else if (arg == "--uses") {
+        sorted.uses = args[++i];
+      } else if (arg == "--price") {
+        // "--price 1억 5000만" unquoted: the shell made two arguments of one price.
+        std::string price(args[++i]);
+        while (i + 1 < args.size() && notation::continues_price(price, args[i + 1])) {
+          price += ' ';
+          price += args[++i];
+        }
+        sorted.prices.push_back(std::move(price));
+      } else {
+        problem = voice_.with_usage("알 수 없는 옵션입니다: " + quoted_visibly(arg));
+        return std::nullopt;
+      }
+    }
+    return sorted;
   }
-  return exact::StatTableQuestion{read->setting};
-}
+
+  /// Which combinations of questions the program answers.
+  static std::optional<std::string> combination_problem(const Arguments& sorted,
+                                                        std::size_t conditions) {
+    if (sorted.compare && (sorted.rate_roll || sorted.score)) {
+      return "--compare 는 조건과만 함께 씁니다.";
+    }
+    if (sorted.compare && conditions == 0) return "--compare 뒤에 비교할 조건을 주세요.";
+    if (sorted.rate_roll && conditions > 0) return "--roll 과 조건은 따로 물어 주세요.";
+    if (sorted.rate_roll && sorted.roll_lines.empty() && !sorted.roll_from_input) {
+      return "--roll 뒤에 결과 줄을 주세요 (또는 - 로 표준 입력에서 읽기).";
+    }
+    if (sorted.rate_roll && sorted.roll_from_input && !sorted.roll_lines.empty()) {
+      return "--roll 뒤에는 결과 줄이나 - 가운데 하나만 주세요.";
+    }
+    if (sorted.score && !sorted.rate_roll && conditions > 0) {
+      return "--score 와 조건은 따로 물어 주세요.";
+    }
+    const bool expects_uses = conditions > 0 || (sorted.rate_roll && sorted.score);
+    if (sorted.uses && !expects_uses) {
+      return "--uses 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
+    }
+    if (!sorted.prices.empty() && !expects_uses) {
+      return "--price 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
+    }
+    return std::nullopt;
+  }
+
+  std::optional<ReadArguments> read_arguments(const Arguments& sorted, std::size_t setting_count,
+                                              std::string& problem) const {
+    ReadArguments read;
+    if (!sorted.positional.empty()) {
+      std::string_view level_problem;
+      const std::optional<std::size_t> level_at = read_level(sorted.positional[0], level_problem);
+      if (!level_at) {
+        problem = voice_.refused(messages::level_without_tables, sorted.positional[0]);
+        return std::nullopt;
+      }
+      const std::optional<EquipmentKind> kind = find_equipment_kind(sorted.positional[1]);
+      if (!kind) {
+        problem = voice_.refused(messages::unknown_kind, sorted.positional[1]);
+        return std::nullopt;
+      }
+      std::optional<FlameKind> flame = FlameKind::strong;
+      if (!sorted.compare) {
+        flame = find_flame_kind(sorted.positional[2]);
+        if (!flame) {
+          problem = voice_.refused(messages::unknown_item, sorted.positional[2]);
+          return std::nullopt;
+        }
+      }
+      read.setting = Setting{*level_at, *kind, *flame};
+    }
+
+    // Conditions may stand in one argument or spread over several: "공격력 108 이상".
+    std::string conditions;
+    for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
+      if (!conditions.empty()) conditions += ' ';
+      conditions += sorted.positional[i];
+    }
+    if (!conditions.empty()) {
+      std::optional<std::vector<exact::GivenCondition>> read_conditions =
+          notation::parse_conditions(conditions, problem);
+      if (!read_conditions) {
+        problem = voice_.with_help(problem);
+        return std::nullopt;
+      }
+      read.conditions = std::move(*read_conditions);
+    }
+    if (sorted.score) {
+      std::optional<exact::WeightedSum> score = notation::parse_score(*sorted.score, problem);
+      if (!score) {
+        problem = voice_.with_help(problem);
+        return std::nullopt;
+      }
+      read.score = exact::GivenScore{std::string(*sorted.score), std::move(*score)};
+    }
+    if (sorted.uses) {
+      const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
+      const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
+      if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
+        problem = voice_.with_usage("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
+                                    "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
+        return std::nullopt;
+      }
+      read.uses = static_cast<std::uint64_t>(*value);
+    }
+    if (!read_prices(sorted, read, problem)) return std::nullopt;
+    return read;
+  }
+
+  /// Reads each `--price`: "N" for every flame the question has, "강환불=N" for one.
+  bool read_prices(const Arguments& sorted, ReadArguments& read, std::string& problem) const {
+    for (const std::string& given : sorted.prices) {
+      std::string_view text = given;
+      std::optional<FlameKind> named;
+      if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
+        const std::string_view name = trim_blanks(text.substr(0, equals));
+        named = find_flame_kind(name);
+        if (!named) {
+          problem = voice_.with_usage("--price 의 " + quoted_visibly(name) +
+                                      std::string(particle_after(name, Particle::i_ga)) +
+                                      " 불꽃 이름이 아닙니다: 강환불=N 이나 영환불=N 으로 씁니다.");
+          return false;
+        }
+        text.remove_prefix(equals + 1);
+      }
+      const std::optional<std::uint64_t> price = notation::parse_price(text, problem);
+      if (!price) {
+        problem = voice_.with_help(problem);
+        return false;
+      }
+      for (std::size_t flame = 0; flame < read.prices.size(); ++flame) {
+        if (named && index_of(*named) != flame) continue;
+        if (read.prices[flame]) {
+          problem = voice_.with_usage(std::string(flame_kind_names[flame]) +
+                                      "의 가격을 두 번 주었습니다.");
+          return false;
+        }
+        read.prices[flame] = price;
+      }
+    }
+    // With one flame, a price named for the other flame is a mistake, not a price to leave out.
+    if (!sorted.compare && read.setting) {
+      const FlameKind flame = read.setting->flame;
+      for (std::size_t other = 0; other < read.prices.size(); ++other) {
+        if (other == index_of(flame) || !read.prices[other]) continue;
+        if (!read.prices[index_of(flame)]) {
+          problem = voice_.with_usage("--price 는 " + std::string(flame_kind_names[other]) +
+                                      "의 가격인데, 이 질문의 " + "불꽃은 " +
+                                      std::string(name_of(flame)) + "입니다.");
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  /// The report lines of a roll to rate, from the arguments (each of which may hold several
+  /// lines) or, with `--roll -`, from the input; read as a paste of the console program's screen.
+  std::optional<exact::RateRollQuestion> roll_question(const Arguments& sorted, ReadArguments read,
+                                                       std::string& problem) {
+    PasteReader reader;
+    for (std::string_view argument : sorted.roll_lines) {
+      for (;;) {
+        const std::size_t end = argument.find('\n');
+        if (!reader.add(argument.substr(0, end))) {
+          problem = voice_.with_help(reader.problem());
+          return std::nullopt;
+        }
+        if (end == std::string_view::npos) break;
+        argument.remove_prefix(end + 1);
+      }
+    }
+    if (sorted.roll_from_input) {
+      const std::optional<std::string_view> first =
+          dialogue_ != nullptr ? dialogue_->first_pasted_line : std::nullopt;
+      if (first && !reader.add(*first)) {
+        problem = voice_.with_help(reader.problem());
+        return std::nullopt;
+      }
+      const bool ended = first && dialogue_ != nullptr && reader.stopped();
+      if (!ended && !read_paste(in_, reader, problem,
+                                dialogue_ != nullptr ? &dialogue_->next_question : nullptr)) {
+        problem = voice_.with_help(problem);
+        return std::nullopt;
+      }
+    }
+    Paste paste = std::move(reader).finish();
+    const std::optional<Setting> from_paste = pasted_setting(paste, problem);
+    if (!problem.empty()) {
+      problem = voice_.with_help(problem);
+      return std::nullopt;
+    }
+    if (read.setting && from_paste && *read.setting != *from_paste) {
+      problem = voice_.with_help("설정 (" + setting_line(*read.setting) + ")과 붙여 넣은 화면의 " +
+                                 "설정 (" + setting_line(*from_paste) + ")이 다릅니다.");
+      return std::nullopt;
+    }
+    if (!read.setting && !from_paste) {
+      problem = voice_.with_usage(
+          "레벨, 종류, 불꽃을 주세요 (또는 flame 의 설정 질문과 답까지 함께 붙여 넣으세요).");
+      return std::nullopt;
+    }
+    exact::RateRollQuestion question;
+    question.setting = read.setting ? *read.setting : *from_paste;
+    question.lines = std::move(paste.last_roll);
+    question.rolls_pasted = std::max<std::size_t>(paste.rolls, 1);
+    const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
+    std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, problem);
+    if (!report) {
+      problem = voice_.with_help(problem);
+      return std::nullopt;
+    }
+    question.report = std::move(*report);
+    if (read.prices[index_of(question.setting.flame)] && !read.score) {
+      problem = voice_.with_usage("--price 는 조건, 또는 --roll 과 --score 와 함께 씁니다.");
+      return std::nullopt;
+    }
+    if (read.score) {
+      question.score = exact::RollScore{std::move(*read.score), read.uses,
+                                        read.prices[index_of(question.setting.flame)]};
+    }
+    return question;
+  }
+
+  /// The question that sorted arguments ask, or nothing and in `problem` what to say about it.
+  std::optional<exact::Question> parse_question(const Arguments& sorted, std::string& problem) {
+    const std::size_t setting_count = sorted.compare ? 2 : 3;
+    // A roll pasted with the console program's setting prompts brings its own setting.
+    const bool setting_from_paste = sorted.rate_roll && sorted.positional.empty();
+    if (sorted.positional.size() < setting_count && !setting_from_paste) {
+      problem = voice_.with_usage(sorted.compare ? "레벨과 종류를 주세요."
+                                                 : "레벨, 종류, 불꽃을 모두 주세요.");
+      return std::nullopt;
+    }
+    if (sorted.compare && sorted.positional.size() > 2 && find_flame_kind(sorted.positional[2])) {
+      const std::string_view flame = sorted.positional[2];
+      problem = voice_.with_help(
+          "--compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 "
+          "않습니다: " +
+          quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul)) +
+          " 빼 주세요.");
+      return std::nullopt;
+    }
+    const std::size_t condition_count =
+        setting_from_paste ? 0 : sorted.positional.size() - setting_count;
+    if (const std::optional<std::string> combination =
+            combination_problem(sorted, condition_count)) {
+      problem = voice_.with_usage(*combination);
+      return std::nullopt;
+    }
+    std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);
+    if (!read) return std::nullopt;
+    if (sorted.compare) {
+      return exact::CompareQuestion{read->setting->level_at, read->setting->kind,
+                                    std::move(read->conditions), read->uses, read->prices};
+    }
+    if (sorted.rate_roll) {
+      std::optional<exact::RateRollQuestion> question =
+          roll_question(sorted, std::move(*read), problem);
+      if (!question) return std::nullopt;
+      return std::move(*question);
+    }
+    const Setting setting = *read->setting;
+    if (read->score) return exact::ScoreQuestion{setting, std::move(*read->score)};
+    if (!read->conditions.empty()) {
+      return exact::ConditionsQuestion{setting, std::move(read->conditions), read->uses,
+                                       read->prices[index_of(setting.flame)]};
+    }
+    return exact::StatTableQuestion{setting};
+  }
+
+  std::istream& in_;
+  Voice voice_;
+  DialogueLine* dialogue_;
+};
 
 /// The stat table that the JSON holds beside every answer but a comparison, which has no flame.
 std::optional<exact::StatTable> json_stat_table(const exact::Answer& answer) {
@@ -305,6 +504,11 @@ std::optional<exact::StatTable> json_stat_table(const exact::Answer& answer) {
 }
 
 }  // namespace
+
+std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
+                                           DialogueLine* dialogue, std::string& problem) {
+  return QuestionReader(in, dialogue).read(args, problem);
+}
 
 ExitStatus write_answer(const exact::Question& question, bool json, std::ostream& out,
                         std::ostream& err, std::string_view prefix) {
@@ -338,14 +542,13 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
     }
   }
   std::string problem;
-  const std::optional<Arguments> sorted = sort_arguments(args, problem);
-  const std::optional<exact::Question> question =
-      sorted ? parse_question(*sorted, in, problem) : std::nullopt;
-  if (!question) {
+  const std::optional<AskedQuestion> asked = read_question(args, in, nullptr, problem);
+  if (!asked) {
     err << problem;
     return exit_usage;
   }
-  return write_answer(*question, sorted->json, sorted->json ? json_out : out, err, program_prefix);
+  return write_answer(asked->question, asked->json, asked->json ? json_out : out, err,
+                      program_prefix);
 }
 
 }  // namespace flame::odds

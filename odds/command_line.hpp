@@ -24,6 +24,27 @@ inline constexpr std::string_view program_prefix = "flame-odds: ";
 ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& json_out, std::ostream& err);
 
+/// A question read from arguments, and whether its answer is wanted as JSON.
+struct AskedQuestion {
+  exact::Question question;
+  bool json = false;
+};
+
+/// What a dialogue adds to reading the question of one of its lines.
+struct DialogueLine {
+  /// The line that started a paste, when the line is one: the rest follows on the input.
+  std::optional<std::string_view> first_pasted_line;
+  /// Set when a paste ended at a line that is no part of it: the dialogue's next question.
+  std::optional<std::string> next_question;
+};
+
+/// Reads the question that `args` ask, as `flame-odds` takes them after its name. With a
+/// `dialogue`, problems are said for the dialogue (no program name, no command-line help), and a
+/// roll pasted from `in` (`--roll -`) ends where a paste typed into a dialogue ends. Nothing and
+/// in `problem` what to say, in Korean, otherwise.
+std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
+                                           DialogueLine* dialogue, std::string& problem);
+
 /// Answers `question` on `out`, as text or JSON, and says on `err` when `out` fails, after
 /// `prefix`. Success, or failure when the output cannot be written.
 ExitStatus write_answer(const exact::Question& question, bool json, std::ostream& out,

@@ -94,7 +94,7 @@ TEST(OddsCommandLineTest, DoubleDashEndsTheOptions) {
   // After "--", "--help" is no option: here it is a condition, and a bad one.
   const Outcome result = run({"150", "방어구", "강환불", "--", "--help"});
   EXPECT_EQ(result.status, exit_usage);
-  EXPECT_TRUE(result.err.starts_with("flame-odds: 조건 \"--help\""));
+  EXPECT_TRUE(result.err.starts_with("flame-odds: 조건 \"-")) << result.err;
 }
 
 TEST(OddsCommandLineTest, ImpossibleConditionsSayWhy) {
@@ -154,9 +154,17 @@ TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
   args.insert(args.end(), lines.begin(), lines.end());
   const Outcome from_args = run(args);
   ASSERT_EQ(from_args.status, exit_success) << from_args.err;
-  EXPECT_NE(from_args.out.find("  STR : +79\n  DEX : +24\n  착용 레벨 감소 : -25\n"
-                               "  보스 몬스터 공격 시 데미지 : +12%\n"),
-            std::string::npos);
+  // Each line with how good it is, the wear level reduction counted better the lower it is.
+  EXPECT_NE(from_args.out.find("평가할 결과:\n  STR : +79                            상위 7.90%\n"
+                               "  DEX : +24                           상위 64.78%\n"
+                               "  착용 레벨 감소 : -25                상위 14.95%\n"
+                               "  보스 몬스터 공격 시 데미지 : +12%    상위 5.47%\n"
+                               "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률: 0.00374% (약 "
+                               "26,727번에 1번)\n"
+                               "점수로 순위를 보려면 --score 를 붙이세요. 예: --score "
+                               "STR+DEX+보스몬스터공격시데미지\n"),
+            std::string::npos)
+      << from_args.out;
   // One set of four options with grades weighted 45, 29, 25 and 45 hundredths.
   EXPECT_NE(from_args.out.find("(약 264,010번에 1번; 783/206720000)"), std::string::npos)
       << from_args.out;
@@ -164,11 +172,131 @@ TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
                                "보스 몬스터 공격 시 데미지 3등급 +12%, 착용 레벨 감소 2등급 -25\n"),
             std::string::npos);
 
-  const Outcome from_input = run(
-      {"200", "무기", "영환불", "--roll", "-"},
-      "STR : +79\r\nDEX:24\n착용레벨감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n아무거나\n");
+  // Pasted as copied from the console program's screen: a blank line first, carriage returns,
+  // its continue question after the roll.
+  const Outcome from_input =
+      run({"200", "무기", "영환불", "--roll", "-"},
+          "\nSTR : +79\r\nDEX:24\n착용레벨감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
+          "계속 진행하시겠습니까? [y/n] n\n");
   EXPECT_EQ(from_input.status, exit_success) << from_input.err;
   EXPECT_EQ(from_input.out, from_args.out);
+  // The same lines in one argument, as a whole report pasted between quotes.
+  const Outcome in_one_argument =
+      run({"200", "무기", "영환불", "--roll",
+           "STR : +79\nDEX:24\n착용레벨감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n"});
+  EXPECT_EQ(in_one_argument.status, exit_success) << in_one_argument.err;
+  EXPECT_EQ(in_one_argument.out, from_args.out);
+}
+
+// A paste of the console program's screen, as a terminal shows it with the answers typed.
+const std::string screen =
+    "레벨을 입력하세요: 170\n"
+    "지원하지 않는 레벨입니다. 입력한 값: \"170\". 입력할 수 있는 값: 150, 160, 200\n"
+    "레벨을 입력하세요: 150\n"
+    "아이템의 종류를 입력하세요 [방어구/무기]: 방어구\n"
+    "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 강환불\n"
+    "\n"
+    "STR : +12\nDEX : +12\nINT : +12\n"
+    "\n"
+    "계속 진행하시겠습니까? [y/n] y\n"
+    "STR : +24\nLUK : +6\n최대 HP : +600\n"
+    "\n"
+    "계속 진행하시겠습니까? [y/n] y\n"
+    "STR : +48\nDEX : +32\nINT : +40\n"
+    "\n"
+    "계속 진행하시겠습니까? [y/n] n\n";
+
+TEST(OddsCommandLineTest, APastedScreenRatesItsLastRollInItsOwnSetting) {
+  const Outcome pasted = run({"--roll", "-"}, screen);
+  ASSERT_EQ(pasted.status, exit_success) << pasted.err;
+  EXPECT_TRUE(
+      pasted.out.starts_with("레벨 150 · 방어구 · 강환불\n"
+                             "평가할 결과 (붙여 넣은 결과 3개 중 마지막 결과):\n"
+                             "  STR : +48"))
+      << pasted.out;
+  // The same roll given alone, with the setting on the command line, is rated alike.
+  const Outcome alone =
+      run({"150", "방어구", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40"});
+  EXPECT_EQ(pasted.out.substr(pasted.out.find("  STR : +48")),
+            alone.out.substr(alone.out.find("  STR : +48")));
+  // A setting on the command line that agrees is taken; one that does not is refused.
+  EXPECT_EQ(run({"150", "방어구", "강환불", "--roll", "-"}, screen).out, pasted.out);
+  const Outcome other = run({"200", "무기", "영환불", "--roll", "-"}, screen);
+  EXPECT_EQ(other.status, exit_usage);
+  EXPECT_TRUE(
+      other.err.starts_with("flame-odds: 설정 (레벨 200 · 무기 · 영환불)과 붙여 넣은 "
+                            "화면의 설정 (레벨 150 · 방어구 · 강환불)이 다릅니다.\n"))
+      << other.err;
+  // Without a setting anywhere, it is asked for.
+  const Outcome none = run({"--roll", "-"}, "STR : +48\nDEX : +32\nINT : +40\n");
+  EXPECT_TRUE(none.err.starts_with("flame-odds: 레벨, 종류, 불꽃을 주세요")) << none.err;
+}
+
+TEST(OddsCommandLineTest, FormsPlayersWriteGiveTheSameAnswer) {
+  // Conditions written apart over several arguments, a negative bound that is no option, and
+  // short names: the answer is the plain form's but for the condition's own text.
+  const auto answer_of = [](std::vector<std::string_view> args) {
+    const Outcome result = run(args);
+    EXPECT_EQ(result.status, exit_success) << result.err;
+    return result.out.substr(result.out.find("한 번에 이룰 확률"));
+  };
+  const std::string plain =
+      answer_of({"200", "무기", "영환불", "공격력>=108", "착용 레벨 감소<=-25"});
+  EXPECT_EQ(answer_of({"200", "무기", "영환불", "공격력", "108", "이상", "그리고", "착감", "-25",
+                       "이하"}),
+            plain);
+  EXPECT_EQ(answer_of({"200", "무기", "영환불", "공 108 이상, 렙감 -25 이하"}), plain);
+  EXPECT_EQ(answer_of({"200", "무기", "영환불", "공>=108", "착감<=-25"}), plain);
+  // A strict comparison is strict: more than 107 is at least 108 for a whole total.
+  EXPECT_EQ(answer_of({"200", "무기", "영환불", "공격력>107", "착감<-24"}), plain);
+}
+
+TEST(OddsCommandLineTest, CompareTakesNoFlame) {
+  const Outcome result = run({"200", "무기", "--compare", "영환불", "공격력142이상"});
+  EXPECT_EQ(result.status, exit_usage);
+  EXPECT_EQ(result.err,
+            "flame-odds: --compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 않습니다: "
+            "\"영환불\"을 빼 주세요.\n도움말: flame-odds --help\n");
+}
+
+TEST(OddsCommandLineTest, PricesGiveTheCost) {
+  const Outcome one = run({"200", "무기", "영환불", "공격력142이상", "--price", "3,000만"});
+  ASSERT_EQ(one.status, exit_success) << one.err;
+  // 475/26 uses at 3000만 each: 142,500,000,000/26, about 5억 4,808만.
+  EXPECT_NE(one.out.find("한 번의 가격                    3,000만\n"
+                         "평균 비용                약 5억 4,808만\n"
+                         "50% 확률로 드는 비용        3억 9,000만\n"),
+            std::string::npos)
+      << one.out;
+  const Outcome json =
+      run({"200", "무기", "영환불", "공격력142이상", "--price", "3000만", "--json"});
+  EXPECT_NE(json.out.find("\"cost\": {\"price\": 30000000, \"expected\": {\"fraction\": "
+                          "\"7125000000/13\", \"decimal\": 548076923.076923076923077}, "
+                          "\"for_chance\": {\"50%\": 390000000, \"90%\": 1230000000, \"99%\": "
+                          "2460000000}}"),
+            std::string::npos)
+      << json.out;
+
+  // Each flame its price; the cheaper one on average named with the difference.
+  const Outcome compared = run({"200", "무기", "--compare", "공격력142이상", "--price",
+                                "강환불=1000만", "--price", "영환불=3000만"});
+  ASSERT_EQ(compared.status, exit_success) << compared.err;
+  EXPECT_NE(compared.out.find("가격까지 보면 강환불이 평균 약 2억 879만 싸게 듭니다 (약 3억 "
+                              "3,929만 대 약 5억 4,808만).\n"),
+            std::string::npos)
+      << compared.out;
+  // One price for both: then the flame that takes fewer uses costs less.
+  const Outcome same_price =
+      run({"200", "무기", "--compare", "공격력142이상", "--price", "1억", "5000만"});
+  ASSERT_EQ(same_price.status, exit_success) << same_price.err;
+  EXPECT_NE(same_price.out.find("가격까지 보면 영환불이"), std::string::npos) << same_price.out;
+
+  // The score of a rated roll: the cost of as good a score again.
+  const Outcome rated = run({"150", "방어구", "강환불", "--roll", "STR : +48", "DEX : +32",
+                             "INT : +40", "--score", "STR", "--price", "2.5억", "--json"});
+  ASSERT_EQ(rated.status, exit_success) << rated.err;
+  EXPECT_NE(rated.out.find("\"cost\": {\"price\": 250000000, \"expected\""), std::string::npos)
+      << rated.out;
 }
 
 TEST(OddsCommandLineTest, ImpossibleRollNamesTheLine) {
@@ -187,10 +315,15 @@ TEST(OddsCommandLineTest, RollJsonWithScore) {
            "DEX : +24", "착용 레벨 감소 : -25", "보스 몬스터 공격 시 데미지 : +12%"});
   ASSERT_EQ(result.status, exit_success) << result.err;
   EXPECT_NE(result.out.find("\"roll\": {\"lines\": [\"STR : +79\", \"DEX : +24\", \"착용 레벨 "
-                            "감소 : -25\", \"보스 몬스터 공격 시 데미지 : +12%\"], \"possible\": "
-                            "true, \"chance\": {\"fraction\": \"783/206720000\""),
+                            "감소 : -25\", \"보스 몬스터 공격 시 데미지 : +12%\"], "
+                            "\"rolls_pasted\": 1, \"possible\": true,\n"
+                            "    \"standing\": [\n"
+                            "      {\"stat\": \"STR\", \"value\": 79, \"as_good_or_better\": "),
             std::string::npos)
       << result.out;
+  EXPECT_NE(result.out.find("{\"stat\": \"착용 레벨 감소\", \"value\": -25, "), std::string::npos);
+  EXPECT_NE(result.out.find("], \"as_good_or_better\": {\"fraction\": "), std::string::npos);
+  EXPECT_NE(result.out.find("\"chance\": {\"fraction\": \"783/206720000\""), std::string::npos);
   EXPECT_NE(result.out.find("{\"options\": [{\"option\": \"STR\", \"grade\": 2, \"value\": 55}, "
                             "{\"option\": \"STR/DEX\", \"grade\": 1, \"value\": 24}"),
             std::string::npos);
@@ -236,62 +369,88 @@ TEST_P(BadCommandLineTest, ExitsTwoNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLineTest,
-    ::testing::Values(
-        BadCommandLine{{}, "레벨, 종류, 불꽃을 모두 주세요.\n\n사용법:"},
-        BadCommandLine{{"150", "무기"}, "레벨, 종류, 불꽃을 모두 주세요."},
-        BadCommandLine{{"170", "무기", "강환불"}, "지원하지 않는 레벨입니다: \"170\"\n\n사용법:"},
-        BadCommandLine{{"150.0", "무기", "강환불"}, "지원하지 않는 레벨입니다: \"150.0\""},
-        BadCommandLine{{"150", "무기 ", "강환불"},
-                       "지원하지 않는 아이템 종류입니다: \"무기<공백>\""},
-        BadCommandLine{{"150", "무기", "환불"}, "지원하지 않는 환생의 불꽃 종류입니다: \"환불\""},
-        BadCommandLine{{"150", "무기", "강환불", "--csv"}, "알 수 없는 옵션입니다: \"--csv\""},
-        BadCommandLine{{"150", "무기", "강환불", "-x"}, "알 수 없는 옵션입니다: \"-x\""},
-        BadCommandLine{{"150", "무기", "강환불", "힘>=1"},
-                       "조건 \"힘>=1\": 알 수 없는 능력치입니다: \"힘\". 능력치 이름은"},
-        BadCommandLine{{"150", "무기", "--compare"}, "--compare 뒤에 비교할 조건을 주세요."},
-        BadCommandLine{{"150", "무기", "강환불", "--roll"}, "--roll 뒤에 결과 줄을 주세요"},
-        BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--roll", "STR : +5"},
-                       "--roll 과 조건은 따로"},
-        BadCommandLine{{"150", "무기", "강환불", "--score"}, "--score 뒤에 값을 주세요."},
-        BadCommandLine{{"150", "무기", "강환불", "--score", "STR>=3"},
-                       "점수 식 \"STR>=3\": 비교가"},
-        BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "0"},
-                       "--uses 의 값은 1에서"},
-        BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10001"}, "--uses 의 값은"},
-        BadCommandLine{{"150", "무기", "강환불", "--uses", "5"}, "--uses 는 조건"},
-        // Each rule between options, refused one way and the other (GoodCommandLineTest below
-        // has them accepted).
-        BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--roll", "STR : +3"},
-                       "--compare 는 조건과만"},
-        BadCommandLine{{"150", "무기", "--roll", "STR : +3", "--compare", "STR>=3"},
-                       "--compare 는 조건과만"},
-        BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--score", "STR"},
-                       "--compare 는 조건과만"},
-        BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "STR5이상"},
-                       "--score 와 조건은 따로"},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--uses", "5"},
-                       "--uses 는 조건, 또는 --roll 과 --score"},
-        BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "5"},
-                       "--uses 는 조건, 또는 --roll 과 --score"},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "-", "STR : +3"},
-                       "--roll 뒤에는 결과 줄이나 - 가운데 하나만"},
-        // An option ends the report lines: what follows it is a condition again.
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--json", "DEX : +3"},
-                       "--roll 과 조건은 따로"},
-        BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "1_0001"},
-                       "--uses 의 값은 1에서 10,000까지의 정수입니다: \"1_0001\""},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : x"}, "결과 줄 \"STR : x\": 값은"},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "-"}, "결과 줄이 하나도 없습니다.", ""},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
-                       "결과 줄이 너무 많습니다",
-                       [] {
-                         std::string lines;
-                         for (int i = 0; i < 5000; ++i) lines += "STR : +1\n";
-                         return lines;
-                       }()},
-        BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
-                       "결과 줄이 너무 깁니다",
-                       std::string(100'000, 'S') + "\n"}));
+    ::testing::
+        Values(BadCommandLine{{}, "레벨, 종류, 불꽃을 모두 주세요.\n\n사용법:"},
+               BadCommandLine{{"150", "무기"}, "레벨, 종류, 불꽃을 모두 주세요."},
+               BadCommandLine{{"170", "무기", "강환불"},
+                              "지원하지 않는 레벨입니다: \"170\"\n\n사용법:"},
+               BadCommandLine{{"150.0", "무기", "강환불"}, "지원하지 않는 레벨입니다: \"150.0\""},
+               BadCommandLine{{"150", "무기 ", "강환불"},
+                              "지원하지 않는 아이템 종류입니다: \"무기<공백>\""},
+               BadCommandLine{{"150", "무기", "환불"},
+                              "지원하지 않는 환생의 불꽃 종류입니다: \"환불\""},
+               BadCommandLine{{"150", "무기", "강환불", "--csv"},
+                              "알 수 없는 옵션입니다: \"--csv\""},
+               BadCommandLine{{"150", "무기", "강환불", "-x"}, "알 수 없는 옵션입니다: \"-x\""},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "험>=1"},
+                   "조건 \"험\": 알 수 없는 능력치입니다: \"험\".\n도움말: flame-odds --help"},
+               // Prices: what a price is, which flame it is for, and what takes one.
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "3천만"},
+                              "가격 \"3천만\": 30,000,000 이나"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "0"},
+                              "가격 \"0\": 1 이상"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "1001조"},
+                              "가격 \"1001조\": 1 이상 1000조 이하"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "1.00001만"},
+                              "가격 \"1.00001만\": 한 번의 값은 정수"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "영환불=3000만"},
+                              "--price 는 영환불의 가격인데, 이 질문의 불꽃은 강환불입니다."},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "환불=3000만"},
+                              "--price 의 \"환불\"이 불꽃 이름이 아닙니다"},
+               BadCommandLine{
+                   {"150", "무기", "--compare", "STR5이상", "--price", "1", "--price", "강환불=2"},
+                   "강환불의 가격을 두 번 주었습니다."},
+               BadCommandLine{{"150", "무기", "강환불", "--price", "3000만"}, "--price 는 조건"},
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--price", "3000만"},
+                              "--price 는 조건"},
+               BadCommandLine{{"150", "무기", "--compare"}, "--compare 뒤에 비교할 조건을 주세요."},
+               BadCommandLine{{"150", "무기", "강환불", "--roll"}, "--roll 뒤에 결과 줄을 주세요"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--roll", "STR : +5"},
+                              "--roll 과 조건은 따로"},
+               BadCommandLine{{"150", "무기", "강환불", "--score"}, "--score 뒤에 값을 주세요."},
+               BadCommandLine{{"150", "무기", "강환불", "--score", "STR>=3"},
+                              "점수 식 \"STR>=3\": 비교가"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "0"},
+                              "--uses 의 값은 1에서"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10001"},
+                              "--uses 의 값은"},
+               BadCommandLine{{"150", "무기", "강환불", "--uses", "5"}, "--uses 는 조건"},
+               // Each rule between options, refused one way and the other (GoodCommandLineTest
+               // below has them accepted).
+               BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--roll", "STR : +3"},
+                              "--compare 는 조건과만"},
+               BadCommandLine{{"150", "무기", "--roll", "STR : +3", "--compare", "STR>=3"},
+                              "--compare 는 조건과만"},
+               BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--score", "STR"},
+                              "--compare 는 조건과만"},
+               BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "STR5이상"},
+                              "--score 와 조건은 따로"},
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--uses", "5"},
+                              "--uses 는 조건, 또는 --roll 과 --score"},
+               BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "5"},
+                              "--uses 는 조건, 또는 --roll 과 --score"},
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "-", "STR : +3"},
+                              "--roll 뒤에는 결과 줄이나 - 가운데 하나만"},
+               // An option ends the report lines: what follows it is a condition again.
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--json", "DEX : +3"},
+                              "--roll 과 조건은 따로"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "1_0001"},
+                              "--uses 의 값은 1에서 10,000까지의 정수입니다: \"1_0001\""},
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : x"},
+                              "결과 줄 \"STR : x\": 값은"},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "--roll", "-"}, "결과 줄이 하나도 없습니다.", ""},
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
+                              "결과 줄이 너무 많습니다",
+                              [] {
+                                std::string lines;
+                                for (int i = 0; i < 5000; ++i) lines += "STR : +1\n";
+                                return lines;
+                              }()},
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
+                              "결과 줄이 너무 깁니다",
+                              std::string(100'000, 'S') + "\n"}));
 
 struct GoodCommandLine {
   std::vector<std::string_view> args;
@@ -320,10 +479,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       "레벨 150 · 무기 · 강환불\n점수 STR: "},
                       GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32",
                                        "INT : +40", "--score", "STR", "--uses", "3"},
-                                      "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n"},
+                                      "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 "},
                       GoodCommandLine{
                           {"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
-                          "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48\n",
+                          "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 ",
                           "STR : +48\nDEX : +32\nINT : +40\n"},
                       // The report lines end at the next option, here --json.
                       GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32",

@@ -1,16 +1,17 @@
 #include "odds/dialogue.hpp"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exact/question.hpp"
-#include "notation/condition.hpp"
-#include "notation/report_line.hpp"
+#include "notation/words.hpp"
 #include "odds/command_line.hpp"
-#include "odds/pasted_report.hpp"
 #include "program/messages.hpp"
+#include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
 #include "text/blanks.hpp"
@@ -19,31 +20,64 @@ namespace flame::odds {
 namespace {
 
 constexpr std::string_view question_prompt =
-    "질문을 입력하세요 (조건: 공격력142이상 / 점수: --score STR+0.1DEX / 결과: 줄들을 붙여 넣고 "
-    "빈 줄; 빈 줄이면 끝): ";
-constexpr std::string_view score_option = "--score";
+    "질문 (예: 공격력142이상, --compare 보공12%이상, 결과 붙여넣기 / ? 도움말): ";
 
-/// The question that one line asks, or nothing and the problem.
-std::optional<exact::Question> line_question(const Setting& setting, std::string_view line,
-                                             std::istream& in, std::string& problem) {
-  if (line.starts_with(score_option)) {
-    const std::string_view expression = line.substr(score_option.size());
-    std::optional<exact::WeightedSum> score = notation::parse_score(expression, problem);
-    if (!score) return std::nullopt;
-    return exact::ScoreQuestion{setting, {std::string(trim_blanks(expression)), std::move(*score)}};
+constexpr std::string_view dialogue_help =
+    "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다.\n"
+    "  공격력142이상               조건: 한 번에 이룰 확률과 필요한 횟수\n"
+    "  공 >= 142, 공격력 142 이상  같은 조건 (>, <, =, 초과, 미만도 됩니다)\n"
+    "  STR+0.5DEX60이상 올스6%이상 조건 여럿: 모두 함께 이룰 확률\n"
+    "  --compare 보공12%이상       강환불과 영환불 비교\n"
+    "  공격력142이상 --uses 50     50번 안에 이룰 확률도\n"
+    "  공격력142이상 --price 3000만\n"
+    "                              비용도 (--compare 와 함께면 가격을 불꽃마다:\n"
+    "                              --price 강환불=1000만 --price 영환불=3000만)\n"
+    "  --score STR+공격력x4        점수마다 나올 확률\n"
+    "  결과 붙여넣기               flame 의 결과 줄이나 화면을 붙여 넣습니다.\n"
+    "                              결과 줄만이면 빈 줄 하나, 화면이면 빈 줄 둘로\n"
+    "                              마치고, 마지막 결과를 평가합니다.\n"
+    "  --score STR+DEX --roll -    이어서 붙여 넣을 결과를 점수로도 평가\n"
+    "  --json                      결과를 JSON 으로\n"
+    "  끝, q                       마치기\n"
+    "능력치는 줄여 써도 됩니다: 힘, 덱스, 인트, 럭, HP, MP, 착감, 공, 마, 방, 이속,\n"
+    "점프, 올스, 보공, 뎀.\n";
+
+/// Whether `line` starts a paste of the console program's output: a report line, or a line of its
+/// screen (a setting prompt, the continue question).
+bool starts_paste(std::string_view line) {
+  line = trim_blanks(line);
+  if (line.starts_with('-')) return false;
+  return line.find(':') != std::string_view::npos ||
+         line.starts_with(trim_blanks(messages::continue_question));
+}
+
+bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+/// The question that one line asks after the setting, or nothing and the problem.
+std::optional<AskedQuestion> line_question(const Setting& setting, std::string_view line,
+                                           std::istream& in, DialogueLine& dialogue,
+                                           std::string& problem) {
+  std::vector<std::string> words;
+  if (starts_paste(line)) {
+    words = {"--roll", "-"};
+    dialogue.first_pasted_line = line;
+  } else {
+    std::optional<std::vector<std::string>> split = notation::split_words(line, problem);
+    if (!split) {
+      problem += "\n";
+      return std::nullopt;
+    }
+    words = std::move(*split);
   }
-  if (line.find(':') != std::string_view::npos) {  // the first line of a pasted roll
-    exact::RateRollQuestion question{setting, {std::string(line)}, {}, std::nullopt};
-    if (!read_pasted_report(in, question.lines, problem)) return std::nullopt;
-    const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
-    std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, problem);
-    if (!report) return std::nullopt;
-    question.report = std::move(*report);
-    return question;
-  }
-  std::optional<exact::LinearCondition> condition = notation::parse_condition(line, problem);
-  if (!condition) return std::nullopt;
-  return exact::ConditionsQuestion{setting, {{std::string(line), std::move(*condition)}}, {}};
+  const bool compare = std::find(words.begin(), words.end(), "--compare") != words.end();
+  std::vector<std::string> setting_words = {std::to_string(accepted_levels[setting.level_at]),
+                                            std::string(name_of(setting.kind))};
+  if (!compare) setting_words.emplace_back(name_of(setting.flame));
+  std::vector<std::string_view> args(setting_words.begin(), setting_words.end());
+  args.insert(args.end(), words.begin(), words.end());
+  return read_question(args, in, &dialogue, problem);
 }
 
 }  // namespace
@@ -65,33 +99,57 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
     return exit_failure;
   }
   std::string line;
+  std::optional<std::string> pending;  // a line that ended a paste: the next question, unasked
   for (;;) {
-    bool too_long = false;
-    out << '\n';
-    switch (ask_line(in, out, question_prompt, line, too_long)) {
-      case Asked::output_failed:
-        err << messages::output_failed << '\n';
-        return exit_failure;
-      case Asked::input_ended:
-        out << '\n';
-        out.flush();
-        return exit_success;
-      case Asked::accepted:
-        break;
+    if (pending) {
+      line = std::move(*pending);
+      pending.reset();
+    } else {
+      bool too_long = false;
+      out << '\n';
+      switch (ask_line(in, out, question_prompt, line, too_long)) {
+        case Asked::output_failed:
+          err << messages::output_failed << '\n';
+          return exit_failure;
+        case Asked::input_ended:
+          out << '\n';
+          out.flush();
+          return exit_success;
+        case Asked::accepted:
+          break;
+      }
+      if (too_long) {
+        err << messages::line_too_long << '\n';
+        continue;
+      }
     }
-    if (too_long) {
-      err << messages::line_too_long << '\n';
+    const std::string_view asked = trim_blanks(line);
+    if (asked.empty()) continue;
+    if (is_one_of(asked, {"끝", "q", "Q"})) return exit_success;
+    // The console program's continue question answered with anything but "y" ends its screen:
+    // what is left of a paste that ended at an empty line.
+    const std::string_view continue_question = trim_blanks(messages::continue_question);
+    if (asked.starts_with(continue_question) &&
+        trim_blanks(asked.substr(continue_question.size())) != "y") {
       continue;
     }
-    if (trim_blanks(line).empty()) return exit_success;
+    if (is_one_of(asked, {"?", "help", "도움말", "-h", "--help"})) {
+      out << '\n' << dialogue_help;
+      continue;
+    }
     std::string problem;
-    const std::optional<exact::Question> question = line_question(setting, line, in, problem);
+    DialogueLine dialogue;
+    const std::optional<AskedQuestion> question =
+        line_question(setting, line, in, dialogue, problem);
+    pending = std::move(dialogue.next_question);
     if (!question) {
-      err << problem << '\n';
+      err << problem;
       continue;
     }
     out << '\n';
-    if (write_answer(*question, false, out, err, "") != exit_success) return exit_failure;
+    if (write_answer(question->question, question->json, out, err, "") != exit_success) {
+      return exit_failure;
+    }
   }
 }
 

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "text/display_width.hpp"
+
 namespace flame::odds {
 namespace {
 
@@ -22,7 +24,7 @@ Session run(const std::string& input) {
   return {status, out.str(), err.str()};
 }
 
-constexpr std::string_view question = "질문을 입력하세요 (";
+constexpr std::string_view question = "질문 (예: ";
 
 std::size_t count(const std::string& text, std::string_view part) {
   std::size_t found = 0;
@@ -32,15 +34,18 @@ std::size_t count(const std::string& text, std::string_view part) {
   return found;
 }
 
-TEST(OddsDialogueTest, AsksTheSettingThenAnswersQuestionsUntilAnEmptyOne) {
+TEST(OddsDialogueTest, AsksTheSettingThenAnswersWhatTheCommandLineTakes) {
   const Session session =
       run("200\n무기 \n무기\n영환불\n"
           "공격력142이상\n"
-          "힘>=3\n"
+          "\n"  // an empty line asks again
+          "공 142 이상 그리고 STR 10 이상 --uses 5 --price 3000만\n"
+          "--compare 공격력>=142 --price 강환불=1000만 --price 영환불=3000만\n"
+          "험>=3\n"
           "--score 올스탯\n"
           "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
-          "\n"
-          "STR5이상\n");  // after the empty question: never asked
+          "끝\n"
+          "STR5이상\n");  // after 끝: never asked
   EXPECT_EQ(session.status, exit_success);
   // The setting questions of the console program, a refused answer asked again.
   EXPECT_TRUE(
@@ -50,15 +55,56 @@ TEST(OddsDialogueTest, AsksTheSettingThenAnswersQuestionsUntilAnEmptyOne) {
                               "레벨 200 · 무기 · 영환불: 한 번의 재설정에서 능력치마다"));
   EXPECT_NE(session.out.find("조건: 공격력142이상\n한 번에 이룰 확률: 5.47% (26/475)\n"),
             std::string::npos);
+  EXPECT_NE(session.out.find("조건: 공 142 이상 그리고 STR 10 이상\n"), std::string::npos);
+  EXPECT_NE(session.out.find("5번 안에 이룰 확률"), std::string::npos);
+  EXPECT_NE(session.out.find("한 번의 가격"), std::string::npos);
+  EXPECT_NE(session.out.find("레벨 200 · 무기: 강환불과 영환불 비교"), std::string::npos);
+  EXPECT_NE(session.out.find("가격까지 보면 강환불이"), std::string::npos);
   EXPECT_NE(session.out.find("점수 올스탯: 한 번의 재설정에서 나올 수 있는 점수"),
             std::string::npos);
   EXPECT_NE(session.out.find("한 번에 정확히 이 결과가 나올 확률: 0.000379%"), std::string::npos);
-  EXPECT_EQ(count(session.out, question), 5U);  // four questions and the empty one
+  // Eight questions asked and 끝; the empty line and the refused one asked again.
+  EXPECT_EQ(count(session.out, question), 8U);
+  // Messages speak to the dialogue: no program name, no command-line help.
   EXPECT_EQ(session.err,
             "지원하지 않는 아이템 종류입니다. 입력한 값: \"무기<공백>\". 입력할 수 있는 값: "
             "방어구, 무기\n"
-            "조건 \"힘>=3\": 알 수 없는 능력치입니다: \"힘\". 능력치 이름은 flame-odds --help 에 "
-            "있습니다.\n");
+            "조건 \"험\": 알 수 없는 능력치입니다: \"험\".\n"
+            "(? 를 입력하면 쓰는 법이 나옵니다)\n");
+}
+
+TEST(OddsDialogueTest, HelpAndTheWordsThatEndIt) {
+  for (const std::string help : {"?", "help", "도움말", " ? "}) {
+    const Session session = run("150\n방어구\n강환불\n" + help + "\nq\n");
+    EXPECT_EQ(session.status, exit_success) << help;
+    EXPECT_NE(session.out.find("--compare 보공12%이상"), std::string::npos) << help;
+    EXPECT_NE(session.out.find("끝, q"), std::string::npos) << help;
+    EXPECT_EQ(count(session.out, question), 2U) << help;
+    EXPECT_EQ(session.err, "");
+  }
+  for (const std::string end : {"끝", "q", "Q", " 끝 "}) {
+    const Session session = run("150\n방어구\n강환불\n\n \t \n" + end + "\nSTR5이상\n");
+    EXPECT_EQ(session.status, exit_success) << end;
+    EXPECT_EQ(count(session.out, question), 3U) << end;
+    EXPECT_EQ(session.out.find("조건:"), std::string::npos) << end;
+  }
+}
+
+TEST(OddsDialogueTest, TheQuestionFitsEightyColumns) {
+  const Session session = run("150\n방어구\n강환불\n?\n");
+  const std::size_t start = session.out.rfind(question);
+  ASSERT_NE(start, std::string::npos);
+  const std::string prompt = session.out.substr(start, session.out.find('\n', start) - start);
+  EXPECT_LT(display_width(prompt), 80U) << prompt;
+  // And so does the help.
+  std::size_t line_start = session.out.find("설정 뒤에");
+  ASSERT_NE(line_start, std::string::npos);
+  while (line_start < session.out.size()) {
+    const std::size_t line_end = session.out.find('\n', line_start);
+    const std::string line = session.out.substr(line_start, line_end - line_start);
+    EXPECT_LE(display_width(line), 80U) << line;
+    line_start = line_end + 1;
+  }
 }
 
 TEST(OddsDialogueTest, EndOfInputEndsIt) {
@@ -72,13 +118,56 @@ TEST(OddsDialogueTest, EndOfInputEndsIt) {
   EXPECT_EQ(during_setting.err, "\n입력이 끝나 설정을 마치지 못했습니다. 프로그램을 끝냅니다.\n");
 }
 
-TEST(OddsDialogueTest, AQuestionOfBlanksEndsItLikeAnEmptyOne) {
-  for (const std::string blanks : {"", " ", " \t "}) {
-    const Session session = run("150\n방어구\n강환불\n" + blanks + "\nSTR5이상\n");
-    EXPECT_EQ(session.status, exit_success) << blanks;
-    EXPECT_EQ(count(session.out, question), 1U) << blanks;
-    EXPECT_EQ(session.err, "");
-  }
+// The console program's screen pasted whole: its blank lines, its continue question and its
+// setting prompts pass; the last roll is rated, and the paste ends at two empty lines.
+TEST(OddsDialogueTest, APastedScreenRatesItsLastRoll) {
+  const std::string screen =
+      "레벨을 입력하세요: 150\n"
+      "아이템의 종류를 입력하세요 [방어구/무기]: 방어구\n"
+      "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 강환불\n"
+      "\n"
+      "STR : +12\nDEX : +12\nINT : +12\n"
+      "\n"
+      "계속 진행하시겠습니까? [y/n] y\n"
+      "STR : +48\nDEX : +32\nINT : +40\n"
+      "\n";
+  const Session session = run("150\n방어구\n강환불\n" + screen + "\nSTR5이상\n");
+  EXPECT_EQ(session.status, exit_success);
+  EXPECT_EQ(session.err, "");
+  EXPECT_NE(session.out.find("평가할 결과 (붙여 넣은 결과 2개 중 마지막 결과):\n  STR : +48"),
+            std::string::npos)
+      << session.out;
+  EXPECT_NE(session.out.find("조건: STR5이상"), std::string::npos);
+
+  // Ended by the continue question answered "n": the next line is a question again.
+  const Session stopped =
+      run("150\n방어구\n강환불\nSTR : +48\nDEX : +32\nINT : +40\n\n"
+          "계속 진행하시겠습니까? [y/n] n\nSTR5이상\n");
+  EXPECT_EQ(stopped.err, "");
+  EXPECT_NE(stopped.out.find("평가할 결과:\n  STR : +48"), std::string::npos) << stopped.out;
+  EXPECT_NE(stopped.out.find("조건: STR5이상"), std::string::npos);
+
+  // A screen pasted with a question right after it: the question is asked next, not taken for a
+  // line of the paste.
+  const Session then_asked = run("150\n방어구\n강환불\n" + screen + "STR5이상\n\n");
+  EXPECT_EQ(then_asked.err, "");
+  EXPECT_NE(then_asked.out.find("붙여 넣은 결과 2개 중 마지막 결과"), std::string::npos);
+  EXPECT_NE(then_asked.out.find("조건: STR5이상"), std::string::npos) << then_asked.out;
+
+  // The last rolls copied without the setting prompts: the first roll ends at its empty line, and
+  // the rest, from the continue question on, is one more paste.
+  const Session copied =
+      run("150\n방어구\n강환불\n" + screen.substr(screen.find("STR : +12")) + "\n끝\n");
+  EXPECT_EQ(copied.err, "");
+  EXPECT_NE(copied.out.find("평가할 결과:\n  STR : +12"), std::string::npos) << copied.out;
+  EXPECT_NE(copied.out.find("평가할 결과:\n  STR : +48"), std::string::npos) << copied.out;
+
+  // A screen of another setting is refused, naming both.
+  const Session other = run("200\n무기\n영환불\n" + screen + "\n");
+  EXPECT_NE(other.err.find("설정 (레벨 200 · 무기 · 영환불)과 붙여 넣은 화면의 설정 (레벨 150 · "
+                           "방어구 · 강환불)이 다릅니다."),
+            std::string::npos)
+      << other.err;
 }
 
 TEST(OddsDialogueTest, FailingOutputIsSaid) {
@@ -92,12 +181,12 @@ TEST(OddsDialogueTest, FailingOutputIsSaid) {
 TEST(OddsDialogueTest, AnOverlongPastedRollIsRefusedWhole) {
   std::string input = "150\n방어구\n강환불\n";
   for (int i = 0; i < 100; ++i) input += "STR : +24\n";
-  input += "\nSTR5이상\n\n";
+  input += "\nSTR5이상\n끝\n";
   const Session session = run(input);
   EXPECT_EQ(session.status, exit_success);
   EXPECT_NE(session.err.find("결과 줄이 너무 많습니다"), std::string::npos);
   // The rest of the paste is skipped, not asked as questions; the next question is answered.
-  EXPECT_EQ(count(session.err, "\n"), 1U) << session.err;
+  EXPECT_EQ(count(session.err, "결과 줄이 너무 많습니다"), 1U) << session.err;
   EXPECT_NE(session.out.find("조건: STR5이상"), std::string::npos);
 }
 

@@ -61,6 +61,29 @@ void write_condition_members(JsonWriter& json, const exact::ConditionAnswer& ans
   }
 }
 
+/// "cost": {"price": N, "expected": F or null, "for_chance": {"50%": N, ...} or null}.
+void write_cost(JsonWriter& json, const std::optional<exact::Cost>& cost) {
+  if (!cost) return;
+  json.key("cost").begin_object();
+  json.key("price").number(static_cast<std::int64_t>(cost->price));
+  if (cost->expected) {
+    write_fraction(json.key("expected"), *cost->expected);
+  } else {
+    json.key("expected").null();
+  }
+  if (cost->for_targets) {
+    json.key("for_chance").begin_object();
+    for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
+      json.key(std::to_string(exact::target_percents[i]) + "%")
+          .number_text((*cost->for_targets)[i].to_string());
+    }
+    json.end();
+  } else {
+    json.key("for_chance").null();
+  }
+  json.end();
+}
+
 void write_setting(JsonWriter& json, std::size_t level_at, EquipmentKind kind,
                    std::optional<FlameKind> flame) {
   json.key("level").number(accepted_levels[level_at]);
@@ -119,6 +142,7 @@ struct JsonAnswer {
   void operator()(const exact::ConditionsAnswer& answer) const {
     json.key("conditions").strings(condition_texts(answer.question.conditions));
     write_condition_members(json, answer.result, answer.question.uses);
+    write_cost(json, answer.cost);
     if (!answer.reasons.empty()) json.key("reasons").strings(reason_sentences(answer));
   }
 
@@ -129,6 +153,7 @@ struct JsonAnswer {
       json.begin_object();
       json.key("flame").string(flame_kind_names[i]);
       write_condition_members(json, answer.results[i], answer.question.uses);
+      write_cost(json, answer.costs[i]);
       json.end();
     }
     json.end();
@@ -138,9 +163,21 @@ struct JsonAnswer {
     const exact::RollRating& rating = answer.rating;
     json.key("roll").begin_object();
     json.key("lines").strings(answer.question.lines);
+    json.key("rolls_pasted").number(static_cast<std::int64_t>(answer.question.rolls_pasted));
     json.key("possible").boolean(!rating.impossible);
-    write_fraction(json.key("chance"), rating.chance);
     json.break_line(2);
+    json.key("standing").begin_array(Layout::member_lines);
+    for (std::size_t i = 0; i < answer.question.report.size(); ++i) {
+      json.begin_object();
+      json.key("stat").string(answer.question.report[i].stat);
+      json.key("value").number(answer.question.report[i].total);
+      write_fraction(json.key("as_good_or_better"), answer.standing.lines[i]);
+      json.end();
+    }
+    json.end();
+    write_fraction(json.key("as_good_or_better"), answer.standing.all_lines);
+    write_fraction(json.key("chance"), rating.chance);
+    json.break_line(0);  // as deep as the standing, which broke the line already
     json.key("explanations").begin_array(Layout::member_lines);
     for (const exact::Explanation& explanation : rating.explanations) {
       json.begin_object();
@@ -166,6 +203,7 @@ struct JsonAnswer {
     json.key("expression").string(score.score.text);
     json.key("value").number_text(millionths_text(answer.score->value));
     write_condition_members(json, answer.score->at_least, score.uses, "at_least");
+    write_cost(json, answer.score->cost);
     json.end();
   }
 

@@ -1,27 +1,134 @@
 #include "odds/pasted_report.hpp"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "notation/report_line.hpp"
+#include "prompts/console_messages.hpp"
 #include "prompts/line_reader.hpp"
+#include "prompts/setting_messages.hpp"
+#include "text/blanks.hpp"
 
 namespace flame::odds {
+namespace {
 
-bool read_pasted_report(std::istream& in, std::vector<std::string>& lines, std::string& problem) {
+/// The console program's prompts, as a pasted line starts with them: without the blank that the
+/// answer follows.
+constexpr std::array<std::string_view, 4> prompts = {messages::level_prompt, messages::kind_prompt,
+                                                     messages::item_prompt,
+                                                     messages::continue_question};
+
+/// The prompt that `line` starts with, as an index in `prompts`.
+std::optional<std::size_t> prompt_at(std::string_view line) {
+  for (std::size_t i = 0; i < prompts.size(); ++i) {
+    if (line.starts_with(trim_blanks(prompts[i]))) return i;
+  }
+  return std::nullopt;
+}
+
+/// The lines by which the console program refuses a setting answer start with these.
+constexpr std::array<std::string_view, 6> refusals = {
+    messages::empty_answer, messages::level_not_whole_number, messages::level_without_tables,
+    messages::unknown_kind, messages::unknown_item,           messages::line_too_long,
+};
+
+}  // namespace
+
+bool PasteReader::add(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  line = trim_blanks(line);
+  after_empty_ = line.empty();
+  if (line.empty()) {
+    end_roll();
+    return true;
+  }
+  if (prompt_at(line)) {
+    // Each prompt with the answer typed after it; output that was not typed at shows the prompts
+    // one after another with no answers between them.
+    for (std::optional<std::size_t> prompt = prompt_at(line); prompt;) {
+      line = trim_blanks(line.substr(trim_blanks(prompts[*prompt]).size()));
+      const std::optional<std::size_t> next = prompt_at(line);
+      if (!next) {
+        std::optional<std::string>* answers[] = {&paste_.level, &paste_.kind, &paste_.flame};
+        if (*prompt < std::size(answers)) {
+          if (!line.empty()) *answers[*prompt] = std::string(line);
+        } else {
+          stopped_ = line == messages::stop_answer;
+        }
+      }
+      prompt = next;
+    }
+  } else if (line == "y" || line == messages::stop_answer ||
+             std::any_of(refusals.begin(), refusals.end(),
+                         [line](std::string_view refusal) { return line.starts_with(refusal); })) {
+    // An answer to the continue question on a line of its own, or a refused setting answer.
+  } else {
+    if (roll_.size() == notation::max_report_lines) {
+      problem_ = notation::too_many_lines_message();
+      return false;
+    }
+    roll_.emplace_back(line);
+    return true;
+  }
+  screen_seen_ = true;
+  end_roll();
+  return true;
+}
+
+bool PasteReader::ends_dialogue_paste(std::string_view line) const {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  if (!trim_blanks(line).empty()) return false;
+  const bool has_lines = !roll_.empty() || paste_.rolls > 0;
+  return after_empty_ || (has_lines && !screen_seen_);
+}
+
+void PasteReader::end_roll() {
+  if (roll_.empty()) return;
+  paste_.last_roll = std::move(roll_);
+  roll_.clear();
+  ++paste_.rolls;
+}
+
+Paste PasteReader::finish() && {
+  end_roll();
+  return std::move(paste_);
+}
+
+bool PasteReader::belongs(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  line = trim_blanks(line);
+  return line.empty() || line.find(':') != std::string_view::npos || prompt_at(line) ||
+         line == "y" || line == messages::stop_answer ||
+         std::any_of(refusals.begin(), refusals.end(),
+                     [line](std::string_view refusal) { return line.starts_with(refusal); });
+}
+
+bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
+                std::optional<std::string>* next_question) {
+  const bool dialogue = next_question != nullptr;
   std::string line;
   for (;;) {
     const LineStatus status = read_line(in, line);
-    if (status == LineStatus::end_of_input || (status == LineStatus::complete && line.empty())) {
+    if (status == LineStatus::end_of_input) return true;
+    if (dialogue && status == LineStatus::complete && reader.ends_dialogue_paste(line)) {
       return true;
     }
-    if (status == LineStatus::too_long || lines.size() == notation::max_report_lines) {
-      problem = status == LineStatus::too_long ? "결과 줄이 너무 깁니다."
-                                               : notation::too_many_lines_message();
-      for (LineStatus rest = status; rest != LineStatus::end_of_input;) {
-        rest = read_line(in, line);
-        if (rest == LineStatus::complete && line.empty()) break;
-      }
-      return false;
+    if (dialogue && status == LineStatus::complete && !PasteReader::belongs(line)) {
+      *next_question = std::move(line);
+      return true;
     }
-    lines.push_back(line);
+    if (status == LineStatus::complete && reader.add(line)) {
+      if (dialogue && reader.stopped()) return true;
+      continue;
+    }
+    problem = status == LineStatus::too_long ? "결과 줄이 너무 깁니다." : reader.problem();
+    // In a dialogue, the rest of the paste, up to an empty line, is passed over.
+    for (LineStatus rest = status; dialogue && rest != LineStatus::end_of_input;) {
+      rest = read_line(in, line);
+      if (rest == LineStatus::complete && trim_blanks(line).empty()) break;
+    }
+    return false;
   }
 }
 

@@ -1,15 +1,69 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flame::odds {
 
-/// Reads the lines of a pasted report from `in`, one per line, up to an empty line or the end of
-/// input, appending them to `lines`. A line over the line cap, or more lines than
-/// `notation::max_report_lines`, gives false and a message in `problem`, after the rest of the
-/// paste is skipped so that none of it is taken for what follows.
-bool read_pasted_report(std::istream& in, std::vector<std::string>& lines, std::string& problem);
+/// What a paste holds: the lines of its last roll, how many rolls it held, and the answers typed
+/// after the console program's setting prompts, when those were pasted too.
+struct Paste {
+  std::vector<std::string> last_roll;
+  std::size_t rolls = 0;
+  std::optional<std::string> level;
+  std::optional<std::string> kind;
+  std::optional<std::string> flame;
+};
+
+/// Reads a paste line by line: report lines, and the console program's own screen around them (its
+/// setting prompts with the answers typed after them, its continue question with its answer, the
+/// messages of refused answers), which it passes over, as it does blank lines. Rolls are told
+/// apart by what stands between them; only the last one is kept, so a long paste takes no more
+/// memory than one roll.
+class PasteReader {
+ public:
+  /// Takes one line (a carriage return at its end is left out). False, with a message in
+  /// `problem()`, when a roll has more lines than `notation::max_report_lines`.
+  bool add(std::string_view line);
+
+  /// Whether the paste, read in a dialogue, ends at `line`: at an empty line after report lines
+  /// alone, and at a second empty line in a row after the console program's screen.
+  [[nodiscard]] bool ends_dialogue_paste(std::string_view line) const;
+
+  /// Whether `line` can be a line of a paste: empty, a report line (it has a colon), or a line of
+  /// the console program's screen. A dialogue takes any other line for its next question.
+  [[nodiscard]] static bool belongs(std::string_view line);
+
+  /// Whether the last line was the continue question answered with the answer that stops the
+  /// console program: the end of its screen.
+  [[nodiscard]] bool stopped() const { return stopped_; }
+
+  [[nodiscard]] const std::string& problem() const { return problem_; }
+
+  /// What was read. The last roll is empty when no report line came.
+  Paste finish() &&;
+
+ private:
+  void end_roll();
+
+  Paste paste_;
+  std::vector<std::string> roll_;
+  bool screen_seen_ = false;
+  bool after_empty_ = false;
+  bool stopped_ = false;
+  std::string problem_;
+};
+
+/// Reads a paste from `in` into `reader` up to the end of input; in a dialogue (`next_question`
+/// given), up to where `ends_dialogue_paste` or `stopped` says, or up to a line that does not
+/// belong to a paste, which is left in `next_question`. A line over the line cap or a problem of
+/// the reader gives false and a message in `problem`; in a dialogue, after the rest of the paste up
+/// to an empty line is skipped, so that none of it is taken for a question.
+bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
+                std::optional<std::string>* next_question = nullptr);
 
 }  // namespace flame::odds

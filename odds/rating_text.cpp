@@ -9,6 +9,7 @@
 #include "odds/sentences.hpp"
 #include "odds/text_format.hpp"
 #include "option_data/report_orders.hpp"
+#include "option_data/stat_names.hpp"
 #include "text/display_width.hpp"
 
 namespace flame::odds {
@@ -60,6 +61,37 @@ void write_explanations(std::ostream& out, const exact::RollRating& rating) {
   }
 }
 
+/// Each line with the share of rolls that give its stat as good a total or better, then the share
+/// that give every line as good at once.
+void write_standing(std::ostream& out, const exact::RateRollAnswer& answer) {
+  const std::vector<exact::ReportLine>& report = answer.question.report;
+  Rows rows;
+  for (std::size_t i = 0; i < report.size(); ++i) {
+    rows.push_back(
+        {"  " + report_line_text(report[i]), "상위 " + readable_percent(answer.standing.lines[i])});
+  }
+  write_columns(out, rows);
+  const Fraction& all = answer.standing.all_lines;
+  out << "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률: " << readable_percent(all);
+  if (const std::optional<std::string> rare = about_one_in(all)) out << " (" << *rare << ")";
+  out << '\n';
+}
+
+/// A score made of the roll's own stats, as an example to type: HP and MP weighted down to the
+/// scale of the others, a wear level reduction left out.
+std::string example_score(const std::vector<exact::ReportLine>& report) {
+  std::string score;
+  for (const exact::ReportLine& line : report) {
+    if (stat::lower_is_better(line.stat)) continue;
+    if (!score.empty()) score += '+';
+    if (line.stat == stat::max_hp || line.stat == stat::max_mp) score += "0.01";
+    for (const char c : line.stat) {
+      if (c != ' ') score += c;
+    }
+  }
+  return score;
+}
+
 void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   const exact::ScoreRank& rank = *answer.score;
   out << "\n점수 " << answer.question.score->score.text << ": " << millionths_text(rank.value)
@@ -67,7 +99,12 @@ void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   out << "상위 " << readable_percent(rank.at_least.chance)
       << ": 한 번의 재설정이 이 점수 이상일 확률 " << chance_text(rank.at_least.chance)
       << ", 이 점수보다 낮을 확률 " << readable_percent(rank.below) << '\n';
-  write_columns(out, roll_count_rows({&rank.at_least}, answer.question.score->uses, score_words));
+  Rows rows = roll_count_rows({&rank.at_least}, answer.question.score->uses, score_words);
+  if (rank.cost) {
+    const Rows costs = cost_rows({&rank.cost});
+    rows.insert(rows.end(), costs.begin(), costs.end());
+  }
+  write_columns(out, rows);
 }
 
 /// Writes the table with a bar of each row's chance after it; the bars start in one column.
@@ -95,18 +132,29 @@ void write_score_rows(std::ostream& out, const std::vector<exact::ScoreGroup>& g
 
 void write_rating(std::ostream& out, const exact::RateRollAnswer& answer) {
   const exact::RollRating& rating = answer.rating;
-  out << setting_line(answer.question.setting) << '\n' << "평가할 결과:\n";
-  for (const exact::ReportLine& line : answer.question.report) {
-    out << "  " << report_line_text(line) << '\n';
+  const exact::RateRollQuestion& question = answer.question;
+  out << setting_line(question.setting) << '\n' << "평가할 결과";
+  if (question.rolls_pasted > 1) {
+    out << " (붙여 넣은 결과 " << grouped(question.rolls_pasted) << "개 중 마지막 결과)";
   }
+  out << ":\n";
   if (rating.impossible) {
+    for (const exact::ReportLine& line : question.report) {
+      out << "  " << report_line_text(line) << '\n';
+    }
     out << "이 결과는 이 설정의 한 번의 재설정으로 나올 수 없습니다: "
         << impossibility_sentence(answer) << '\n';
     return;
   }
-  out << "한 번에 정확히 이 결과가 나올 확률: " << chance_text(rating.chance) << '\n';
+  write_standing(out, answer);
+  if (answer.score) {
+    write_rank(out, answer);
+  } else {
+    out << "점수로 순위를 보려면 --score 를 붙이세요. 예: --score "
+        << example_score(question.report) << '\n';
+  }
+  out << "\n한 번에 정확히 이 결과가 나올 확률: " << chance_text(rating.chance) << '\n';
   write_explanations(out, rating);
-  if (answer.score) write_rank(out, answer);
 }
 
 void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answer) {

@@ -17,6 +17,7 @@ exact::RateRollAnswer rated_with(std::size_t ways) {
   exact::RateRollAnswer answer;
   answer.question.setting = weapon_200_eternal;
   answer.question.report = {{"STR", 1}, {"DEX", 1}, {"INT", 1}};
+  answer.standing = {{{1, 2}, {1, 2}, {1, 2}}, {1, 8}};
   answer.rating.weight = ways;
   answer.rating.chance = {static_cast<std::int64_t>(ways), exact::outcome_denominator};
   for (std::size_t i = 0; i < ways; ++i) {

@@ -1,6 +1,10 @@
 #include "odds/readable.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "numbers/decimal.hpp"
 #include "numbers/power.hpp"
@@ -15,6 +19,11 @@ BigFraction big(const Fraction& chance) {
   return {BigUnsigned(static_cast<std::uint64_t>(chance.numerator)),
           BigUnsigned(chance.denominator)};
 }
+
+/// The units of money, each 10^4 times the one before it.
+constexpr std::array<std::string_view, 8> money_units = {"",   "만", "억", "조",
+                                                         "경", "해", "자", "양"};
+constexpr std::uint64_t unit_step = 10'000;
 
 }  // namespace
 
@@ -56,6 +65,48 @@ std::optional<std::string> about_one_in(const BigFraction& chance) {
   const std::uint64_t count =
       scaled_magnitude(BigFraction{chance.denominator, chance.numerator}, 0);
   return "약 " + grouped(count) + "번에 1번";
+}
+
+std::string money_text(const BigFraction& amount) {
+  // The largest unit the amount reaches, and the one below it: the two that are shown.
+  const BigUnsigned step(unit_step);
+  std::size_t top = 0;
+  BigUnsigned next = step * amount.denominator;  // the next unit, over the amount's denominator
+  while (top + 1 < money_units.size() && next <= amount.numerator) {
+    next = next * step;
+    ++top;
+  }
+  const std::size_t lowest = top == 0 ? 0 : top - 1;
+  BigUnsigned unit(1);
+  for (std::size_t i = 0; i < lowest; ++i) unit = unit * step;
+  // The amount in the lowest unit shown, rounded half up: below 10^8 but for the last unit.
+  const BigUnsigned scaled_denominator = amount.denominator * unit;
+  const BigUnsigned count = quotient(amount.numerator * BigUnsigned(2) + scaled_denominator,
+                                     scaled_denominator * BigUnsigned(2));
+  const bool exact = count * scaled_denominator == amount.numerator;
+  std::vector<std::string> parts;
+  BigUnsigned rest = count;
+  for (std::size_t i = lowest; rest != BigUnsigned(); ++i) {
+    if (i + 1 == money_units.size()) {  // the largest unit takes all that is left
+      parts.push_back(decimal_text(rest, {.grouped = true}) + std::string(money_units[i]));
+      break;
+    }
+    const BigUnsigned above = quotient(rest, step);
+    const std::uint64_t group = small_quotient(rest - above * step, BigUnsigned(1));
+    if (group != 0) parts.push_back(grouped(group) + std::string(money_units[i]));
+    rest = above;
+  }
+  std::string text = exact ? "" : "약 ";
+  if (parts.empty()) return text + "0";
+  for (std::size_t i = parts.size(); i-- > 0;) {
+    text += parts[i];
+    if (i != 0) text += ' ';
+  }
+  return text;
+}
+
+std::string money_text(const BigUnsigned& amount) {
+  return money_text(BigFraction{amount, BigUnsigned(1)});
 }
 
 }  // namespace flame::odds

@@ -22,4 +22,10 @@ std::string readable_percent(const BigFraction& chance);
 std::optional<std::string> about_one_in(const Fraction& chance);
 std::optional<std::string> about_one_in(const BigFraction& chance);
 
+/// An amount of money as people read it, in Korean units: "3,000만", "1억 5,000만". Beyond
+/// 1억 only the two largest units are kept, rounded ("약 5억 4,810만"); "약" marks any amount
+/// that is not shown exactly.
+std::string money_text(const BigFraction& amount);
+std::string money_text(const BigUnsigned& amount);
+
 }  // namespace flame::odds

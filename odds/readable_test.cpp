@@ -58,5 +58,32 @@ TEST(ReadableTest, ManyUsesOfARareChance) {
   EXPECT_EQ(readable_percent(many), "0.000516%");
 }
 
+TEST(ReadableTest, MoneyInKoreanUnits) {
+  const auto big = [](std::uint64_t n) { return BigUnsigned(n); };
+  const struct {
+    BigFraction amount;
+    std::string text;
+  } table[] = {
+      {{big(0), big(1)}, "0"},
+      {{big(9'999), big(1)}, "9,999"},
+      {{big(30'000'000), big(1)}, "3,000만"},
+      {{big(30'001'234), big(1)}, "3,000만 1,234"},
+      {{big(150'000'000), big(1)}, "1억 5,000만"},
+      // Beyond 1억, the two largest units, rounded half up, with "약" when not exact.
+      {{big(548'076'923), big(1)}, "약 5억 4,808만"},
+      {{big(7'125'000'000), big(13)}, "약 5억 4,808만"},
+      {{big(100'000'000'000), big(1)}, "1,000억"},
+      {{big(999'999'999'999), big(1)}, "약 1조"},
+      {{big(1'000'000'000'000), big(3)}, "약 3,333억 3,333만"},
+      {{big(1), big(3)}, "약 0"},
+      {{big(5), big(2)}, "약 3"},
+      {{big(1'000'000'000'000'000) * big(1'000'000'000), big(1)}, "1자"},
+      // Past the largest unit, its count grows.
+      {{big(1'000'000'000'000'000) * big(1'000'000'000'000'000) * big(1'000'000'000'000), big(1)},
+       "100,000,000,000,000양"},
+  };
+  for (const auto& row : table) EXPECT_EQ(money_text(row.amount), row.text) << row.text;
+}
+
 }  // namespace
 }  // namespace flame::odds

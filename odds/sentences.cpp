@@ -35,6 +35,9 @@ std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer)
         sentence += "합계는 가장 작아도 " + millionths_text(reason.limit) + "입니다";
         if (reason.limit == 0) sentence += " (나오지 않을 때의 0 말고는 양수로만 나옵니다)";
         break;
+      case Reason::value_never_taken:
+        sentence += "합계가 정확히 " + millionths_text(reason.limit) + "인 재설정은 없습니다";
+        break;
       case Reason::not_together:
         break;
     }

@@ -92,4 +92,21 @@ Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
   return rows;
 }
 
+Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs) {
+  Rows rows = {{"한 번의 가격"}, {"평균 비용"}};
+  for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
+    rows.push_back({std::to_string(exact::target_percents[i]) + "% 확률로 드는 비용"});
+  }
+  for (const std::optional<exact::Cost>* cost : costs) {
+    const bool priced = cost->has_value();
+    rows[0].push_back(priced ? money_text(BigUnsigned((*cost)->price)) : "-");
+    rows[1].push_back(priced && (*cost)->expected ? money_text(*(*cost)->expected) : "-");
+    for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
+      rows[2 + i].push_back(priced && (*cost)->for_targets ? money_text((*(*cost)->for_targets)[i])
+                                                           : "-");
+    }
+  }
+  return rows;
+}
+
 }  // namespace flame::odds

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/cost.hpp"
 #include "exact/summary.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/fraction.hpp"
@@ -56,5 +57,9 @@ inline constexpr SuccessWords score_words = {"이 점수 이상이 다시 나오
 /// for; a column per answer.
 Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
                      std::optional<std::uint64_t> uses, const SuccessWords& words);
+
+/// The rows of what a success costs: the price of a use, the expected cost and the cost for each
+/// target chance; a column per answer, "-" where an answer has no price or no success.
+Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs);
 
 }  // namespace flame::odds

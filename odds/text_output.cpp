@@ -1,5 +1,6 @@
 #include "odds/text_output.hpp"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,35 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
     for (const std::string& reason : reason_sentences(answer)) out << "  " << reason << '\n';
     return;
   }
-  write_columns(out, roll_count_rows({&answer.result}, answer.question.uses, condition_words));
+  Rows rows = roll_count_rows({&answer.result}, answer.question.uses, condition_words);
+  if (answer.cost) {
+    const Rows costs = cost_rows({&answer.cost});
+    rows.insert(rows.end(), costs.begin(), costs.end());
+  }
+  write_columns(out, rows);
+}
+
+/// Which flame costs less on average, when both have a price.
+void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer) {
+  const exact::CostComparison& comparison = *answer.cost_comparison;
+  const auto cost_of = [&answer](FlameKind flame) {
+    return money_text(*answer.costs[index_of(flame)]->expected);
+  };
+  const FlameKind other =
+      comparison.flame == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
+  switch (comparison.verdict) {
+    case exact::CostComparison::Verdict::neither:
+    case exact::CostComparison::Verdict::only_one:
+      break;  // the sentence on uses says it all
+    case exact::CostComparison::Verdict::same:
+      out << "가격까지 보면 두 불꽃 모두 평균 " << cost_of(comparison.flame) << " 듭니다.\n";
+      break;
+    case exact::CostComparison::Verdict::cheaper:
+      out << "가격까지 보면 " << name_of(comparison.flame) << "이 평균 "
+          << money_text(comparison.difference) << " 싸게 듭니다 (" << cost_of(comparison.flame)
+          << " 대 " << cost_of(other) << ").\n";
+      break;
+  }
 }
 
 void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
@@ -57,6 +86,13 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
   }
   const Rows counts = roll_count_rows(columns, question.uses, condition_words);
   rows.insert(rows.end(), counts.begin(), counts.end());
+  if (std::any_of(answer.costs.begin(), answer.costs.end(),
+                  [](const auto& cost) { return cost.has_value(); })) {
+    std::vector<const std::optional<exact::Cost>*> costs;
+    for (const std::optional<exact::Cost>& cost : answer.costs) costs.push_back(&cost);
+    const Rows cost_table = cost_rows(costs);
+    rows.insert(rows.end(), cost_table.begin(), cost_table.end());
+  }
   write_columns(out, rows);
 
   const exact::UsesComparison& comparison = answer.comparison;
@@ -84,6 +120,7 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
           << "번 적게 듭니다 (" << uses_of(comparison.flame) << " 대 " << uses_of(other) << ").\n";
       break;
   }
+  if (answer.cost_comparison) write_cost_comparison(out, answer);
 }
 
 struct TextWriter {

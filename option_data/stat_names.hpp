@@ -40,4 +40,7 @@ inline constexpr std::array<std::string_view, 15> names = {str,
                                                            boss_damage,
                                                            damage};
 
+/// Whether a lower total of `stat` is the better one: a wear level reduction is a negative total.
+constexpr bool lower_is_better(std::string_view stat) { return stat == wear_level_reduction; }
+
 }  // namespace flame::stat

@@ -95,7 +95,27 @@ const std::vector<GoldenCase> golden_cases = {
          {"150", "방어구", "강환불", "--roll", "STR : +40", "DEX : +40", "INT : +40", "LUK : +40"}),
      ""},
     {"roll_from_input", Face::odds, words({"150", "방어구", "강환불", "--roll", "-"}),
-     "str:+48\n최대HP : 1800\n착용 레벨 감소 : -20\n올스탯 : +4\n\nignored\n"},
+     "\nstr:+48\r\n최대HP : 1800\n착용 레벨 감소 : -20\n올스탯 : +4\n\n계속 진행하시겠습니까? "
+     "[y/n] n\n"},
+    {"roll_screen", Face::odds, words({"--roll", "-"}),
+     "레벨을 입력하세요: 150\n아이템의 종류를 입력하세요 [방어구/무기]: 방어구\n"
+     "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 강환불\n\nSTR : +12\nDEX : +12\nINT : "
+     "+12\n\n"
+     "계속 진행하시겠습니까? [y/n] y\nSTR : +48\nDEX : +32\nINT : +40\n\n"
+     "계속 진행하시겠습니까? [y/n] n\n"},
+    {"conditions_apart", Face::odds,
+     words({"200", "무기", "영환불", "공", "108", "이상", "그리고", "착감", "-25", "이하"}), ""},
+    {"condition_exactly_never", Face::odds, words({"200", "무기", "영환불", "공격력=7"}), ""},
+    {"price", Face::odds, words({"200", "무기", "영환불", "공격력142이상", "--price", "3000만"}),
+     ""},
+    {"compare_prices", Face::odds,
+     words({"200", "무기", "--compare", "공격력142이상", "--price", "강환불=1000만", "--price",
+            "영환불=3000만"}),
+     ""},
+    {"compare_prices_json", Face::odds,
+     words({"200", "무기", "--compare", "공격력142이상", "--price", "강환불=1000만", "--price",
+            "영환불=3000만", "--json"}),
+     ""},
     {"roll_too_few_lines", Face::odds,
      words({"200", "무기", "영환불", "--roll", "STR : +44", "DEX : +44"}), ""},
     {"roll_stat_never_rolled", Face::odds,
@@ -171,9 +191,11 @@ const std::vector<GoldenCase> golden_cases = {
     {"odds_dialogue",
      Face::odds_dialogue,
      {},
-     "200\n무기 \n무기\n영환불\n공격력142이상\n힘>=3\n--score 올스탯\n"
+     "200\n무기 \n무기\n영환불\n공격력142이상\n험>=3\n--score 올스탯\n"
      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
-     "STR : +1\n\n\nSTR5이상\n"},
+     "STR : +1\n\n\n공 142 이상 그리고 STR 10 이상 --uses 5 --price 3000만\n"
+     "--compare 보공12%이상 --price 1억\n끝\nSTR5이상\n"},
+    {"odds_dialogue_help", Face::odds_dialogue, {}, "150\n방어구\n강환불\n?\nq\n"},
     {"odds_dialogue_input_ends", Face::odds_dialogue, {}, "abc\n151\n\n무기\n"},
     {"odds_dialogue_end_of_input", Face::odds_dialogue, {}, "150\n방어구\n강환불\nSTR>=40"},
     {"odds_dialogue_output_fails", Face::odds_dialogue, {}, "150\n방어구\n강환불\n", true},

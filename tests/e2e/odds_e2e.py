@@ -79,7 +79,7 @@ class OddsCommandLine(unittest.TestCase):
     def test_hostile_input_gets_a_short_message_and_status_two(self):
         # The longest argument Linux passes, a byte that is not UTF-8, and thousands of lines or
         # one line of 64 MiB on standard input.
-        huge = "STR+" * 32_000 + "힘>=1"
+        huge = "STR+" * 32_000 + "험>=1"
         cases = [((huge,), b""), ((b"\xff\xfe>=3",), b""),
                  (("--roll", "-"), b"STR : +1\n" * 10_000),
                  (("--roll", "-"), b"S" * (64 << 20))]
@@ -102,16 +102,33 @@ class OddsTerminal(unittest.TestCase):
                                    close_fds=True, env=env)
         os.close(slave)
         screen = b""
-        question = "질문을 입력하세요".encode()
+        question = "질문 (예: ".encode()
         for prompt, answer in (("레벨을 입력하세요: ", "200"), ("[방어구/무기]: ", "무기"),
-                               ("[강환불/영환불]: ", "영환불"), ("질문을 입력하세요", "공격력142이상")):
+                               ("[강환불/영환불]: ", "영환불"), ("질문 (예: ", "공 142 이상")):
             screen = read_until(self, master, prompt.encode(), screen, HANG_GUARD_SECONDS)
             os.write(master, (answer + "\n").encode())
         screen = read_until(self, master, "한 번에 이룰 확률: 5.47% (26/475)".encode(), screen,
                             HANG_GUARD_SECONDS)
+        # What the command line takes after the setting: a comparison with a price.
         screen = read_until(self, master, question, screen[screen.rindex("5.47%".encode()):],
                             HANG_GUARD_SECONDS)
-        os.write(master, b"\n")  # an empty question ends it
+        os.write(master, "--compare 공격력142이상 --price 3000만\n".encode())
+        screen = read_until(self, master, "가격까지 보면 영환불이".encode(), screen,
+                            HANG_GUARD_SECONDS)
+        # The console program's screen pasted whole, blank lines and all, ended by two empty
+        # lines: its last roll is rated.
+        screen = read_until(self, master, question, screen[screen.rindex("가격까지".encode()):],
+                            HANG_GUARD_SECONDS)
+        os.write(master, ("레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
+                          "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n\n"
+                          "STR : +12\nDEX : +12\nINT : +12\n\n계속 진행하시겠습니까? [y/n] y\n"
+                          "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n"
+                          "보스 몬스터 공격 시 데미지 : +12%\n\n\n").encode())
+        screen = read_until(self, master, "붙여 넣은 결과 2개 중 마지막 결과".encode(), screen,
+                            HANG_GUARD_SECONDS)
+        screen = read_until(self, master, question, screen[screen.rindex("마지막 결과".encode()):],
+                            HANG_GUARD_SECONDS)
+        os.write(master, "끝\n".encode())
         self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
         os.close(master)
 
