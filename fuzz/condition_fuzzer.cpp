@@ -1,16 +1,23 @@
-// The condition parser on arbitrary bytes: it either names a problem or gives a well-formed
-// condition that reads back the same from its own canonical text, in symbols and in letters, and
-// whose chance the exact enumeration computes without overflow.
+// The condition reader on arbitrary bytes: it either names a problem or gives well-formed
+// conditions, each of which reads back the same from its own text, from its canonical text in
+// symbols, in letters and with weights after the stats, and whose chance the exact enumeration
+// computes without overflow. The same bytes go through the readers of a price and of a line's
+// words.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exact/exact_odds.hpp"
 #include "fuzz_check.hpp"
 #include "notation/condition.hpp"
+#include "notation/price.hpp"
+#include "notation/words.hpp"
+#include "numbers/decimal.hpp"
 #include "option_data/stat_names.hpp"
 
 namespace {
@@ -25,25 +32,94 @@ std::string decimal(std::int64_t millionths) {
   return (negative ? "-" : "") + std::to_string(magnitude / 1'000'000) + "." + fraction;
 }
 
+using Comparison = flame::exact::LinearCondition::Comparison;
+
+std::string_view symbol(Comparison comparison) {
+  switch (comparison) {
+    case Comparison::at_least:
+      return ">=";
+    case Comparison::at_most:
+      return "<=";
+    case Comparison::more_than:
+      return ">";
+    case Comparison::less_than:
+      return "<";
+    case Comparison::exactly:
+      return "=";
+  }
+  return "";
+}
+
+/// Weights before the stats, with "*", and the comparison in symbols.
 std::string canonical(const flame::exact::LinearCondition& condition) {
   std::string text;
   for (const auto& [stat, weight] : condition.terms) {
     text += (text.empty() ? "" : "+") + decimal(weight) + "*" + std::string(stat);
   }
-  text += condition.comparison == flame::exact::LinearCondition::Comparison::at_least ? ">=" : "<=";
-  return text + decimal(condition.bound);
+  return text + std::string(symbol(condition.comparison)) + decimal(condition.bound);
 }
 
-/// The condition in the form without symbols: "W STAT+W STAT...N이상".
-std::string letter_form(const flame::exact::LinearCondition& condition) {
+/// Weights after the stats, with "x", words apart.
+std::string weights_after(const flame::exact::LinearCondition& condition) {
+  std::string text;
+  for (const auto& [stat, weight] : condition.terms) {
+    text += (text.empty() ? "" : " + ") + std::string(stat) + " x " + decimal(weight);
+  }
+  return text + " " + std::string(symbol(condition.comparison)) + " " + decimal(condition.bound);
+}
+
+/// The condition in the form without symbols, where it has one: "W STAT+W STAT...N이상".
+std::optional<std::string> letter_form(const flame::exact::LinearCondition& condition) {
+  std::string_view word;
+  switch (condition.comparison) {
+    case Comparison::at_least:
+      word = "이상";
+      break;
+    case Comparison::at_most:
+      word = "이하";
+      break;
+    case Comparison::more_than:
+      word = "초과";
+      break;
+    case Comparison::less_than:
+      word = "미만";
+      break;
+    case Comparison::exactly:
+      return std::nullopt;
+  }
   std::string text;
   for (const auto& [stat, weight] : condition.terms) {
     text += (text.empty() ? "" : "+") + decimal(weight) + " " + std::string(stat);
   }
-  text += decimal(condition.bound);
-  return text + (condition.comparison == flame::exact::LinearCondition::Comparison::at_least
-                     ? "이상"
-                     : "이하");
+  return text + decimal(condition.bound) + std::string(word);
+}
+
+bool same(const flame::exact::LinearCondition& a, const flame::exact::LinearCondition& b) {
+  return a.terms == b.terms && a.comparison == b.comparison && a.bound == b.bound;
+}
+
+void check_price(std::string_view text) {
+  std::string problem;
+  const std::optional<std::uint64_t> price = flame::notation::parse_price(text, problem);
+  if (!price) {
+    FUZZ_CHECK(!problem.empty());
+    return;
+  }
+  FUZZ_CHECK(*price >= 1 && *price <= flame::notation::max_price);
+  FUZZ_CHECK(flame::notation::parse_price(flame::grouped(*price), problem) == price);
+  FUZZ_CHECK(flame::notation::parse_price(std::to_string(*price), problem) == price);
+}
+
+void check_words(std::string_view text) {
+  std::string problem;
+  const std::optional<std::vector<std::string>> words = flame::notation::split_words(text, problem);
+  if (!words) {
+    FUZZ_CHECK(!problem.empty());
+    return;
+  }
+  std::size_t letters = 0;
+  for (const std::string& word : *words) letters += word.size();
+  FUZZ_CHECK(letters <= text.size());
 }
 
 }  // namespace
@@ -51,37 +127,52 @@ std::string letter_form(const flame::exact::LinearCondition& condition) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using flame::exact::LinearCondition;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  check_price(text);
+  check_words(text);
   std::string problem;
-  const std::optional<LinearCondition> parsed = flame::notation::parse_condition(text, problem);
+  const std::optional<std::vector<flame::exact::GivenCondition>> parsed =
+      flame::notation::parse_conditions(text, problem);
   if (!parsed) {
     FUZZ_CHECK(!problem.empty());
     return 0;
   }
-  const LinearCondition& condition = *parsed;
-  FUZZ_CHECK(!condition.terms.empty());
-  std::int64_t weights = 0;
-  for (const auto& [stat, weight] : condition.terms) {
-    FUZZ_CHECK(std::find(flame::stat::names.begin(), flame::stat::names.end(), stat) !=
-               flame::stat::names.end());
-    FUZZ_CHECK(weight >= 0);
-    weights += weight;
-  }
-  constexpr std::int64_t cap = flame::notation::max_condition_number * 1'000'000;
-  FUZZ_CHECK(weights <= cap);
-  FUZZ_CHECK(condition.bound >= -cap && condition.bound <= cap);
+  FUZZ_CHECK(!parsed->empty());
+  std::string joined;
+  for (const flame::exact::GivenCondition& given : *parsed) {
+    const LinearCondition& condition = given.condition;
+    FUZZ_CHECK(!condition.terms.empty());
+    std::int64_t weights = 0;
+    for (const auto& [stat, weight] : condition.terms) {
+      FUZZ_CHECK(std::find(flame::stat::names.begin(), flame::stat::names.end(), stat) !=
+                 flame::stat::names.end());
+      FUZZ_CHECK(weight >= 0);
+      weights += weight;
+    }
+    constexpr std::int64_t cap = flame::notation::max_condition_number * 1'000'000;
+    FUZZ_CHECK(weights <= cap);
+    FUZZ_CHECK(condition.bound >= -cap && condition.bound <= cap);
 
-  // Its canonical text, and the same written with letters alone as a shell takes it unquoted, read
-  // back the same.
-  for (const std::string& again : {canonical(condition), letter_form(condition)}) {
-    const std::optional<LinearCondition> read = flame::notation::parse_condition(again, problem);
-    FUZZ_CHECK(read.has_value());
-    FUZZ_CHECK(read->terms == condition.terms);
-    FUZZ_CHECK(read->comparison == condition.comparison);
-    FUZZ_CHECK(read->bound == condition.bound);
-  }
+    // Its own text, its canonical text, and the same written in other forms read back the same.
+    std::vector<std::string> forms = {given.text, canonical(condition), weights_after(condition)};
+    if (const std::optional<std::string> letters = letter_form(condition)) forms.push_back(*letters);
+    for (const std::string& again : forms) {
+      const std::optional<LinearCondition> read = flame::notation::parse_condition(again, problem);
+      FUZZ_CHECK(read.has_value());
+      FUZZ_CHECK(same(*read, condition));
+    }
+    joined += (joined.empty() ? "" : " 그리고 ") + canonical(condition);
 
-  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
-  const LinearCondition conditions[] = {condition};
-  FUZZ_CHECK(flame::exact::chance_weight(tables, conditions) <= flame::exact::outcome_denominator);
+    const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
+    const LinearCondition conditions[] = {condition};
+    FUZZ_CHECK(flame::exact::chance_weight(tables, conditions) <=
+               flame::exact::outcome_denominator);
+  }
+  // All of them joined read back as as many conditions.
+  const std::optional<std::vector<flame::exact::GivenCondition>> again =
+      flame::notation::parse_conditions(joined, problem);
+  FUZZ_CHECK(again.has_value() && again->size() == parsed->size());
+  for (std::size_t i = 0; i < parsed->size(); ++i) {
+    FUZZ_CHECK(same((*again)[i].condition, (*parsed)[i].condition));
+  }
   return 0;
 }

@@ -1,5 +1,6 @@
-// The readers of a roll to rate and of a score, on arbitrary bytes. The input's lines are the
-// report lines; its first line is also read as a score expression. Each reader either names a
+// The readers of a roll to rate, of a paste and of a score, on arbitrary bytes. The input's lines
+// are the report lines and the lines of a paste; its first line is also read as a score
+// expression. Each reader either names a
 // problem or gives a value that reads back the same from its own text; a report that reads is
 // rated with every chance exact and consistent, and a score's distribution sums to exactly 1.
 
@@ -16,6 +17,7 @@
 #include "notation/condition.hpp"
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
+#include "odds/pasted_report.hpp"
 #include "odds/sentences.hpp"
 
 namespace {
@@ -69,6 +71,26 @@ void check_report(const std::vector<std::string_view>& lines) {
   FUZZ_CHECK(rating.impossible.has_value() == (rating.weight == 0));
 }
 
+/// The same lines as a paste: the last roll it keeps is one of its runs of lines, and reading
+/// stops with a problem only for a roll of too many lines.
+void check_paste(const std::vector<std::string_view>& lines) {
+  flame::odds::PasteReader reader;
+  for (const std::string_view line : lines) {
+    if (!reader.add(line)) {
+      FUZZ_CHECK(!reader.problem().empty());
+      return;
+    }
+  }
+  const flame::odds::Paste paste = std::move(reader).finish();
+  FUZZ_CHECK(paste.last_roll.size() <= flame::notation::max_report_lines);
+  FUZZ_CHECK(paste.rolls <= lines.size());
+  FUZZ_CHECK(paste.last_roll.empty() == (paste.rolls == 0));
+  for (const std::string& line : paste.last_roll) {
+    FUZZ_CHECK(!line.empty());
+    FUZZ_CHECK(!flame::odds::PasteReader::belongs(line) || line.find(':') != std::string::npos);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -81,5 +103,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   check_score(lines.front());
   check_report(lines);
+  check_paste(lines);
   return 0;
 }
