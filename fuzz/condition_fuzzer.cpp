@@ -154,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Its own text, its canonical text, and the same written in other forms read back the same.
     std::vector<std::string> forms = {given.text, canonical(condition), weights_after(condition)};
-    if (const std::optional<std::string> letters = letter_form(condition)) forms.push_back(*letters);
+    if (const std::optional<std::string> letters = letter_form(condition))
+      forms.push_back(*letters);
     for (const std::string& again : forms) {
       const std::optional<LinearCondition> read = flame::notation::parse_condition(again, problem);
       FUZZ_CHECK(read.has_value());

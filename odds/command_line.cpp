@@ -13,20 +13,18 @@
 #include "notation/condition.hpp"
 #include "notation/price.hpp"
 #include "notation/report_line.hpp"
-#include "notation/stat_name.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/json_output.hpp"
 #include "odds/pasted_report.hpp"
 #include "odds/text_format.hpp"
 #include "odds/text_output.hpp"
+#include "odds/usage.hpp"
 #include "option_data/report_orders.hpp"
-#include "option_data/stat_names.hpp"
 #include "program/messages.hpp"
 #include "program/version.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
 #include "text/blanks.hpp"
-#include "text/display_width.hpp"
 #include "text/particle.hpp"
 #include "text/visible_text.hpp"
 #include "text/whole_number.hpp"
@@ -35,88 +33,6 @@ namespace flame::odds {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr std::string_view usage_head =
-    "사용법:\n"
-    "  flame-odds 레벨 종류 불꽃                 능력치마다 나올 확률, 평균, 중앙값, 최고값\n"
-    "  flame-odds 레벨 종류 불꽃 조건...         조건을 모두 한 번에 이룰 확률과 필요한 횟수\n"
-    "  flame-odds 레벨 종류 --compare 조건...    강환불과 영환불을 나란히 비교\n"
-    "  flame-odds 레벨 종류 불꽃 --roll 줄...    뽑은 결과가 얼마나 좋은지 (상위 몇 %), 얼마나\n"
-    "                                            드문지, 어떻게 나왔는지\n"
-    "  flame-odds 레벨 종류 불꽃 --score 식      점수마다 나올 확률 (--roll 과 함께면 그 결과의 "
-    "점수와 순위)\n"
-    "  flame-odds --roll -                       flame 화면을 붙여 넣으면 설정도 화면에서 읽습니다\n"
-    "  flame-odds                                콘솔에서 실행하면 차례로 물어 봅니다\n"
-    "\n"
-    "예:\n"
-    "  flame-odds 200 무기 영환불 공격력 142 이상\n"
-    "  flame-odds 200 무기 영환불 보공12%이상 공격력142이상 --uses 50\n"
-    "  flame-odds 200 무기 --compare 공 142 이상 --price 강환불=1000만 --price 영환불=3000만\n"
-    "  flame-odds 200 무기 영환불 --roll \"STR : +79\" \"DEX : +24\" --score STR+공격력x4\n"
-    "\n"
-    "레벨  150, 160, 200\n"
-    "종류  방어구, 무기\n"
-    "불꽃  강환불, 영환불\n"
-    "조건  능력치, 값, 비교:  공격력 142 이상   공격력142이상   보공12%이상   착감 -5 이하\n"
-    "      비교 말:  이상, 이하, 초과, 미만 (값 뒤에)\n"
-    "      비교 기호:  >=  <=  >  <  =  ≥  ≤ (값 앞에; 셸에서는 \"공격력>=142\"처럼 따옴표로)\n"
-    "      가중 합:  STR+0.5DEX60이상   STR + 공격력x4 >= 600   \"4*공격력+STR>=600\"\n"
-    "      가중치는 능력치 앞이나 뒤에 (4공격력, 4*공격력, 4x공격력, 공격력*4, 공격력x4).\n"
-    "      조건을 여럿 주면 모두 이루어야 합니다: 그대로 잇거나, 쉼표나 그리고 로 잇습니다.\n"
-    "식    조건에서 비교와 값을 뺀 가중 합:  STR+0.1DEX+공격력x4  (또는 \"STR+0.1*DEX+4*공격력\")\n"
-    "줄    결과 화면의 한 줄을 인수 하나로:  \"STR : +79\"  \"보스 몬스터 공격 시 데미지 : +12%\"\n"
-    "      인수 하나에 여러 줄도 됩니다. --roll - 이면 표준 입력에서 입력 끝까지 읽습니다.\n"
-    "      빈 줄과 flame 의 설정 질문, 계속 질문은 건너뛰고, 결과가 여럿이면 마지막 결과를\n"
-    "      평가합니다.\n"
-    "가격  한 번의 가격:  30000000, 30,000,000, 3000만, 1억 5000만, 2.5억 (1000조까지)\n"
-    "\n"
-    "옵션\n"
-    "  --uses N     N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지)\n"
-    "  --price 가격 평균 비용과 50/90/99% 확률로 드는 비용도 보여 줍니다 (조건, 또는 --roll 과\n"
-    "               --score 와 함께). --compare 에는 --price 강환불=가격 --price 영환불=가격\n"
-    "  --json       결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)\n"
-    "  -h, --help   이 도움말을 출력합니다\n"
-    "  --version    버전을 출력합니다\n"
-    "  --           이 뒤의 인수는 옵션으로 읽지 않습니다 (-25 처럼 수인 인수는 어디서나 값입니다)\n"
-    "\n"
-    "능력치 (영문은 대소문자를, 이름 안의 공백은 있든 없든 가리지 않습니다)\n";
-
-/// Lines a terminal shows without wrapping.
-constexpr std::size_t usage_width = 80;
-
-std::string usage() {
-  std::string text(usage_head);
-  for (std::size_t kind = 0; kind < equipment_kind_names.size(); ++kind) {
-    text += "  ";
-    text += equipment_kind_names[kind];
-    text += ":";
-    const char* separator = " ";
-    for (const std::string_view stat : print_orders[kind]) {
-      text += separator;
-      text += stat;
-      separator = ", ";
-    }
-    text += '\n';
-  }
-  // Each stat with its short names, as many to a line as fit.
-  text += "짧은 이름\n";
-  std::string line = " ";
-  for (const std::string_view stat : stat::names) {
-    std::string entry;
-    for (const notation::StatAlias& alias : notation::stat_aliases) {
-      if (alias.stat != stat) continue;
-      entry += entry.empty() ? " " + std::string(stat) + ": " : ", ";
-      entry += alias.alias;
-    }
-    if (entry.empty()) continue;
-    if (display_width(line) + display_width(entry) + 1 > usage_width) {
-      text += line + '\n';
-      line = " ";
-    }
-    line += (line == " " ? "" : " ") + entry;
-  }
-  return text + line + '\n';
-}
 
 /// A problem with the command line or a dialogue's question, said as its face says it.
 class Voice {
@@ -153,25 +69,10 @@ class Voice {
   bool dialogue_;
 };
 
-/// The setting that a paste's answers to the setting prompts give, when it holds all three;
-/// nothing and no problem when it holds none.
-std::optional<Setting> pasted_setting(const Paste& paste, std::string& problem) {
-  problem.clear();
-  if (!paste.level && !paste.kind && !paste.flame) return std::nullopt;
-  if (!paste.level || !paste.kind || !paste.flame) {
-    problem = "붙여 넣은 화면에 레벨, 아이템 종류, 불꽃 종류의 질문이 모두 있지는 않습니다.";
-    return std::nullopt;
-  }
-  std::string_view level_problem;
-  const std::optional<std::size_t> level_at = read_level(*paste.level, level_problem);
-  const std::optional<EquipmentKind> kind = find_equipment_kind(*paste.kind);
-  const std::optional<FlameKind> flame = find_flame_kind(*paste.flame);
-  if (!level_at || !kind || !flame) {
-    problem = "붙여 넣은 화면의 설정을 읽을 수 없습니다: " + quoted_visibly(*paste.level) + ", " +
-              quoted_visibly(*paste.kind) + ", " + quoted_visibly(*paste.flame) + ".";
-    return std::nullopt;
-  }
-  return Setting{*level_at, *kind, *flame};
+/// A price named for the flame that the question does not ask about.
+std::string price_for_other_flame(FlameKind named, FlameKind asked) {
+  return "--price 는 " + std::string(name_of(named)) + "의 가격인데, 이 질문의 불꽃은 " +
+         std::string(name_of(asked)) + "입니다.";
 }
 
 /// The arguments, sorted into options and positional arguments.
@@ -398,9 +299,7 @@ class QuestionReader {
       for (std::size_t other = 0; other < read.prices.size(); ++other) {
         if (other == index_of(flame) || !read.prices[other]) continue;
         if (!read.prices[index_of(flame)]) {
-          problem = voice_.with_usage("--price 는 " + std::string(flame_kind_names[other]) +
-                                      "의 가격인데, 이 질문의 " + "불꽃은 " +
-                                      std::string(name_of(flame)) + "입니다.");
+          problem = voice_.with_usage(price_for_other_flame(static_cast<FlameKind>(other), flame));
           return false;
         }
       }
@@ -439,7 +338,7 @@ class QuestionReader {
       }
     }
     Paste paste = std::move(reader).finish();
-    const std::optional<Setting> from_paste = pasted_setting(paste, problem);
+    const std::optional<Setting> from_paste = setting_of(paste, problem);
     if (!problem.empty()) {
       problem = voice_.with_help(problem);
       return std::nullopt;
@@ -465,13 +364,16 @@ class QuestionReader {
       return std::nullopt;
     }
     question.report = std::move(*report);
-    if (read.prices[index_of(question.setting.flame)] && !read.score) {
-      problem = voice_.with_usage("--price 는 조건, 또는 --roll 과 --score 와 함께 씁니다.");
-      return std::nullopt;
+    const FlameKind flame = question.setting.flame;
+    for (std::size_t other = 0; other < read.prices.size(); ++other) {
+      if (other != index_of(flame) && read.prices[other] && !read.prices[index_of(flame)]) {
+        problem = voice_.with_usage(price_for_other_flame(static_cast<FlameKind>(other), flame));
+        return std::nullopt;
+      }
     }
     if (read.score) {
-      question.score = exact::RollScore{std::move(*read.score), read.uses,
-                                        read.prices[index_of(question.setting.flame)]};
+      question.score =
+          exact::RollScore{std::move(*read.score), read.uses, read.prices[index_of(flame)]};
     }
     return question;
   }

@@ -8,7 +8,9 @@
 #include "prompts/console_messages.hpp"
 #include "prompts/line_reader.hpp"
 #include "prompts/setting_messages.hpp"
+#include "prompts/setting_questions.hpp"
 #include "text/blanks.hpp"
+#include "text/visible_text.hpp"
 
 namespace flame::odds {
 namespace {
@@ -93,6 +95,27 @@ void PasteReader::end_roll() {
 Paste PasteReader::finish() && {
   end_roll();
   return std::move(paste_);
+}
+
+/// The setting that a paste's answers to the setting prompts give, when it holds all three;
+/// nothing and no problem when it holds none.
+std::optional<Setting> setting_of(const Paste& paste, std::string& problem) {
+  problem.clear();
+  if (!paste.level && !paste.kind && !paste.flame) return std::nullopt;
+  if (!paste.level || !paste.kind || !paste.flame) {
+    problem = "붙여 넣은 화면에 레벨, 아이템 종류, 불꽃 종류의 질문이 모두 있지는 않습니다.";
+    return std::nullopt;
+  }
+  std::string_view level_problem;
+  const std::optional<std::size_t> level_at = read_level(*paste.level, level_problem);
+  const std::optional<EquipmentKind> kind = find_equipment_kind(*paste.kind);
+  const std::optional<FlameKind> flame = find_flame_kind(*paste.flame);
+  if (!level_at || !kind || !flame) {
+    problem = "붙여 넣은 화면의 설정을 읽을 수 없습니다: " + quoted_visibly(*paste.level) + ", " +
+              quoted_visibly(*paste.kind) + ", " + quoted_visibly(*paste.flame) + ".";
+    return std::nullopt;
+  }
+  return Setting{*level_at, *kind, *flame};
 }
 
 bool PasteReader::belongs(std::string_view line) {

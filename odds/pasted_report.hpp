@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "option_data/settings.hpp"
+
 namespace flame::odds {
 
 /// What a paste holds: the lines of its last roll, how many rolls it held, and the answers typed
@@ -57,6 +59,11 @@ class PasteReader {
   bool stopped_ = false;
   std::string problem_;
 };
+
+/// The setting that a paste's answers to the console program's setting prompts give, when it holds
+/// all three; nothing and no problem when it holds none; nothing and a message in Korean when it
+/// holds some, or answers that name no setting.
+std::optional<Setting> setting_of(const Paste& paste, std::string& problem);
 
 /// Reads a paste from `in` into `reader` up to the end of input; in a dialogue (`next_question`
 /// given), up to where `ends_dialogue_paste` or `stopped` says, or up to a line that does not
