@@ -127,6 +127,56 @@ std::size_t symbol_length(std::string_view text) {
   return 0;
 }
 
+/// The comparison written with symbols at the front of `text`, or none.
+const ComparisonText* symbol_at_front(std::string_view text) {
+  for (const ComparisonText& symbol : comparison_symbols) {
+    if (text.starts_with(symbol.text)) return &symbol;
+  }
+  return nullptr;
+}
+
+/// The length of the number at the front of `text`, or 0: digits and points, after a "-" (or a
+/// "+" where a sign may stand: first, or after a comparison), or starting with a point.
+std::size_t number_length(std::string_view text, bool sign_allowed) {
+  const bool signed_number =
+      text.size() > 1 && is_digit(text[1]) && (text[0] == '-' || (text[0] == '+' && sign_allowed));
+  const bool starts_number = is_digit(text[0]) || signed_number ||
+                             (text[0] == '.' && text.size() > 1 && is_digit(text[1]));
+  if (!starts_number) return 0;
+  std::size_t length = signed_number ? 1 : 0;
+  while (length < text.size() && (is_digit(text[length]) || text[length] == '.')) ++length;
+  return length;
+}
+
+/// The length of the word at the front of `text`: up to a blank, a digit, a symbol, or a
+/// comparison word glued to its end.
+std::size_t word_length(std::string_view text) {
+  std::size_t length = 0;
+  while (length < text.size() && !is_blank(text[length]) && !is_digit(text[length]) &&
+         symbol_length(text.substr(length)) == 0 &&
+         (length == 0 || !word_at_front(text.substr(length)))) {
+    const std::optional<utf8::Decoded> decoded = utf8::decode_front(text.substr(length));
+    length += decoded ? decoded->length : 1;
+  }
+  return length;
+}
+
+/// The token of one symbol character at the front of `text`, or none.
+std::optional<TokenKind> symbol_kind(char c) {
+  switch (c) {
+    case '+':
+      return TokenKind::plus;
+    case '*':
+      return TokenKind::times;
+    case '%':
+      return TokenKind::percent;
+    case ',':
+      return TokenKind::separator;
+    default:
+      return std::nullopt;
+  }
+}
+
 /// Splits a text into tokens. Never fails: what has no place in a condition becomes `other`.
 std::vector<Token> tokenize(std::string_view text) {
   std::vector<Token> tokens;
@@ -137,55 +187,24 @@ std::vector<Token> tokenize(std::string_view text) {
   };
   while (at < text.size()) {
     const std::string_view rest = text.substr(at);
-    const char c = rest[0];
-    if (is_blank(c)) {
+    const bool sign_allowed = tokens.empty() || tokens.back().kind == TokenKind::symbol;
+    if (is_blank(rest[0])) {
       ++at;
-      continue;
-    }
-    const bool signed_number =
-        (c == '-' || c == '+') && rest.size() > 1 && is_digit(rest[1]) &&
-        (c == '-' || tokens.empty() || tokens.back().kind == TokenKind::symbol);
-    if (is_digit(c) || signed_number || (c == '.' && rest.size() > 1 && is_digit(rest[1]))) {
-      std::size_t length = signed_number ? 1 : 0;
-      while (length < rest.size() && (is_digit(rest[length]) || rest[length] == '.')) ++length;
-      push(TokenKind::number, length);
-      continue;
-    }
-    const auto symbol = std::find_if(comparison_symbols.begin(), comparison_symbols.end(),
-                                     [&](const auto& s) { return rest.starts_with(s.text); });
-    if (symbol != comparison_symbols.end()) {
+    } else if (const std::size_t number = number_length(rest, sign_allowed); number > 0) {
+      push(TokenKind::number, number);
+    } else if (const ComparisonText* symbol = symbol_at_front(rest)) {
       push(TokenKind::symbol, symbol->text.size(), symbol->comparison);
-      continue;
-    }
-    if (c == '+' || c == '*' || c == '%' || c == ',') {
-      const TokenKind kind = c == '+'   ? TokenKind::plus
-                             : c == '*' ? TokenKind::times
-                             : c == '%' ? TokenKind::percent
-                                        : TokenKind::separator;
-      push(kind, 1);
-      continue;
-    }
-    if (rest.starts_with(times_sign)) {
+    } else if (const std::optional<TokenKind> kind = symbol_kind(rest[0])) {
+      push(*kind, 1);
+    } else if (rest.starts_with(times_sign)) {
       push(TokenKind::times, times_sign.size());
-      continue;
-    }
-    if (symbol_length(rest) > 0) {
+    } else if (symbol_length(rest) > 0) {
       push(TokenKind::other, symbol_length(rest));
-      continue;
-    }
-    if (const std::optional<Token> word = word_at_front(rest)) {
+    } else if (const std::optional<Token> word = word_at_front(rest)) {
       push(word->kind, word->text.size(), word->comparison);
-      continue;
+    } else {
+      push(TokenKind::word, word_length(rest));
     }
-    // A word: up to a blank, a digit, a symbol, or a comparison word glued to its end.
-    std::size_t length = 0;
-    while (length < rest.size() && !is_blank(rest[length]) && !is_digit(rest[length]) &&
-           symbol_length(rest.substr(length)) == 0 &&
-           (length == 0 || !word_at_front(rest.substr(length)))) {
-      const std::optional<utf8::Decoded> decoded = utf8::decode_front(rest.substr(length));
-      length += decoded ? decoded->length : 1;
-    }
-    push(TokenKind::word, length);
   }
   return tokens;
 }
@@ -366,33 +385,44 @@ class Reader {
     return weight;
   }
 
+  /// Passes over what multiplies a weight before a stat: "*", "×", an "x" standing alone
+  /// ("4 x 공격력"), or an "x" glued to the front of the stat's name ("4x공격력") unless the word
+  /// is a name itself.
+  void pass_times_before_stat() {
+    if (is(TokenKind::times) || (is(TokenKind::word) && is_times_letter(tokens_[next_].text))) {
+      ++next_;
+    } else if (is(TokenKind::word) && is_times_letter(tokens_[next_].text.substr(0, 1))) {
+      Token& word = tokens_[next_];
+      if (!find_stat(word.text) && find_stat(word.text.substr(1))) word.text.remove_prefix(1);
+    }
+  }
+
+  /// Why no stat stands where a term needs one.
+  [[nodiscard]] std::string missing_stat(bool weight_before) const {
+    if (weight_before) return subject() + "가중치 뒤에 능력치가 없습니다.";
+    if (is(TokenKind::times)) {
+      return subject() + "가중치 \"\"가 올바른 수가 아닙니다 (곱하기 앞에 수가 없습니다).";
+    }
+    return subject() + "빈 항이 있습니다.";
+  }
+
+  /// The words from `first` that name no stat, as typed.
+  [[nodiscard]] std::string_view words_from(std::size_t first, std::size_t count) const {
+    const char* begin = tokens_[first].text.data();
+    const Token& last = tokens_[first + count - 1];
+    return {begin, static_cast<std::size_t>(last.text.data() + last.text.size() - begin)};
+  }
+
   /// One term: `W STAT`, `W*STAT`, `WxSTAT`, `STAT`, `STAT*W`, `STATxW`.
   std::optional<std::pair<std::string_view, std::int64_t>> read_term(std::string& problem) {
     std::optional<std::int64_t> weight_before;
     if (is(TokenKind::number)) {
       weight_before = weight(tokens_[next_++], problem);
       if (!weight_before) return std::nullopt;
-      if (is(TokenKind::times)) {
-        ++next_;
-      } else if (is(TokenKind::word) && is_times_letter(tokens_[next_].text)) {
-        ++next_;  // "4 x 공격력"
-      } else if (is(TokenKind::word) && is_times_letter(tokens_[next_].text.substr(0, 1))) {
-        // "4x공격력": the "x" starts the word after the weight, unless the word is a name itself.
-        Token& word = tokens_[next_];
-        if (!find_stat(word.text) && find_stat(word.text.substr(1))) word.text.remove_prefix(1);
-      }
+      pass_times_before_stat();
     }
     if (!is(TokenKind::word)) {
-      if (next_ == tokens_.size() || is(TokenKind::plus)) {
-        problem =
-            subject() + (weight_before ? "가중치 뒤에 능력치가 없습니다." : "빈 항이 있습니다.");
-      } else if (!weight_before && is(TokenKind::times)) {
-        problem = subject() + "가중치 \"\"가 올바른 수가 아닙니다 (곱하기 앞에 수가 없습니다).";
-      } else if (weight_before) {
-        problem = subject() + "가중치 뒤에 능력치가 없습니다.";
-      } else {
-        problem = subject() + "빈 항이 있습니다.";
-      }
+      problem = missing_stat(weight_before.has_value());
       return std::nullopt;
     }
     std::size_t words = 0;
@@ -400,26 +430,21 @@ class Reader {
     const std::size_t first_word = next_;
     const std::optional<std::string_view> stat = read_name(words, times_follows);
     if (!stat) {
-      const char* begin = tokens_[first_word].text.data();
-      const Token& last = tokens_[first_word + words - 1];
-      const std::string_view name(
-          begin, static_cast<std::size_t>(last.text.data() + last.text.size() - begin));
-      problem = subject() + unknown_stat_message(name);
+      problem = subject() + unknown_stat_message(words_from(first_word, words));
       return std::nullopt;
     }
-    if (times_follows || is(TokenKind::times) ||
-        (is(TokenKind::word) && is_times_letter(tokens_[next_].text))) {
-      if (!times_follows) ++next_;
-      if (weight_before || !is(TokenKind::number)) {
-        problem = subject() + (weight_before ? "가중치가 능력치 앞뒤에 모두 있습니다."
-                                             : "곱하기 뒤에 가중치가 없습니다.");
-        return std::nullopt;
-      }
-      const std::optional<std::int64_t> after = weight(tokens_[next_++], problem);
-      if (!after) return std::nullopt;
-      return std::pair{*stat, *after};
+    const bool times_after =
+        is(TokenKind::times) || (is(TokenKind::word) && is_times_letter(tokens_[next_].text));
+    if (!times_follows && !times_after) return std::pair{*stat, weight_before.value_or(millionths)};
+    if (times_after) ++next_;
+    if (weight_before || !is(TokenKind::number)) {
+      problem = subject() + (weight_before ? "가중치가 능력치 앞뒤에 모두 있습니다."
+                                           : "곱하기 뒤에 가중치가 없습니다.");
+      return std::nullopt;
     }
-    return std::pair{*stat, weight_before.value_or(millionths)};
+    const std::optional<std::int64_t> after = weight(tokens_[next_++], problem);
+    if (!after) return std::nullopt;
+    return std::pair{*stat, *after};
   }
 
   /// Why a sum has no bound after it.

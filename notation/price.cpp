@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "numbers/power.hpp"
 #include "numbers/wide_integer.hpp"
 #include "text/visible_text.hpp"
 
@@ -45,7 +46,7 @@ std::optional<std::string> ungrouped(std::string_view digits) {
   return plain;
 }
 
-/// The unit that `text` ends with, or nothing.
+/// The unit that `text` ends with, or none.
 const Unit* unit_at_end(std::string_view text) {
   for (const Unit& unit : units) {
     if (text.ends_with(unit.name)) return &unit;
@@ -53,74 +54,84 @@ const Unit* unit_at_end(std::string_view text) {
   return nullptr;
 }
 
+/// The unit at the front of `text` among `units` from `first` on, or none.
+const Unit* unit_at_front(std::string_view text, std::size_t first) {
+  for (std::size_t i = first; i < units.size(); ++i) {
+    if (text.starts_with(units[i].name)) return &units[i];
+  }
+  return nullptr;
+}
+
+/// A number of a price: digits (grouped by commas or not), perhaps a point and more digits.
+struct PriceNumber {
+  std::string whole;      ///< without commas
+  std::string_view part;  ///< the digits after the point
+};
+
+/// Reads the number at the front of `text` and passes over it; nothing when there is none.
+std::optional<PriceNumber> read_number(std::string_view& text) {
+  std::size_t length = 0;
+  while (length < text.size() && (is_digit(text[length]) || text[length] == ',')) ++length;
+  const std::optional<std::string> whole = ungrouped(text.substr(0, length));
+  std::string_view part;
+  if (length < text.size() && text[length] == '.') {
+    std::size_t end = length + 1;
+    while (end < text.size() && is_digit(text[end])) ++end;
+    part = text.substr(length + 1, end - length - 1);
+    if (part.empty()) return std::nullopt;
+    length = end;
+  }
+  // Seventeen digits and more are past any price, and would not fit the sum.
+  if (!whole || whole->empty() || whole->size() > 16 || part.size() > 16) return std::nullopt;
+  text.remove_prefix(length);
+  return PriceNumber{*whole, part};
+}
+
+WideUnsigned digits_value(std::string_view digits) {
+  WideUnsigned value = 0;
+  for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+  return value;
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> parse_price(std::string_view text, std::string& problem) {
-  const std::string bad = "가격 " + quoted_visibly(text) +
-                          ": 30,000,000 이나 3000만, 1억 5000만, 2.5억처럼 한 번의 값을 씁니다.";
+  const std::string subject = "가격 " + quoted_visibly(text) + ": ";
+  const std::string bad =
+      subject + "30,000,000 이나 3000만, 1억 5000만, 2.5억처럼 한 번의 값을 씁니다.";
   std::string compact;
   for (const char c : text) {
     if (c != ' ' && c != '\t') compact += c;
   }
   std::string_view rest = compact;
-  if (rest.empty()) {
-    problem = bad;
-    return std::nullopt;
-  }
   WideUnsigned total = 0;
   std::size_t next_unit = 0;  // units before this one are used up
-  while (!rest.empty()) {
-    // A number: digits (with commas), and perhaps a point and more digits.
-    std::size_t length = 0;
-    while (length < rest.size() && (is_digit(rest[length]) || rest[length] == ',')) ++length;
-    std::string_view whole_text = rest.substr(0, length);
-    std::string_view part;
-    if (length < rest.size() && rest[length] == '.') {
-      std::size_t end = length + 1;
-      while (end < rest.size() && is_digit(rest[end])) ++end;
-      part = rest.substr(length + 1, end - length - 1);
-      if (part.empty()) {
-        problem = bad;
-        return std::nullopt;
-      }
-      length = end;
-    }
-    const std::optional<std::string> whole = ungrouped(whole_text);
-    if (whole_text.empty() || !whole || whole->empty() || whole->size() > 16 || part.size() > 16) {
+  do {
+    const std::optional<PriceNumber> number = read_number(rest);
+    if (!number) {
       problem = bad;
       return std::nullopt;
     }
-    rest.remove_prefix(length);
     // Its unit, or none for the last number.
     std::uint64_t unit = 1;
-    const auto found =
-        std::find_if(units.begin() + static_cast<std::ptrdiff_t>(next_unit), units.end(),
-                     [rest](const Unit& u) { return rest.starts_with(u.name); });
-    if (found != units.end()) {
+    if (const Unit* found = unit_at_front(rest, next_unit)) {
       unit = found->value;
-      next_unit = static_cast<std::size_t>(found - units.begin()) + 1;
+      next_unit = static_cast<std::size_t>(found - units.data()) + 1;
       rest.remove_prefix(found->name.size());
     } else if (!rest.empty()) {
       problem = bad;
       return std::nullopt;
     }
-    WideUnsigned value = 0;
-    for (const char c : *whole) value = value * 10 + static_cast<unsigned>(c - '0');
-    WideUnsigned fraction = 0;
-    WideUnsigned scale = 1;
-    for (const char c : part) {
-      fraction = fraction * 10 + static_cast<unsigned>(c - '0');
-      scale *= 10;
-    }
-    if ((fraction * unit) % scale != 0) {
-      problem = "가격 " + quoted_visibly(text) + ": 한 번의 값은 정수입니다.";
+    const auto scale = power<WideUnsigned>(10, number->part.size());
+    const WideUnsigned part = digits_value(number->part) * unit;
+    if (part % scale != 0) {
+      problem = subject + "한 번의 값은 정수입니다.";
       return std::nullopt;
     }
-    total += value * unit + fraction * unit / scale;
-    if (total > max_price) break;
-  }
+    total += digits_value(number->whole) * unit + part / scale;
+  } while (!rest.empty() && total <= max_price);
   if (total == 0 || total > max_price) {
-    problem = "가격 " + quoted_visibly(text) + ": 1 이상 1000조 이하로 씁니다.";
+    problem = subject + "1 이상 1000조 이하로 씁니다.";
     return std::nullopt;
   }
   return static_cast<std::uint64_t>(total);

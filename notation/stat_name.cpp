@@ -52,6 +52,7 @@ std::size_t edit_distance(const std::u32string& a, const std::u32string& b) {
 /// Every name a stat is known by: its own text, then the short names players use for it.
 std::vector<std::pair<std::u32string, std::string_view>> known_names() {
   std::vector<std::pair<std::u32string, std::string_view>> known;
+  known.reserve(stat::names.size() + stat_aliases.size());
   for (const std::string_view stat : stat::names) known.emplace_back(comparable(stat), stat);
   for (const StatAlias& alias : stat_aliases) {
     known.emplace_back(comparable(alias.alias), alias.stat);

@@ -124,52 +124,59 @@ class QuestionReader {
       const std::string_view arg = args[i];
       // "-25" is a value (a bound, a weight), never an option.
       const bool number = arg.size() > 1 && (is_digit(arg[1]) || arg[1] == '.');
-      const bool option = !options_ended && arg.starts_with('-') && arg != "-" && !number;
-      if (!option) {
-        if (in_roll && arg == "-" && !options_ended) {
-          sorted.roll_from_input = true;
-        } else if (arg == "-" && !options_ended) {
-          problem =
-              voice_.with_usage("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
-          return std::nullopt;
-        } else {
-          (in_roll ? sorted.roll_lines : sorted.positional).push_back(arg);
-        }
-        continue;
-      }
-      in_roll = false;
-      const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price";
-      if (takes_value && i + 1 == args.size()) {
-        problem = voice_.with_usage(std::string(arg) + " 뒤에 값을 주세요.");
+      const bool dash = arg == "-" && !options_ended;
+      if (dash && !in_roll) {
+        problem = voice_.with_usage("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
         return std::nullopt;
       }
-      if (arg == "--") {
+      if (dash) {
+        sorted.roll_from_input = true;
+      } else if (options_ended || !arg.starts_with('-') || number) {
+        (in_roll ? sorted.roll_lines : sorted.positional).push_back(arg);
+      } else if (arg == "--") {
         options_ended = true;
-      } else if (arg == "--json") {
-        sorted.json = true;
-      } else if (arg == "--compare") {
-        sorted.compare = true;
-      } else if (arg == "--roll") {
-        sorted.rate_roll = true;
-        in_roll = true;
-      } else if (arg == "--score") {
-        sorted.score = args[++i];
-      } else if (arg == "--uses") {
-        sorted.uses = args[++i];
-      } else if (arg == "--price") {
-        // "--price 1억 5000만" unquoted: the shell made two arguments of one price.
-        std::string price(args[++i]);
-        while (i + 1 < args.size() && notation::continues_price(price, args[i + 1])) {
-          price += ' ';
-          price += args[++i];
-        }
-        sorted.prices.push_back(std::move(price));
+        in_roll = false;
       } else {
-        problem = voice_.with_usage("알 수 없는 옵션입니다: " + quoted_visibly(arg));
-        return std::nullopt;
+        in_roll = arg == "--roll";
+        if (!take_option(args, i, sorted, problem)) return std::nullopt;
       }
     }
     return sorted;
+  }
+
+  /// Takes the option at `args[at]`, and its value after it; false and the problem when it is
+  /// none or its value is missing.
+  bool take_option(std::span<const std::string_view> args, std::size_t& at, Arguments& sorted,
+                   std::string& problem) const {
+    const std::string_view arg = args[at];
+    const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price";
+    if (takes_value && at + 1 == args.size()) {
+      problem = voice_.with_usage(std::string(arg) + " 뒤에 값을 주세요.");
+      return false;
+    }
+    if (arg == "--json") {
+      sorted.json = true;
+    } else if (arg == "--compare") {
+      sorted.compare = true;
+    } else if (arg == "--roll") {
+      sorted.rate_roll = true;
+    } else if (arg == "--score") {
+      sorted.score = args[++at];
+    } else if (arg == "--uses") {
+      sorted.uses = args[++at];
+    } else if (arg == "--price") {
+      // "--price 1억 5000만" unquoted: the shell made two arguments of one price.
+      std::string price(args[++at]);
+      while (at + 1 < args.size() && notation::continues_price(price, args[at + 1])) {
+        price += ' ';
+        price += args[++at];
+      }
+      sorted.prices.push_back(std::move(price));
+    } else {
+      problem = voice_.with_usage("알 수 없는 옵션입니다: " + quoted_visibly(arg));
+      return false;
+    }
+    return true;
   }
 
   /// Which combinations of questions the program answers.
@@ -307,21 +314,26 @@ class QuestionReader {
     return true;
   }
 
+  /// Gives `reader` the lines of the arguments, each of which may hold several lines.
+  static bool add_lines(PasteReader& reader, const std::vector<std::string_view>& arguments) {
+    for (std::string_view argument : arguments) {
+      for (std::size_t end = argument.find('\n');; end = argument.find('\n')) {
+        if (!reader.add(argument.substr(0, end))) return false;
+        if (end == std::string_view::npos) break;
+        argument.remove_prefix(end + 1);
+      }
+    }
+    return true;
+  }
+
   /// The report lines of a roll to rate, from the arguments (each of which may hold several
   /// lines) or, with `--roll -`, from the input; read as a paste of the console program's screen.
   std::optional<exact::RateRollQuestion> roll_question(const Arguments& sorted, ReadArguments read,
                                                        std::string& problem) {
     PasteReader reader;
-    for (std::string_view argument : sorted.roll_lines) {
-      for (;;) {
-        const std::size_t end = argument.find('\n');
-        if (!reader.add(argument.substr(0, end))) {
-          problem = voice_.with_help(reader.problem());
-          return std::nullopt;
-        }
-        if (end == std::string_view::npos) break;
-        argument.remove_prefix(end + 1);
-      }
+    if (!add_lines(reader, sorted.roll_lines)) {
+      problem = voice_.with_help(reader.problem());
+      return std::nullopt;
     }
     if (sorted.roll_from_input) {
       const std::optional<std::string_view> first =

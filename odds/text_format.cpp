@@ -94,8 +94,8 @@ Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
 
 Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs) {
   Rows rows = {{"한 번의 가격"}, {"평균 비용"}};
-  for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
-    rows.push_back({std::to_string(exact::target_percents[i]) + "% 확률로 드는 비용"});
+  for (const unsigned percent : exact::target_percents) {
+    rows.push_back({std::to_string(percent) + "% 확률로 드는 비용"});
   }
   for (const std::optional<exact::Cost>* cost : costs) {
     const bool priced = cost->has_value();
