@@ -194,9 +194,16 @@
   let statNames = [];
   let statDistributions = new Map();
 
+  /// Fills a stat choice with the setting's stats. A stat already chosen that the setting cannot
+  /// roll stays chosen and is flagged in words, never replaced behind the player's back.
   function statOptions(select, chosen) {
-    select.replaceChildren(...statNames.map((name) => element("option", { value: name }, name)));
-    if (statNames.includes(chosen)) select.value = chosen;
+    const options = statNames.map((name) => element("option", { value: name }, name));
+    const missing = Boolean(chosen) && !statNames.includes(chosen);
+    if (missing) options.push(element("option", { value: chosen }, `${chosen} (이 설정에는 없음)`));
+    select.replaceChildren(...options);
+    if (chosen) select.value = chosen;
+    select.classList.toggle("flagged", missing);
+    select.setAttribute("aria-invalid", missing ? "true" : "false");
   }
 
   function showStats() {
@@ -249,12 +256,17 @@
     $("rolls").prepend(item);
   }
 
-  function roll(times) {
+  /// The most rolls of one click, and the most kept on the page.
+  const mostRolls = 1000;
+
+  function roll(times, limited = false) {
     const chosen = setting();
     for (let i = 0; i < times; ++i) addRoll(flame.roll(chosen.level, chosen.kind, chosen.flame), chosen);
     // Long sessions keep the newest thousand on the page.
-    while ($("rolls").children.length > 1000) $("rolls").lastElementChild.remove();
-    $("roll-total").textContent = `${rolled.toLocaleString("ko-KR")}번 돌렸습니다.`;
+    while ($("rolls").children.length > mostRolls) $("rolls").lastElementChild.remove();
+    const limit = limited ? ` (한 번에 ${mostRolls.toLocaleString("ko-KR")}번까지라 `
+                            + `${times.toLocaleString("ko-KR")}번만 돌렸습니다)` : "";
+    $("roll-total").textContent = `${rolled.toLocaleString("ko-KR")}번 돌렸습니다.${limit}`;
   }
 
   // ---- Conditions and scores -------------------------------------------------------------------
@@ -280,7 +292,9 @@
   function addTerm(weight = "1", stat = "공격력") {
     addRow($("terms"), () => {
       const label = element("label", {}, "가중치");
-      label.append(element("input", { type: "number", step: "any", min: "0", value: weight, class: "weight" }));
+      label.append(element("input", {
+        type: "text", inputmode: "decimal", autocomplete: "off", value: weight, class: "weight",
+      }));
       return [label, statField(stat)];
     });
   }
@@ -329,9 +343,30 @@
   function addLine(stat = "STR", total = "") {
     addRow($("lines"), () => {
       const label = element("label", {}, "값 (예: +79, -25)");
-      label.append(element("input", { type: "text", inputmode: "numeric", value: total, class: "total" }));
+      // A total may be negative: a text field, whose keyboard has a minus.
+      label.append(element("input", { type: "text", autocomplete: "off", value: total, class: "total" }));
       return [statField(stat), label];
     });
+  }
+
+  /// Rates a paste of the console program's screen or of report lines: in the paste's own setting
+  /// when it holds the setting questions (the page's setting then follows it), else in the page's.
+  function ratePaste() {
+    const text = $("paste").value;
+    const score = $("rate-score").value.trim();
+    const scoreArgs = score !== "" ? ["--score", score] : [];
+    const own = flame.odds(["--roll", text, ...scoreArgs, "--json"]);
+    let args = [...settingArgs(), "--roll", text, ...scoreArgs];
+    if (own.status === 0) {
+      const data = JSON.parse(own.out);
+      $("level").value = String(data.level);
+      $("kind").value = data.kind;
+      $("flame").value = data.flame;
+      showStats();
+      args = ["--roll", text, ...scoreArgs];
+    }
+    const shown = ask(args, $("rating"));
+    if (shown !== null) $("rating").textContent = shown;
   }
 
   function rate() {
@@ -364,9 +399,11 @@
     for (const id of ["level", "kind", "flame"]) $(id).addEventListener("change", showStats);
     $("chart-stat").addEventListener("change", drawStatChart);
     $("roll-once").addEventListener("click", () => roll(1));
-    $("roll-many").addEventListener("click", () => {
-      const times = Math.min(1000, Math.max(1, Number($("roll-count").value) | 0));
-      roll(times);
+    // Enter in a field submits the form it is in.
+    $("roll-form").addEventListener("submit", (event) => {
+      event.preventDefault();
+      const asked = Math.max(1, Number($("roll-count").value.trim().replaceAll(",", "")) | 0);
+      roll(Math.min(mostRolls, asked), asked > mostRolls);
     });
     $("roll-clear").addEventListener("click", () => {
       rolled = 0;
@@ -374,9 +411,14 @@
       $("roll-total").textContent = "아직 돌리지 않았습니다.";
     });
     $("add-term").addEventListener("click", () => addTerm("1", statNames[0]));
-    $("ask-button").addEventListener("click", askQuestion);
+    const onSubmit = (id, action) => $(id).addEventListener("submit", (event) => {
+      event.preventDefault();
+      action();
+    });
+    onSubmit("ask-form", askQuestion);
+    onSubmit("paste-form", ratePaste);
+    onSubmit("lines-form", rate);
     $("add-line").addEventListener("click", () => addLine(statNames[0], ""));
-    $("rate-button").addEventListener("click", rate);
     showStats();
     addTerm("1", "공격력");
     for (const [stat, total] of [["STR", "+79"], ["DEX", "+24"], ["착용 레벨 감소", "-25"],

@@ -118,6 +118,12 @@ try {
   await page.select("#kind", "방어구");
   await page.select("#flame", "강환불");
   await page.waitForFunction(() => document.querySelector("#stat-table").textContent.includes("이동속도"));
+  // The rating form keeps a line whose stat the new setting cannot roll, flagged in words.
+  const kept = await page.$$eval("#lines select.stat", (selects) => selects.map((select) => [
+    select.value, select.classList.contains("flagged"), select.selectedOptions[0].textContent]));
+  assert.deepEqual(kept.find(([stat]) => stat === "보스 몬스터 공격 시 데미지"),
+                   ["보스 몬스터 공격 시 데미지", true, "보스 몬스터 공격 시 데미지 (이 설정에는 없음)"]);
+  assert.deepEqual(kept.find(([stat]) => stat === "STR"), ["STR", false, "STR"]);
   await page.click("#roll-once");
   await page.$eval("#roll-count", (input) => { input.value = "10"; });
   await page.click("#roll-many");
@@ -125,6 +131,13 @@ try {
   assert.match(await page.$eval("#roll-total", (p) => p.textContent), /11번 돌렸습니다/);
   const newest = await page.$eval("#rolls li pre", (pre) => pre.textContent);
   assert.match(newest, /^(.+ : [+-]\d+%?\n?){3,6}$/);
+  // A count above the limit says that it was limited.
+  await page.$eval("#roll-count", (input) => { input.value = "5,000"; });
+  await page.focus("#roll-count");
+  await page.keyboard.press("Enter");
+  assert.match(await page.$eval("#roll-total", (p) => p.textContent),
+               /1,011번 돌렸습니다\. \(한 번에 1,000번까지라 1,000번만 돌렸습니다\)/);
+  const newestAgain = await page.$eval("#rolls li pre", (pre) => pre.textContent);
 
   await page.select("#terms select.stat", "최대 HP");
   await page.$eval("#bound", (input) => { input.value = "2000"; });
@@ -133,15 +146,32 @@ try {
   assert.match(answer, /조건: 1\*최대 HP>=2000\n한 번에 이룰 확률: 10\.53% \(2\/19\)/);
   assert.equal(await page.$$eval("#answer-chart svg path", (paths) => paths.length), 1);
 
+  // Enter in a field asks, as the button does.
   await page.click("#compare");
-  await page.click("#ask-button");
+  await page.focus("#bound");
+  await page.keyboard.press("Enter");
   assert.match(await page.$eval("#answer", (pre) => pre.textContent), /강환불과 영환불 비교/);
+
+  // A pasted screen of another setting is rated in its own setting, which the page takes.
+  const screen = "레벨을 입력하세요: 160\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
+    + "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n\nSTR : +12\nDEX : +12\nINT : +12\n\n"
+    + "계속 진행하시겠습니까? [y/n] y\nSTR : +48\nDEX : +32\nINT : +40\n\n계속 진행하시겠습니까? [y/n] n\n";
+  await page.$eval("#paste", (area, text) => { area.value = text; }, screen);
+  await page.click("#paste-button");
+  const pasted = await page.$eval("#rating", (pre) => pre.textContent);
+  const nativePasted = spawnSync(nativeOdds, ["--roll", "-"], {
+    input: screen, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" },
+  }).stdout;
+  assert.equal(pasted, nativePasted);
+  assert.match(pasted, /붙여 넣은 결과 2개 중 마지막 결과/);
+  assert.equal(await page.$eval("#level", (select) => select.value), "160");
+  assert.equal(await page.$eval("#kind", (select) => select.value), "무기");
 
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
   const rating = await page.$eval("#rating", (pre) => pre.textContent);
   assert.match(rating, /한 번에 정확히 이 결과가 나올 확률: /);
-  assert.ok(rating.includes(newest.split("\n")[0]), "the clicked roll is the one rated");
+  assert.ok(rating.includes(newestAgain.split("\n")[0]), "the clicked roll is the one rated");
   assert.equal(await page.$eval("#level", (select) => select.value), "150");
 
   assert.deepEqual(problems, []);
