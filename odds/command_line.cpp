@@ -34,14 +34,14 @@ namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-/// A problem with the command line or a dialogue's question, said as its face says it.
+/// A problem with the command line, a dialogue's question or a page's, said as its reader needs.
 class Voice {
  public:
-  explicit Voice(bool dialogue) : dialogue_(dialogue) {}
+  explicit Voice(Audience audience) : audience_(audience) {}
 
   /// A problem with how the question is put together: on the command line, followed by the usage.
   [[nodiscard]] std::string with_usage(std::string_view problem) const {
-    if (dialogue_) return with_help(problem);
+    if (audience_ != Audience::command_line) return with_help(problem);
     std::string text(program_prefix);
     text += problem;
     text += "\n\n";
@@ -51,10 +51,15 @@ class Voice {
 
   /// A problem with a condition, a score, a price or a roll, followed by where to find help.
   [[nodiscard]] std::string with_help(std::string_view problem) const {
-    std::string text(dialogue_ ? "" : program_prefix);
-    text += problem;
-    text += dialogue_ ? "\n(? 를 입력하면 쓰는 법이 나옵니다)\n" : "\n도움말: flame-odds --help\n";
-    return text;
+    switch (audience_) {
+      case Audience::command_line:
+        return std::string(program_prefix) + std::string(problem) + "\n도움말: flame-odds --help\n";
+      case Audience::dialogue:
+        return std::string(problem) + "\n(? 를 입력하면 쓰는 법이 나옵니다)\n";
+      case Audience::page:
+        break;
+    }
+    return std::string(problem) + "\n";
   }
 
   /// A refused setting: the question's message, which ends in a period, with the answer instead.
@@ -63,10 +68,8 @@ class Voice {
     return with_usage(std::string(message) + ": " + quoted_visibly(answer));
   }
 
-  [[nodiscard]] bool dialogue() const { return dialogue_; }
-
  private:
-  bool dialogue_;
+  Audience audience_;
 };
 
 /// A price named for the flame that the question does not ask about.
@@ -102,8 +105,8 @@ struct ReadArguments {
 /// Reads a question from arguments; in a dialogue, from the words of one line after the setting.
 class QuestionReader {
  public:
-  QuestionReader(std::istream& in, DialogueLine* dialogue)
-      : in_(in), voice_(dialogue != nullptr), dialogue_(dialogue) {}
+  QuestionReader(std::istream& in, Audience audience, DialogueLine* dialogue)
+      : in_(in), voice_(audience), dialogue_(dialogue) {}
 
   /// The question that `args` ask, and whether as JSON; or nothing and in `problem` what to say.
   std::optional<AskedQuestion> read(std::span<const std::string_view> args, std::string& problem) {
@@ -342,7 +345,7 @@ class QuestionReader {
         problem = voice_.with_help(reader.problem());
         return std::nullopt;
       }
-      const bool ended = first && dialogue_ != nullptr && reader.stopped();
+      const bool ended = first && reader.stopped();
       if (!ended && !read_paste(in_, reader, problem,
                                 dialogue_ != nullptr ? &dialogue_->next_question : nullptr)) {
         problem = voice_.with_help(problem);
@@ -459,8 +462,9 @@ std::optional<exact::StatTable> json_stat_table(const exact::Answer& answer) {
 }  // namespace
 
 std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
-                                           DialogueLine* dialogue, std::string& problem) {
-  return QuestionReader(in, dialogue).read(args, problem);
+                                           Audience audience, DialogueLine* dialogue,
+                                           std::string& problem) {
+  return QuestionReader(in, audience, dialogue).read(args, problem);
 }
 
 ExitStatus write_answer(const exact::Question& question, bool json, std::ostream& out,
@@ -495,7 +499,8 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
     }
   }
   std::string problem;
-  const std::optional<AskedQuestion> asked = read_question(args, in, nullptr, problem);
+  const std::optional<AskedQuestion> asked =
+      read_question(args, in, Audience::command_line, nullptr, problem);
   if (!asked) {
     err << problem;
     return exit_usage;

@@ -30,6 +30,11 @@ struct AskedQuestion {
   bool json = false;
 };
 
+/// Whom problems are said to: a command line's user (after the program's name, with the usage or
+/// a pointer to --help), a dialogue's (with a pointer to its own help), or a page's (the problem
+/// alone: the page says where to change it).
+enum class Audience { command_line, dialogue, page };
+
 /// What a dialogue adds to reading the question of one of its lines.
 struct DialogueLine {
   /// The line that started a paste, when the line is one: the rest follows on the input.
@@ -38,12 +43,12 @@ struct DialogueLine {
   std::optional<std::string> next_question;
 };
 
-/// Reads the question that `args` ask, as `flame-odds` takes them after its name. With a
-/// `dialogue`, problems are said for the dialogue (no program name, no command-line help), and a
-/// roll pasted from `in` (`--roll -`) ends where a paste typed into a dialogue ends. Nothing and
-/// in `problem` what to say, in Korean, otherwise.
+/// Reads the question that `args` ask, as `flame-odds` takes them after its name. Problems are
+/// said to `audience`. With a `dialogue`, a roll pasted from `in` (`--roll -`) ends where a paste
+/// typed into a dialogue ends. Nothing and in `problem` what to say, in Korean, otherwise.
 std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
-                                           DialogueLine* dialogue, std::string& problem);
+                                           Audience audience, DialogueLine* dialogue,
+                                           std::string& problem);
 
 /// Answers `question` on `out`, as text or JSON, and says on `err` when `out` fails, after
 /// `prefix`. Success, or failure when the output cannot be written.

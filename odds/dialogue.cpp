@@ -77,7 +77,7 @@ std::optional<AskedQuestion> line_question(const Setting& setting, std::string_v
   if (!compare) setting_words.emplace_back(name_of(setting.flame));
   std::vector<std::string_view> args(setting_words.begin(), setting_words.end());
   args.insert(args.end(), words.begin(), words.end());
-  return read_question(args, in, &dialogue, problem);
+  return read_question(args, in, Audience::dialogue, &dialogue, problem);
 }
 
 }  // namespace

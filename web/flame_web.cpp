@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -82,6 +83,35 @@ EMSCRIPTEN_KEEPALIVE char* flame_odds(const char* encoded) {
   return copied("{\"status\": " + std::to_string(status) +
                 ", \"out\": " + flame::odds::json_string(out.str()) +
                 ", \"err\": " + flame::odds::json_string(err.str()) + "}");
+}
+
+/// The same question as flame_odds asks, with problems said to a page's user: the problem alone,
+/// with neither the program's name nor its command-line help.
+EMSCRIPTEN_KEEPALIVE char* flame_ask(const char* encoded) {
+  std::vector<std::string_view> args;
+  std::ostringstream out;
+  std::string problem;
+  int status = flame::exit_usage;
+  if (!decode_arguments(encoded, args)) {
+    problem = "질문을 읽을 수 없습니다.\n";
+  } else {
+    try {
+      std::istringstream no_input;
+      const std::optional<flame::odds::AskedQuestion> asked =
+          flame::odds::read_question(args, no_input, flame::odds::Audience::page, nullptr, problem);
+      if (asked) {
+        std::ostringstream err;
+        status = flame::odds::write_answer(asked->question, asked->json, out, err, "");
+        problem = err.str();
+      }
+    } catch (const std::exception& error) {
+      problem = std::string(flame::messages::unexpected_error) + ' ' + error.what() + '\n';
+      status = flame::exit_failure;
+    }
+  }
+  return copied("{\"status\": " + std::to_string(status) +
+                ", \"out\": " + flame::odds::json_string(out.str()) +
+                ", \"err\": " + flame::odds::json_string(problem) + "}");
 }
 
 }  // extern "C"

@@ -27,6 +27,14 @@
     return text;
   }
 
+  /// Arguments for the core: each as its length in UTF-8 bytes, a colon and its text.
+  function encodedArguments(args) {
+    return args.map((arg) => {
+      const text = String(arg);
+      return `${core.lengthBytesUTF8(text)}:${text}`;
+    }).join("");
+  }
+
   function requireCore() {
     if (core === null) throw new Error("flame: the core is not loaded yet; await flame.ready first");
   }
@@ -54,11 +62,14 @@
       if (!Array.isArray(args)) {
         return { status: 2, out: "", err: "flame-odds: 인수는 문자열의 배열로 주세요.\n" };
       }
-      const encoded = args.map((arg) => {
-        const text = String(arg);
-        return `${core.lengthBytesUTF8(text)}:${text}`;
-      }).join("");
-      return JSON.parse(withText(encoded, (pointer) => takeText(core._flame_odds(pointer))));
+      return JSON.parse(withText(encodedArguments(args), (pointer) => takeText(core._flame_odds(pointer))));
+    },
+
+    /// The same question as `odds` asks, with a problem said to the page's user: the problem
+    /// alone, without the program's name or its command-line help.
+    ask(args) {
+      requireCore();
+      return JSON.parse(withText(encodedArguments(args), (pointer) => takeText(core._flame_ask(pointer))));
     },
   };
   globalThis.flame = flame;
@@ -97,9 +108,86 @@
     return [chosen.level, chosen.kind, chosen.flame];
   }
 
-  /// Runs flame-odds; a problem shows in `target` in place of the answer.
+  // ---- What the page remembers, and the address of an answer -----------------------------------
+
+  /// Values kept on this device between visits; a browser that keeps nothing is no problem.
+  const stored = {
+    get(key) {
+      try {
+        return JSON.parse(localStorage.getItem(`flame.${key}`));
+      } catch {
+        return null;
+      }
+    },
+    set(key, value) {
+      try {
+        localStorage.setItem(`flame.${key}`, JSON.stringify(value));
+      } catch {
+        // Storage refused (private mode, or full): the page works the same without it.
+      }
+    },
+  };
+
+  /// The longest address the page reads a question from.
+  const longestShared = 20000;
+
+  /// Puts the question's arguments in the address, where a copy of it asks the same again.
+  function rememberQuestion(args) {
+    const query = new URLSearchParams(args.map((arg) => ["a", arg])).toString();
+    // A question too long to read back is not put in the address at all.
+    history.replaceState(null, "", query.length <= longestShared ? `#${query}` : location.pathname);
+  }
+
+  /// The arguments of the question in the address, or null; a message when it cannot be read.
+  function sharedQuestion() {
+    const hash = location.hash.slice(1);
+    if (hash === "") return null;
+    if (hash.length > longestShared) {
+      return { problem: `주소에 담긴 질문이 너무 깁니다 (${longestShared.toLocaleString("ko-KR")}자까지).` };
+    }
+    const args = new URLSearchParams(hash).getAll("a");
+    return args.length > 0 ? { args } : null;
+  }
+
+  /// Takes the setting of a question from the address, where it names one.
+  function takeSharedSetting(shared) {
+    if (shared === null || !shared.args) return;
+    const [level, kind, flameKind] = shared.args;
+    if ([...$("level").options].some((option) => option.value === level)) $("level").value = level;
+    if ([...$("kind").options].some((option) => option.value === kind)) $("kind").value = kind;
+    if ([...$("flame").options].some((option) => option.value === flameKind)) $("flame").value = flameKind;
+  }
+
+  /// Shows the answer to the question in the address: as text only, whatever the address holds.
+  function showShared(shared) {
+    if (shared === null) return;
+    $("shared").hidden = false;
+    $("shared-question").textContent = "";
+    $("shared-answer").classList.remove("problem");
+    if (shared.problem) {
+      $("shared-answer").classList.add("problem");
+      $("shared-answer").textContent = shared.problem;
+      return;
+    }
+    $("shared-question").textContent = `flame-odds ${shared.args.join(" ")}`;
+    const text = ask(shared.args, $("shared-answer"));
+    if (text !== null) $("shared-answer").textContent = text;
+  }
+
+  async function copyAddress() {
+    try {
+      await navigator.clipboard.writeText(location.href);
+      $("share-status").textContent = "이 답의 주소를 복사했습니다. 붙여 넣어 보내면 같은 답이 열립니다.";
+    } catch {
+      $("share-status").textContent = `주소를 복사하지 못했습니다. 주소 창의 주소를 복사해 보내세요.`;
+    }
+  }
+
+  /// Runs flame-odds; a problem shows in `target` in place of the answer. An answer's question goes
+  /// into the address.
   function ask(args, target) {
-    const result = flame.odds(args);
+    const result = flame.ask(args);
+    if (result.status === 0) rememberQuestion(args.filter((arg) => arg !== "--json"));
     if (result.status !== 0) {
       target.classList.add("problem");
       target.textContent = result.err;
@@ -110,6 +198,12 @@
   }
 
   // ---- Charts ----------------------------------------------------------------------------------
+
+  /// The width to draw a chart at: the container's own, so that one unit of the drawing is one
+  /// pixel on the screen and its text shows at the size it is given, on a phone too.
+  function chartWidth(container) {
+    return Math.max(300, Math.round(container.getBoundingClientRect().width) || 640);
+  }
 
   /// A bar chart of `bars` ({label, value}); at most 40 bars are drawn, neighbours summed.
   function drawBars(container, bars, caption) {
@@ -123,13 +217,15 @@
                                        : `${group[0].label}~${group[group.length - 1].label}`;
       grouped.push({ label, value: group.reduce((sum, bar) => sum + bar.value, 0) });
     }
-    const width = 640;
+    const width = chartWidth(container);
     const height = 240;
-    const left = 40;
-    const bottom = 50;
+    const left = 44;
+    const bottom = 56;
     const most = Math.max(...grouped.map((bar) => bar.value));
     const step = (width - left) / grouped.length;
-    const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}` });
+    // As many labels as fit side by side when slanted.
+    const labelEvery = Math.ceil(grouped.length / Math.max(4, Math.floor((width - left) / 28)));
+    const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
     svg.append(svgElement("title", {}, caption));
     grouped.forEach((bar, i) => {
       const barHeight = most > 0 ? (bar.value / most) * (height - bottom - 10) : 0;
@@ -140,7 +236,7 @@
       });
       rect.append(svgElement("title", {}, `${bar.label}: ${(bar.value * 100).toPrecision(3)}%`));
       svg.append(rect);
-      if (grouped.length <= 20 || i % Math.ceil(grouped.length / 20) === 0) {
+      if (i % labelEvery === 0) {
         svg.append(svgElement("text", {
           x: x + step / 2, y: height - bottom + 14, "text-anchor": "end",
           transform: `rotate(-40 ${x + step / 2} ${height - bottom + 14})`,
@@ -151,41 +247,65 @@
     svg.append(svgElement("line", {
       x1: left, y1: height - bottom, x2: width, y2: height - bottom, stroke: "currentColor",
     }));
+    container.setAttribute("aria-label", `${caption}: 막대 ${grouped.length}개, 가장 높은 막대 `
+                           + `${grouped[grouped.findIndex((bar) => bar.value === most)].label}`);
     container.append(svg);
   }
 
-  /// The chance of at least one success within n uses, 1 - (1 - p)^n, with the uses for 50%, 90%
-  /// and 99% marked.
-  function drawUsesCurve(container, chance, marks) {
+  /// The chance of at least one success within n uses, 1 - (1 - p)^n, for each of `curves`
+  /// ({name, chance, marks}), with the uses for 50%, 90% and 99% marked and a legend: each curve
+  /// is told apart by its line's pattern and its name, not by its colour alone.
+  function drawUsesCurves(container, curves) {
     container.replaceChildren();
-    if (!(chance > 0) || marks === null) return;
-    const width = 640;
-    const height = 240;
-    const left = 40;
+    const drawn = curves.filter((curve) => curve.chance > 0 && curve.marks !== null);
+    if (drawn.length === 0) return;
+    const width = chartWidth(container);
+    const height = 260;
+    const left = 44;
     const bottom = 30;
-    const last = Math.max(2, Math.ceil(marks["99%"] * 1.2));
+    const top = 16 + 18 * drawn.length;  // room for the legend
+    const last = Math.max(2, ...drawn.map((curve) => Math.ceil(curve.marks["99%"] * 1.2)));
     const x = (n) => left + ((width - left - 10) * n) / last;
-    const y = (p) => height - bottom - (height - bottom - 10) * p;
-    const within = (n) => -Math.expm1(n * Math.log1p(-Math.min(chance, 1 - 1e-16)));
-    let path = "";
-    const points = 200;
-    for (let i = 0; i <= points; ++i) {
-      const n = (last * i) / points;
-      path += `${i === 0 ? "M" : "L"}${x(n).toFixed(1)},${y(chance >= 1 ? 1 : within(n)).toFixed(1)}`;
-    }
-    const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}` });
+    const y = (p) => height - bottom - (height - bottom - top) * p;
+    const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
     svg.append(svgElement("title", {}, "몇 번 안에 한 번 이상 이룰 확률"));
-    svg.append(svgElement("path", { d: path, fill: "none", stroke: "var(--accent)", "stroke-width": 2 }));
-    svg.append(svgElement("line", {
-      x1: left, y1: y(0), x2: width - 10, y2: y(0), stroke: "currentColor",
-    }));
+    const patterns = [{ stroke: "var(--accent)", dash: "" }, { stroke: "var(--second)", dash: "7 4" }];
+    drawn.forEach((curve, index) => {
+      const pattern = patterns[index % patterns.length];
+      const within = (n) => -Math.expm1(n * Math.log1p(-Math.min(curve.chance, 1 - 1e-16)));
+      let path = "";
+      const points = 200;
+      for (let i = 0; i <= points; ++i) {
+        const n = (last * i) / points;
+        path += `${i === 0 ? "M" : "L"}${x(n).toFixed(1)},`
+              + `${y(curve.chance >= 1 ? 1 : within(n)).toFixed(1)}`;
+      }
+      svg.append(svgElement("path", {
+        d: path, fill: "none", stroke: pattern.stroke, "stroke-width": 2.5,
+        "stroke-dasharray": pattern.dash,
+      }));
+      for (const [percent, uses] of Object.entries(curve.marks)) {
+        svg.append(svgElement("circle", { cx: x(uses), cy: y(within(uses)), r: 4, fill: pattern.stroke }));
+        if (drawn.length === 1) {
+          svg.append(svgElement("text", { x: x(uses) + 6, y: y(within(uses)) + 14 }, `${percent}: ${uses}번`));
+        }
+      }
+      // The legend: the line's pattern, then the curve's name and its marks.
+      const legendY = 14 + 18 * index;
+      svg.append(svgElement("line", {
+        x1: left, y1: legendY - 4, x2: left + 28, y2: legendY - 4, stroke: pattern.stroke,
+        "stroke-width": 2.5, "stroke-dasharray": pattern.dash,
+      }));
+      const marks = Object.entries(curve.marks).map(([percent, uses]) => `${percent} ${uses}번`);
+      svg.append(svgElement("text", { x: left + 34, y: legendY }, `${curve.name}  ${marks.join(", ")}`));
+    });
+    svg.append(svgElement("line", { x1: left, y1: y(0), x2: width - 10, y2: y(0), stroke: "currentColor" }));
     svg.append(svgElement("text", { x: 2, y: y(1) + 4 }, "100%"));
     svg.append(svgElement("text", { x: 2, y: y(0) }, "0%"));
     svg.append(svgElement("text", { x: width - 10, y: height - 4, "text-anchor": "end" }, `${last}번`));
-    for (const [percent, uses] of Object.entries(marks)) {
-      svg.append(svgElement("circle", { cx: x(uses), cy: y(within(uses)), r: 4, fill: "var(--accent)" }));
-      svg.append(svgElement("text", { x: x(uses) + 6, y: y(within(uses)) + 14 }, `${percent}: ${uses}번`));
-    }
+    container.setAttribute("aria-label", "몇 번 안에 한 번 이상 이룰 확률: " + drawn.map((curve) =>
+      `${curve.name} ${Object.entries(curve.marks).map(([p, n]) => `${p} 확률로 ${n}번`).join(", ")}`)
+      .join("; "));
     container.append(svg);
   }
 
@@ -207,6 +327,7 @@
   }
 
   function showStats() {
+    stored.set("setting", setting());
     const out = ask([...settingArgs(), "--json"], $("answer"));
     if (out === null) return;
     const odds = JSON.parse(out);
@@ -315,6 +436,15 @@
     const score = $("comparison").value === "score";
     const uses = $("uses").value.trim();
     const usesArgs = uses !== "" && !score ? ["--uses", uses] : [];
+    const prices = { 강환불: $("price-strong").value.trim(), 영환불: $("price-eternal").value.trim() };
+    stored.set("prices", prices);
+    if (!score) {
+      for (const [name, price] of Object.entries(prices)) {
+        if (price === "") continue;
+        if ($("compare").checked) usesArgs.push("--price", `${name}=${price}`);
+        else if (name === setting().flame) usesArgs.push("--price", price);
+      }
+    }
     let question;
     if (score) {
       question = [...settingArgs(), "--score", sum];
@@ -332,9 +462,10 @@
         label: String(entry.score), value: fractionValue(entry.chance),
       })), `점수 ${sum}: 점수마다의 확률`);
     } else {
-      const answered = $("compare").checked
-        ? data.compare.find((entry) => entry.flame === setting().flame) : data;
-      drawUsesCurve(chart, answered.chance.decimal, answered.rolls_for_chance);
+      const entries = $("compare").checked ? data.compare : [{ ...data, flame: setting().flame }];
+      drawUsesCurves(chart, entries.map((entry) => ({
+        name: entry.flame, chance: entry.chance.decimal, marks: entry.rolls_for_chance,
+      })));
     }
   }
 
@@ -370,6 +501,7 @@
   }
 
   function rate() {
+    stored.set("score", $("rate-score").value.trim());
     const lines = [...$("lines").children].map((row) =>
       `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
     const score = $("rate-score").value.trim();
@@ -395,7 +527,29 @@
 
   // ---- Wiring ----------------------------------------------------------------------------------
 
+  /// The setting, score and prices of the last visit, where the browser kept them.
+  function restore() {
+    const last = stored.get("setting");
+    if (last !== null && typeof last === "object") {
+      for (const id of ["level", "kind", "flame"]) {
+        const value = String(last[id]);
+        if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
+      }
+    }
+    const score = stored.get("score");
+    if (typeof score === "string") $("rate-score").value = score;
+    const prices = stored.get("prices");
+    if (prices !== null && typeof prices === "object") {
+      if (typeof prices.강환불 === "string") $("price-strong").value = prices.강환불;
+      if (typeof prices.영환불 === "string") $("price-eternal").value = prices.영환불;
+    }
+  }
+
   flame.ready.then(() => {
+    // The address is read before anything asked on the page replaces it.
+    const shared = sharedQuestion();
+    restore();
+    takeSharedSetting(shared);
     for (const id of ["level", "kind", "flame"]) $(id).addEventListener("change", showStats);
     $("chart-stat").addEventListener("change", drawStatChart);
     $("roll-once").addEventListener("click", () => roll(1));
@@ -419,7 +573,18 @@
     onSubmit("paste-form", ratePaste);
     onSubmit("lines-form", rate);
     $("add-line").addEventListener("click", () => addLine(statNames[0], ""));
+    for (const button of document.querySelectorAll("button.share")) {
+      button.addEventListener("click", copyAddress);
+    }
     showStats();
+    showShared(shared);
+    // An address pasted into the same tab asks its question too.
+    window.addEventListener("hashchange", () => {
+      const changed = sharedQuestion();
+      takeSharedSetting(changed);
+      showStats();
+      showShared(changed);
+    });
     addTerm("1", "공격력");
     for (const [stat, total] of [["STR", "+79"], ["DEX", "+24"], ["착용 레벨 감소", "-25"],
                                  ["보스 몬스터 공격 시 데미지", "+12"]]) {

@@ -1,12 +1,15 @@
 // The web page end to end in headless Chromium, opened from disk: it answers exactly as the native
-// flame-odds does, its rolls are well formed, and a player's clicks roll, ask and rate. Any console
-// error, page error or network request fails the test.
+// flame-odds does, its rolls are well formed, and a player's clicks roll, ask and rate, at a
+// desktop's width and at a phone's; a shared address opens its answer; axe-core finds no serious
+// or critical violation in any state. Any console error, page error or network request fails the
+// test. Screenshots of each state are written beside the page, under screenshots/.
 //   node tests/web/page_test.mjs --page build-web/flame.html --odds build-dev/flame-odds \
 //     [--chromium /usr/bin/chromium]
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -53,6 +56,37 @@ const queries = [
   ["--version"],
 ];
 
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const screenshots = path.join(path.dirname(pagePath), "screenshots");
+mkdirSync(screenshots, { recursive: true });
+
+/// axe-core on the page as it stands: no serious or critical violation, and a screenshot.
+async function checkState(page, name) {
+  if (!(await page.evaluate(() => "axe" in globalThis))) await page.evaluate(axeSource);
+  const found = await page.evaluate(async () => {
+    const results = await globalThis.axe.run(document, { resultTypes: ["violations"] });
+    return results.violations.filter((violation) => ["serious", "critical"].includes(violation.impact))
+      .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(", ")}`);
+  });
+  assert.deepEqual(found, [], `accessibility of ${name}`);
+  const width = page.viewport().width;
+  await page.screenshot({ path: path.join(screenshots, `${name}-${width}.png`), fullPage: true });
+}
+
+/// At a phone's width nothing needs sideways scrolling, and chart text shows at 11 px or more.
+async function checkPhoneLayout(page, name) {
+  const layout = await page.evaluate(() => ({
+    scroll: document.documentElement.scrollWidth,
+    width: window.innerWidth,
+    smallest: Math.min(Infinity, ...[...document.querySelectorAll(".chart svg")].flatMap((svg) => {
+      const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+      return [...svg.querySelectorAll("text")].map((text) => parseFloat(getComputedStyle(text).fontSize) * scale);
+    })),
+  }));
+  assert.ok(layout.scroll <= layout.width, `${name}: the page is ${layout.scroll} px wide at ${layout.width} px`);
+  assert.ok(layout.smallest >= 11, `${name}: chart text at ${layout.smallest} px`);
+}
+
 const { browser, cleanUp } = await launchChromium(chromium);
 const problems = [];
 try {
@@ -72,9 +106,11 @@ try {
       request.abort();
     }
   });
+  await page.setViewport({ width: 1280, height: 900 });
   await page.goto(pageUrl);
   await page.evaluate(() => flame.ready);
   await page.waitForSelector("body[data-ready='true']");
+  await checkState(page, "opened");
 
   // The same answers as the native program, byte for byte, and the same exit statuses.
   for (const args of queries) {
@@ -145,6 +181,7 @@ try {
   const answer = await page.$eval("#answer", (pre) => pre.textContent);
   assert.match(answer, /조건: 1\*최대 HP>=2000\n한 번에 이룰 확률: 10\.53% \(2\/19\)/);
   assert.equal(await page.$$eval("#answer-chart svg path", (paths) => paths.length), 1);
+  await checkState(page, "asked");
 
   // Enter in a field asks, as the button does.
   await page.click("#compare");
@@ -174,9 +211,62 @@ try {
   assert.ok(rating.includes(newestAgain.split("\n")[0]), "the clicked roll is the one rated");
   assert.equal(await page.$eval("#level", (select) => select.value), "150");
 
+  await checkState(page, "rated");
+
+  // An error speaks to the page's user: the problem, without the program's name or its help.
+  await page.$eval("#bound", (input) => { input.value = "abc"; });
+  await page.click("#ask-button");
+  const error = await page.$eval("#answer", (pre) => pre.textContent);
+  assert.match(error, /값 "abc"가 올바른 수가 아닙니다/);
+  assert.ok(!error.includes("flame-odds") && !error.includes("--help"), error);
+
+  // On a phone: a shared address opens its answer, in its setting; the page remembers the setting.
+  const phone = await browser.newPage();
+  phone.on("pageerror", (pageError) => problems.push(`page error: ${pageError.message}`));
+  await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true });
+  const question = ["200", "무기", "--compare", "공 142 이상", "--price", "강환불=1000만", "--price",
+                    "영환불=3000만"];
+  const address = `${pageUrl}#${new URLSearchParams(question.map((arg) => ["a", arg]))}`;
+  await phone.goto(address);
+  await phone.waitForSelector("body[data-ready='true']");
+  const sharedAnswer = await phone.$eval("#shared-answer", (pre) => pre.textContent);
+  assert.equal(sharedAnswer, spawnSync(nativeOdds, question, { encoding: "utf8",
+    env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
+  assert.equal(await phone.$eval("#kind", (select) => select.value), "무기");
+  await checkPhoneLayout(phone, "shared");
+  await checkState(phone, "shared");
+
+  // The phone's player compares the two flames: both curves drawn, each named.
+  await phone.click("#compare");
+  await phone.click("#ask-button");
+  assert.equal(await phone.$$eval("#answer-chart svg path", (paths) => paths.length), 2);
+  const legend = await phone.$eval("#answer-chart svg", (svg) => svg.textContent);
+  assert.ok(legend.includes("강환불") && legend.includes("영환불"), legend);
+  await phone.select("#comparison", "score");
+  await phone.click("#ask-button");
+  await checkPhoneLayout(phone, "score");
+  await checkState(phone, "score");
+  await phone.click("#roll-once");
+  await checkPhoneLayout(phone, "rolled");
+  await checkState(phone, "rolled");
+
+  await phone.select("#kind", "방어구");
+
+  // A hostile address shows as text, and an overlong one is refused with a message.
+  // (The same page with another address: it asks again without a reload.)
+  await phone.goto(`${pageUrl}#a=${encodeURIComponent("<img src=x onerror=alert(1)>")}`);
+  await phone.waitForFunction(() => document.querySelector("#shared-question").textContent.includes("<img"));
+  assert.equal(await phone.$$eval("#shared img", (images) => images.length), 0);
+  await phone.goto(`${pageUrl}#${"a=1&".repeat(6000)}`);
+  await phone.waitForFunction(() => document.querySelector("#shared-answer").textContent.includes("너무 깁니다"));
+  // The setting chosen last is there on the next visit.
+  await phone.goto(pageUrl);
+  await phone.waitForSelector("body[data-ready='true']");
+  assert.equal(await phone.$eval("#kind", (select) => select.value), "방어구");
+
   assert.deepEqual(problems, []);
   console.log(`web page: ${queries.length} queries as the native program, ${rolls.length} rolls, `
-              + "and a player's clicks: all as expected");
+              + "a player's clicks at 1280 px and 390 px, a shared address, axe-core: all as expected");
 } finally {
   await browser.close();
   cleanUp();
