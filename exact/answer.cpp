@@ -37,9 +37,9 @@ Standing standing_of(const RollTables& tables, const std::vector<ReportLine>& re
 /// a - b for a > b, exactly.
 BigFraction difference(const Fraction& a, const Fraction& b) {
   const auto big = [](std::int64_t n) { return BigUnsigned(static_cast<std::uint64_t>(n)); };
-  return {
+  return reduced(BigFraction{
       big(a.numerator) * BigUnsigned(b.denominator) - big(b.numerator) * BigUnsigned(a.denominator),
-      BigUnsigned(a.denominator) * BigUnsigned(b.denominator)};
+      BigUnsigned(a.denominator) * BigUnsigned(b.denominator)});
 }
 
 UsesComparison compare_uses(const std::vector<ConditionAnswer>& results) {

@@ -23,7 +23,7 @@ Cost cost_of(const ConditionAnswer& answer, std::uint64_t price);
 /// a < b, a == b, a > b for fractions of any size.
 std::strong_ordering compare(const BigFraction& a, const BigFraction& b);
 
-/// a - b for a >= b, exactly (not reduced).
+/// a - b for a >= b, exactly, in lowest terms.
 BigFraction difference(const BigFraction& a, const BigFraction& b);
 
 }  // namespace flame::exact

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <compare>
 #include <cstddef>
+#include <utility>
 
 namespace flame {
 
@@ -127,10 +128,55 @@ BigUnsigned quotient(const BigUnsigned& a, const BigUnsigned& b) {
   return result;
 }
 
+BigFraction reduced(const BigFraction& fraction) {
+  BigUnsigned a = fraction.numerator;
+  BigUnsigned b = fraction.denominator;
+  while (b != BigUnsigned()) {
+    BigUnsigned rest = a - quotient(a, b) * b;
+    a = std::move(b);
+    b = std::move(rest);
+  }
+  if (a == BigUnsigned() || a == BigUnsigned(1)) return fraction;
+  return {quotient(fraction.numerator, a), quotient(fraction.denominator, a)};
+}
+
 std::string to_string(const BigFraction& fraction) {
   std::string text = fraction.numerator.to_string();
   if (fraction.denominator != BigUnsigned(1)) text += "/" + fraction.denominator.to_string();
   return text;
+}
+
+namespace {
+
+std::optional<BigUnsigned> parse_digits(std::string_view digits) {
+  if (digits.empty() || digits.size() > max_fraction_digits) return std::nullopt;
+  BigUnsigned value;
+  const BigUnsigned billion(1'000'000'000);
+  // Nine digits at a time, the first group as long as the rest leaves over.
+  std::size_t group = digits.size() % 9 == 0 ? 9 : digits.size() % 9;
+  for (std::size_t at = 0; at < digits.size(); at += group, group = 9) {
+    std::uint64_t chunk = 0;
+    for (const char c : digits.substr(at, group)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      chunk = chunk * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    BigUnsigned scale(1);
+    for (std::size_t i = 0; i < group; ++i) scale = scale * BigUnsigned(10);
+    value = value * scale + BigUnsigned(chunk);
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<BigFraction> parse_fraction(std::string_view text) {
+  const std::size_t slash = text.find('/');
+  const std::optional<BigUnsigned> numerator = parse_digits(text.substr(0, slash));
+  if (!numerator) return std::nullopt;
+  if (slash == std::string_view::npos) return BigFraction{*numerator, BigUnsigned(1)};
+  const std::optional<BigUnsigned> denominator = parse_digits(text.substr(slash + 1));
+  if (!denominator || *denominator == BigUnsigned()) return std::nullopt;
+  return BigFraction{*numerator, *denominator};
 }
 
 }  // namespace flame

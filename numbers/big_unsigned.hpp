@@ -1,8 +1,11 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace flame {
@@ -41,7 +44,18 @@ struct BigFraction {
   friend bool operator==(const BigFraction&, const BigFraction&) = default;
 };
 
+/// The fraction in lowest terms, by Euclid's algorithm: for fractions of a few hundred digits at
+/// most, such as differences of two exact answers.
+BigFraction reduced(const BigFraction& fraction);
+
 /// "n/d", or "n" when the denominator is 1.
 std::string to_string(const BigFraction& fraction);
+
+/// The most digits that `parse_fraction` reads in a numerator or a denominator.
+inline constexpr std::size_t max_fraction_digits = 20'000;
+
+/// Reads "n/d" or "n", as `to_string` writes them: digits, and a denominator that is not 0.
+/// Nothing for anything else, or for more than `max_fraction_digits` digits in either part.
+std::optional<BigFraction> parse_fraction(std::string_view text);
 
 }  // namespace flame

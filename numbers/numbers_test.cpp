@@ -115,6 +115,48 @@ TEST(BigUnsignedTest, SmallQuotientAtItsLimits) {
   EXPECT_EQ(small_quotient(BigUnsigned(largest) * two_to_64, two_to_64), largest);
 }
 
+// The quotient of any size against small_quotient where both apply, and against the product it
+// undoes where only it does.
+TEST(BigUnsignedTest, QuotientOfAnySize) {
+  const BigUnsigned big = BigUnsigned(0xFFFF'FFFF'FFFF'FFFFULL) * two_to_64 * two_to_64;
+  for (const std::uint64_t divisor : {1ULL, 3ULL, 1'000'000'007ULL, 0xFFFF'FFFF'FFFFULL}) {
+    const BigUnsigned q = quotient(big, BigUnsigned(divisor));
+    EXPECT_LE(q * BigUnsigned(divisor), big);
+    EXPECT_GT((q + BigUnsigned(1)) * BigUnsigned(divisor), big) << divisor;
+    EXPECT_EQ(quotient(BigUnsigned(1'000'000), BigUnsigned(divisor)),
+              BigUnsigned(small_quotient(BigUnsigned(1'000'000), BigUnsigned(divisor))));
+  }
+  EXPECT_EQ(quotient(BigUnsigned(7), BigUnsigned(8)), BigUnsigned());
+}
+
+TEST(BigUnsignedTest, FractionsReadBackFromTheirText) {
+  const BigFraction huge{BigUnsigned(123'456'789'012'345'678ULL) * two_to_64 * two_to_64,
+                         BigUnsigned(1'938'000'000)};
+  for (const BigFraction& fraction : {huge, BigFraction{BigUnsigned(26), BigUnsigned(475)},
+                                      BigFraction{BigUnsigned(0), BigUnsigned(1)},
+                                      BigFraction{BigUnsigned(1'000'000'000), BigUnsigned(1)}}) {
+    EXPECT_EQ(parse_fraction(to_string(fraction)), fraction) << to_string(fraction);
+  }
+  const std::string too_long(max_fraction_digits + 1, '9');
+  for (const std::string_view text :
+       {std::string_view(""), std::string_view("/"), std::string_view("1/"), std::string_view("/2"),
+        std::string_view("1/0"), std::string_view("-1/2"), std::string_view("1.5"),
+        std::string_view("1/2/3"), std::string_view(" 1"), std::string_view(too_long)}) {
+    EXPECT_FALSE(parse_fraction(text)) << text;
+  }
+  EXPECT_TRUE(parse_fraction(std::string(max_fraction_digits, '9')));
+}
+
+TEST(BigUnsignedTest, ReducesToLowestTerms) {
+  const auto big = [](std::uint64_t n) { return BigUnsigned(n); };
+  EXPECT_EQ(reduced(BigFraction{big(5700), big(364)}), (BigFraction{big(1425), big(91)}));
+  EXPECT_EQ(reduced(BigFraction{big(0), big(364)}), (BigFraction{big(0), big(1)}));
+  EXPECT_EQ(reduced(BigFraction{big(7), big(13)}), (BigFraction{big(7), big(13)}));
+  // A common factor past 64 bits.
+  const BigUnsigned factor = big(1'000'000'007) * two_to_64;
+  EXPECT_EQ(reduced(BigFraction{factor * big(6), factor * big(4)}), (BigFraction{big(3), big(2)}));
+}
+
 TEST(DecimalTest, BigFractionsRoundLikeSmallOnes) {
   const BigFraction third{BigUnsigned(1), BigUnsigned(3)};
   EXPECT_EQ(decimal_text(third, {.decimals = 15}), "0.333333333333333");

@@ -84,6 +84,55 @@ void write_cost(JsonWriter& json, const std::optional<exact::Cost>& cost) {
   json.end();
 }
 
+std::string_view verdict_name(exact::UsesComparison::Verdict verdict) {
+  using Verdict = exact::UsesComparison::Verdict;
+  switch (verdict) {
+    case Verdict::neither:
+      return "neither";
+    case Verdict::only_one:
+      return "only_one";
+    case Verdict::same:
+      return "same";
+    case Verdict::fewer:
+      return "fewer";
+  }
+  return "";
+}
+
+std::string_view verdict_name(exact::CostComparison::Verdict verdict) {
+  using Verdict = exact::CostComparison::Verdict;
+  switch (verdict) {
+    case Verdict::neither:
+      return "neither";
+    case Verdict::only_one:
+      return "only_one";
+    case Verdict::same:
+      return "same";
+    case Verdict::cheaper:
+      return "cheaper";
+  }
+  return "";
+}
+
+/// {"verdict": ..., "flame": the flame that takes fewer uses or costs less (or the only one that
+/// can; null when neither can or both are the same), "difference": F or null}.
+void write_verdict(JsonWriter& json, std::string_view verdict, FlameKind flame,
+                   const BigFraction* difference) {
+  json.begin_object();
+  json.key("verdict").string(verdict);
+  if (verdict == "neither" || verdict == "same") {
+    json.key("flame").null();
+  } else {
+    json.key("flame").string(name_of(flame));
+  }
+  if (difference != nullptr) {
+    write_fraction(json.key("difference"), *difference);
+  } else {
+    json.key("difference").null();
+  }
+  json.end();
+}
+
 void write_setting(JsonWriter& json, std::size_t level_at, EquipmentKind kind,
                    std::optional<FlameKind> flame) {
   json.key("level").number(accepted_levels[level_at]);
@@ -157,6 +206,16 @@ struct JsonAnswer {
       json.end();
     }
     json.end();
+    const exact::UsesComparison& uses = answer.comparison;
+    write_verdict(
+        json.key("fewer_uses"), verdict_name(uses.verdict), uses.flame,
+        uses.verdict == exact::UsesComparison::Verdict::fewer ? &uses.difference : nullptr);
+    if (answer.cost_comparison) {
+      const exact::CostComparison& cost = *answer.cost_comparison;
+      write_verdict(
+          json.key("cheaper"), verdict_name(cost.verdict), cost.flame,
+          cost.verdict == exact::CostComparison::Verdict::cheaper ? &cost.difference : nullptr);
+    }
   }
 
   void operator()(const exact::RateRollAnswer& answer) const {

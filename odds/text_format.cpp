@@ -57,6 +57,10 @@ std::string uses_text(const Fraction& uses) {
   return decimal_text(uses, {.decimals = 2, .grouped = true}) + "번";
 }
 
+std::string uses_text(const BigFraction& uses) {
+  return decimal_text(uses, {.decimals = 2, .grouped = true}) + "번";
+}
+
 std::string count_text(std::uint64_t count) { return grouped(count) + "번"; }
 
 std::string within_text(const BigFraction& chance) {

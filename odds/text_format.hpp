@@ -35,6 +35,7 @@ std::string chance_text(const Fraction& chance);
 
 /// Expected uses with two decimals: "18.27번".
 std::string uses_text(const Fraction& uses);
+std::string uses_text(const BigFraction& uses);
 
 /// A count of uses: "1,234번".
 std::string count_text(std::uint64_t count);

@@ -14,8 +14,11 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/big_unsigned.hpp"
 #include "odds/command_line.hpp"
 #include "odds/json_writer.hpp"
+#include "odds/readable.hpp"
+#include "odds/text_format.hpp"
 #include "program/messages.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/simulator.hpp"
@@ -112,6 +115,32 @@ EMSCRIPTEN_KEEPALIVE char* flame_ask(const char* encoded) {
   return copied("{\"status\": " + std::to_string(status) +
                 ", \"out\": " + flame::odds::json_string(out.str()) +
                 ", \"err\": " + flame::odds::json_string(problem) + "}");
+}
+
+/// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
+/// `kind` is "percent" (a chance), "one_in" ("약 N번에 1번", empty from 1% up), "uses" (expected
+/// uses), "count" (a whole count of uses) or "money"; `text` is the number as the JSON gives it, a
+/// fraction "n/d" or a whole "n". Empty for what cannot be read.
+EMSCRIPTEN_KEEPALIVE char* flame_readable(const char* kind, const char* text) {
+  const std::string_view wanted(kind);
+  const std::optional<flame::BigFraction> value = flame::parse_fraction(text);
+  std::string shown;
+  if (value && wanted == "percent") {
+    shown = flame::odds::readable_percent(*value);
+  } else if (value && wanted == "one_in") {
+    shown = flame::odds::about_one_in(*value).value_or("");
+  } else if (value && wanted == "uses") {
+    shown = flame::odds::uses_text(*value);
+  } else if (value && wanted == "money") {
+    shown = flame::odds::money_text(*value);
+  } else if (value && wanted == "count" && value->denominator == flame::BigUnsigned(1)) {
+    std::uint64_t count = 0;
+    const std::string_view digits(text);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), count).ec == std::errc()) {
+      shown = flame::odds::count_text(count);
+    }
+  }
+  return copied(shown);
 }
 
 }  // extern "C"

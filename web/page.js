@@ -65,6 +65,14 @@
       return JSON.parse(withText(encodedArguments(args), (pointer) => takeText(core._flame_odds(pointer))));
     },
 
+    /// A number of an answer as flame-odds' text writes it: `kind` is "percent", "one_in",
+    /// "uses", "count" or "money", `exact` the number as the JSON gives it ("26/475", "13").
+    readable(kind, exact) {
+      requireCore();
+      return withText(String(kind), (kindText) =>
+        withText(String(exact), (exactText) => takeText(core._flame_readable(kindText, exactText))));
+    },
+
     /// The same question as `odds` asks, with a problem said to the page's user: the problem
     /// alone, without the program's name or its command-line help.
     ask(args) {
@@ -170,8 +178,7 @@
       return;
     }
     $("shared-question").textContent = `flame-odds ${shared.args.join(" ")}`;
-    const text = ask(shared.args, $("shared-answer"));
-    if (text !== null) $("shared-answer").textContent = text;
+    showAnswer($("shared-answer"), shared.args);
   }
 
   async function copyAddress() {
@@ -195,6 +202,108 @@
     }
     target.classList.remove("problem");
     return result.out;
+  }
+
+  // ---- Answers at a glance ---------------------------------------------------------------------
+
+  /// The headline of an answer: its figure in large type, and what the figure is.
+  function headline(figure, caption) {
+    const line = element("p", { class: "headline" });
+    line.append(element("span", { class: "figure" }, figure), element("span", {}, caption));
+    return line;
+  }
+
+  /// A list of figures: [[what, figure], ...], the ones without a figure left out.
+  function figures(pairs) {
+    const list = element("dl", { class: "figures" });
+    for (const [what, figure] of pairs) {
+      if (!figure) continue;
+      const pair = element("div");
+      pair.append(element("dt", {}, what), element("dd", {}, figure));
+      list.append(pair);
+    }
+    return list;
+  }
+
+  /// The program's whole text answer with its exact fractions, folded away until asked for.
+  function details(text, open = false) {
+    const folded = element("details");
+    if (open) folded.setAttribute("open", "");
+    folded.append(element("summary", {}, "자세히 (정확한 값까지)"), element("pre", { tabindex: "0" }, text));
+    return folded;
+  }
+
+  const readable = (kind, exact) => flame.readable(kind, exact);
+
+  /// The chance, the uses for 50%, 90% and 99%, and the cost of one condition answer's JSON.
+  function useFigures(answer, name = "") {
+    const pairs = [[`${name}평균 횟수`, answer.expected_rolls ? readable("uses", answer.expected_rolls.fraction) : "-"]];
+    for (const [percent, uses] of Object.entries(answer.rolls_for_chance ?? {})) {
+      pairs.push([`${name}${percent} 확률로`, readable("count", String(uses))]);
+    }
+    if (answer.within_uses) {
+      pairs.push([`${answer.within_uses.uses.toLocaleString("ko-KR")}번 안에`,
+                  readable("percent", answer.within_uses.chance.fraction)]);
+    }
+    if (answer.cost) {
+      pairs.push([`${name}한 번의 가격`, readable("money", String(answer.cost.price))]);
+      if (answer.cost.expected) pairs.push([`${name}평균 비용`, readable("money", answer.cost.expected.fraction)]);
+      for (const [percent, cost] of Object.entries(answer.cost.for_chance ?? {})) {
+        pairs.push([`${name}${percent} 확률로 드는 비용`, readable("money", String(cost))]);
+      }
+    }
+    return figures(pairs);
+  }
+
+  function chanceCaption(chance, what) {
+    const oneIn = readable("one_in", chance.fraction);
+    return oneIn ? `${what} (${oneIn})` : what;
+  }
+
+  /// The answer of `args` at a glance, from the core's JSON, with the text answer below.
+  function showAnswer(target, args) {
+    const text = ask(args, target);
+    if (text === null) return null;
+    const data = JSON.parse(flame.ask([...args, "--json"]).out);
+    const parts = [];
+    if (data.compare) {
+      const fewer = data.fewer_uses;
+      if (fewer.verdict === "fewer") {
+        parts.push(headline(fewer.flame, `평균 ${readable("uses", fewer.difference.fraction)} 적게 듭니다`));
+      } else if (fewer.verdict === "only_one") {
+        parts.push(headline(fewer.flame, "로만 이룰 수 있습니다"));
+      } else {
+        parts.push(headline(fewer.verdict === "same" ? "같음" : "0%",
+                            fewer.verdict === "same" ? "두 불꽃 모두 같은 횟수" : "어느 불꽃으로도 이룰 수 없습니다"));
+      }
+      if (data.cheaper?.verdict === "cheaper") {
+        parts.push(headline(data.cheaper.flame, `가격까지 보면 평균 ${readable("money", data.cheaper.difference.fraction)} 쌉니다`));
+      }
+      for (const entry of data.compare) {
+        parts.push(element("h3", {}, `${entry.flame}: ${readable("percent", entry.chance.fraction)}`));
+        parts.push(useFigures(entry));
+      }
+    } else if (data.roll) {
+      const roll = data.roll;
+      if (roll.possible) {
+        parts.push(headline(`상위 ${readable("percent", roll.as_good_or_better.fraction)}`,
+                            chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")));
+        parts.push(figures(roll.standing.map((line, i) => [roll.lines[i],
+          `상위 ${readable("percent", line.as_good_or_better.fraction)}`])));
+        if (data.score) {
+          parts.push(headline(`상위 ${readable("percent", data.score.at_least.fraction)}`,
+                              `점수 ${data.score.expression}: ${data.score.value}`));
+        }
+      } else {
+        parts.push(headline("0%", "이 설정에서는 나올 수 없는 결과입니다"));
+      }
+    } else if (data.chance) {
+      parts.push(headline(readable("percent", data.chance.fraction), chanceCaption(data.chance, "한 번에 이룰 확률")));
+      parts.push(useFigures(data));
+    }
+    const openDetails = parts.length === 0;  // a score's distribution or the stat table: the text is the answer
+    target.replaceChildren(...parts, details(text, openDetails));
+    return data;
   }
 
   // ---- Charts ----------------------------------------------------------------------------------
@@ -453,10 +562,8 @@
       question = $("compare").checked ? [setting().level, setting().kind, "--compare", condition]
                                       : [...settingArgs(), condition];
     }
-    const text = ask([...question, ...usesArgs], answer);
-    if (text === null) return;
-    answer.textContent = text;
-    const data = JSON.parse(flame.odds([...question, ...usesArgs, "--json"]).out);
+    const data = showAnswer(answer, [...question, ...usesArgs]);
+    if (data === null) return;
     if (score) {
       drawBars(chart, data.score.distribution.map((entry) => ({
         label: String(entry.score), value: fractionValue(entry.chance),
@@ -496,8 +603,8 @@
       showStats();
       args = ["--roll", text, ...scoreArgs];
     }
-    const shown = ask(args, $("rating"));
-    if (shown !== null) $("rating").textContent = shown;
+    showAnswer($("rating"), args);
+    $("rating").scrollIntoView({ block: "nearest" });
   }
 
   function rate() {
@@ -506,8 +613,7 @@
       `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
     const score = $("rate-score").value.trim();
     const args = [...settingArgs(), ...(score !== "" ? ["--score", score] : []), "--roll", ...lines];
-    const text = ask(args, $("rating"));
-    if (text !== null) $("rating").textContent = text;
+    showAnswer($("rating"), args);
   }
 
   /// Puts a simulated roll into the rating form, with the setting it was rolled with, and rates it.
@@ -590,7 +696,7 @@
                                  ["보스 몬스터 공격 시 데미지", "+12"]]) {
       addLine(stat, total);
     }
-    $("answer").textContent = "";
+    $("answer").replaceChildren();
     document.body.dataset.ready = "true";
     globalThis.flameFirstAnswerMs = performance.now();
   });

@@ -178,8 +178,9 @@ try {
   await page.select("#terms select.stat", "최대 HP");
   await page.$eval("#bound", (input) => { input.value = "2000"; });
   await page.click("#ask-button");
-  const answer = await page.$eval("#answer", (pre) => pre.textContent);
+  const answer = await page.$eval("#answer pre", (pre) => pre.textContent);
   assert.match(answer, /조건: 1\*최대 HP>=2000\n한 번에 이룰 확률: 10\.53% \(2\/19\)/);
+  assert.equal(await page.$eval("#answer .headline", (line) => line.textContent), "10.53%한 번에 이룰 확률");
   assert.equal(await page.$$eval("#answer-chart svg path", (paths) => paths.length), 1);
   await checkState(page, "asked");
 
@@ -190,19 +191,25 @@ try {
   assert.match(await page.$eval("#answer", (pre) => pre.textContent), /강환불과 영환불 비교/);
 
   // A pasted screen of another setting is rated in its own setting, which the page takes.
-  const screen = "레벨을 입력하세요: 160\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
+  const screen = "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
     + "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n\nSTR : +12\nDEX : +12\nINT : +12\n\n"
-    + "계속 진행하시겠습니까? [y/n] y\nSTR : +48\nDEX : +32\nINT : +40\n\n계속 진행하시겠습니까? [y/n] n\n";
+    + "계속 진행하시겠습니까? [y/n] y\nSTR : +79\nDEX : +24\n착용 레벨 감소 : -25\n"
+    + "보스 몬스터 공격 시 데미지 : +12%\n\n계속 진행하시겠습니까? [y/n] n\n";
   await page.$eval("#paste", (area, text) => { area.value = text; }, screen);
   await page.click("#paste-button");
-  const pasted = await page.$eval("#rating", (pre) => pre.textContent);
+  // At a glance: how good the roll is, all lines at once and line by line; then the whole text.
+  assert.equal(await page.$eval("#rating .headline", (line) => line.textContent),
+               "상위 0.00374%모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률 (약 26,727번에 1번)");
+  assert.match(await page.$eval("#rating .figures", (list) => list.textContent), /STR : \+79상위 7\.90%/);
+  const pasted = await page.$eval("#rating pre", (pre) => pre.textContent);
   const nativePasted = spawnSync(nativeOdds, ["--roll", "-"], {
     input: screen, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" },
   }).stdout;
   assert.equal(pasted, nativePasted);
   assert.match(pasted, /붙여 넣은 결과 2개 중 마지막 결과/);
-  assert.equal(await page.$eval("#level", (select) => select.value), "160");
+  assert.equal(await page.$eval("#level", (select) => select.value), "200");
   assert.equal(await page.$eval("#kind", (select) => select.value), "무기");
+  assert.equal(await page.$eval("#flame", (select) => select.value), "영환불");
 
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
@@ -229,7 +236,9 @@ try {
   const address = `${pageUrl}#${new URLSearchParams(question.map((arg) => ["a", arg]))}`;
   await phone.goto(address);
   await phone.waitForSelector("body[data-ready='true']");
-  const sharedAnswer = await phone.$eval("#shared-answer", (pre) => pre.textContent);
+  const sharedAnswer = await phone.$eval("#shared-answer pre", (pre) => pre.textContent);
+  const glance = await phone.$$eval("#shared-answer .headline", (lines) => lines.map((line) => line.textContent));
+  assert.deepEqual(glance, ["영환불평균 15.66번 적게 듭니다", "강환불가격까지 보면 평균 약 2억 879만 쌉니다"]);
   assert.equal(sharedAnswer, spawnSync(nativeOdds, question, { encoding: "utf8",
     env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
   assert.equal(await phone.$eval("#kind", (select) => select.value), "무기");
