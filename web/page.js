@@ -697,6 +697,14 @@
       addLine(stat, total);
     }
     $("answer").replaceChildren();
+    // Served as the installable site (it links a manifest), the page keeps its files for offline
+    // use; opened from disk, there is nothing to keep.
+    if (document.querySelector('link[rel="manifest"]') && "serviceWorker" in navigator
+        && location.protocol !== "file:") {
+      navigator.serviceWorker.register("sw.js").catch(() => {
+        // Without a service worker the page works the same, online.
+      });
+    }
     document.body.dataset.ready = "true";
     globalThis.flameFirstAnswerMs = performance.now();
   });

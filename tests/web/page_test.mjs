@@ -3,11 +3,15 @@
 // desktop's width and at a phone's; a shared address opens its answer; axe-core finds no serious
 // or critical violation in any state. Any console error, page error or network request fails the
 // test. Screenshots of each state are written beside the page, under screenshots/.
-//   node tests/web/page_test.mjs --page build-web/flame.html --odds build-dev/flame-odds \
-//     [--chromium /usr/bin/chromium]
+// The installable site, served from 127.0.0.1, has a manifest with its icons and keeps answering
+// after the browser goes offline and reloads.
+//   node tests/web/page_test.mjs --page build-web/flame.html --site build-web/site \
+//     --odds build-dev/flame-odds [--chromium /usr/bin/chromium]
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
+import http from "node:http";
+import { readFile } from "node:fs/promises";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
@@ -25,6 +29,7 @@ function option(name, fallback) {
 }
 
 const pagePath = path.resolve(option("page"));
+const sitePath = path.resolve(option("site"));
 const nativeOdds = path.resolve(option("odds"));
 const chromium = option("chromium", "/usr/bin/chromium");
 
@@ -85,6 +90,33 @@ async function checkPhoneLayout(page, name) {
   }));
   assert.ok(layout.scroll <= layout.width, `${name}: the page is ${layout.scroll} px wide at ${layout.width} px`);
   assert.ok(layout.smallest >= 11, `${name}: chart text at ${layout.smallest} px`);
+}
+
+/// Serves the site's folder over HTTP on 127.0.0.1, as any static host would.
+async function serveSite() {
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
+                  ".webmanifest": "application/manifest+json", ".png": "image/png" };
+  const server = http.createServer(async (request, response) => {
+    const name = new URL(request.url, "http://site").pathname.replace(/\/$/, "/index.html");
+    const file = path.join(sitePath, path.normalize(name));
+    try {
+      if (!file.startsWith(sitePath + path.sep)) throw new Error("outside the site");
+      const body = await readFile(file);
+      response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+/// The width and height that a PNG file's header gives.
+function pngSize(file) {
+  const bytes = readFileSync(file);
+  return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
 const { browser, cleanUp } = await launchChromium(chromium);
@@ -273,9 +305,47 @@ try {
   await phone.waitForSelector("body[data-ready='true']");
   assert.equal(await phone.$eval("#kind", (select) => select.value), "방어구");
 
+  // The installable site: a manifest with its icons, and answers after going offline.
+  const manifest = JSON.parse(readFileSync(path.join(sitePath, "manifest.webmanifest"), "utf8"));
+  assert.equal(manifest.display, "standalone");
+  assert.equal(manifest.start_url, "./");
+  for (const icon of manifest.icons) {
+    assert.deepEqual(pngSize(path.join(sitePath, icon.src)), icon.sizes.split("x").map(Number));
+  }
+  assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ["192x192", "512x512"]);
+  const { server, url: siteUrl } = await serveSite();
+  try {
+    const site = await browser.newPage();
+    site.on("pageerror", (pageError) => problems.push(`site page error: ${pageError.message}`));
+    site.on("console", (message) => {
+      if (message.type() === "error") problems.push(`site console error: ${message.text()}`);
+    });
+    site.on("request", (request) => {
+      if (!request.url().startsWith(siteUrl) && !request.url().startsWith("data:")) {
+        problems.push(`site request: ${request.url()}`);
+      }
+    });
+    await site.setViewport({ width: 390, height: 844, isMobile: true });
+    await site.goto(siteUrl);
+    await site.waitForSelector("body[data-ready='true']");
+    await site.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await site.reload();
+    await site.waitForSelector("body[data-ready='true']");
+    await site.setOfflineMode(true);
+    await site.reload();
+    await site.waitForSelector("body[data-ready='true']");
+    assert.ok(await site.evaluate(() => navigator.serviceWorker.controller !== null));
+    const offline = await site.evaluate(() => flame.odds(["200", "무기", "영환불", "공격력142이상"]).out);
+    assert.match(offline, /한 번에 이룰 확률: 5\.47% \(26\/475\)/);
+    await checkState(site, "site-offline");
+  } finally {
+    server.close();
+  }
+
   assert.deepEqual(problems, []);
   console.log(`web page: ${queries.length} queries as the native program, ${rolls.length} rolls, `
-              + "a player's clicks at 1280 px and 390 px, a shared address, axe-core: all as expected");
+              + "a player's clicks at 1280 px and 390 px, a shared address, the site offline, "
+              + "axe-core: all as expected");
 } finally {
   await browser.close();
   cleanUp();
