@@ -136,6 +136,35 @@ TEST(ScoreGroupsTest, RangesCoverEveryScoreOnce) {
   EXPECT_EQ(groups.front().at_least, (Fraction{1, 1}));
   // One by one, each score is its own group.
   EXPECT_EQ(group_scores(found.distribution, 0).size(), found.distribution.size());
+
+  // With the empty ranges (a sum of the four base stats has none from 20 to 40): one range after
+  // another from the lowest to the highest, the same ranges that hold a score, and each range's
+  // chance of at least its low end the sum of the chances from it on.
+  const auto base = std::get<ScoreAnswer>(answer(ScoreQuestion{
+      weapon_200_eternal,
+      {"", {{"STR", 1'000'000}, {"DEX", 1'000'000}, {"INT", 1'000'000}, {"LUK", 1'000'000}}}}));
+  const std::int64_t base_width = round_width(base.distribution, 30);
+  const std::vector<ScoreGroup> holding_groups = group_scores(base.distribution, base_width);
+  const std::vector<ScoreGroup> every = group_scores(base.distribution, base_width, true);
+  EXPECT_GT(every.size(), holding_groups.size());
+  EXPECT_EQ(every.front().low, holding_groups.front().low);
+  EXPECT_EQ(every.back().high, holding_groups.back().high);
+  std::uint64_t from_here = outcome_denominator;
+  std::size_t holding = 0;
+  for (std::size_t i = 0; i < every.size(); ++i) {
+    if (i > 0) {
+      EXPECT_EQ(every[i].low, every[i - 1].high);
+    }
+    EXPECT_EQ(every[i].at_least, chance_of(from_here)) << every[i].low;
+    const std::uint64_t weight = static_cast<std::uint64_t>(every[i].chance.numerator) *
+                                 (outcome_denominator / every[i].chance.denominator);
+    from_here -= weight;
+    if (weight > 0) {
+      EXPECT_EQ(every[i].low, holding_groups[holding++].low);
+    }
+  }
+  EXPECT_EQ(holding, holding_groups.size());
+  EXPECT_EQ(from_here, 0U);
 }
 
 }  // namespace

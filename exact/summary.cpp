@@ -93,7 +93,8 @@ std::int64_t round_width(std::span<const ScoreChance> scores, std::size_t most_g
   }
 }
 
-std::vector<ScoreGroup> group_scores(std::span<const ScoreChance> scores, std::int64_t width) {
+std::vector<ScoreGroup> group_scores(std::span<const ScoreChance> scores, std::int64_t width,
+                                     bool with_empty) {
   const auto floor_to = [width](std::int64_t v) {
     return (v >= 0 ? v / width : -((-v + width - 1) / width)) * width;
   };
@@ -113,7 +114,17 @@ std::vector<ScoreGroup> group_scores(std::span<const ScoreChance> scores, std::i
     groups[i].chance = chance_of(weights[i]);
     groups[i].of_likeliest = reduced(static_cast<std::int64_t>(weights[i]), likeliest);
   }
-  return groups;
+  if (!with_empty || width == 0) return groups;
+  // An empty range's chance of at least its low end is that of the next range that holds a score.
+  std::vector<ScoreGroup> every;
+  for (const ScoreGroup& group : groups) {
+    for (std::int64_t low = every.empty() ? group.low : every.back().high; low < group.low;
+         low += width) {
+      every.push_back({low, low + width, {0, 1}, group.at_least, {0, 1}});
+    }
+    every.push_back(group);
+  }
+  return every;
 }
 
 }  // namespace flame::exact

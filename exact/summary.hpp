@@ -95,7 +95,13 @@ struct ScoreGroup {
 std::int64_t round_width(std::span<const ScoreChance> scores, std::size_t most_groups);
 
 /// The scores one by one (`width` 0), or in ranges of `width` from each multiple of it up to the
-/// next, ranges without a score left out.
-std::vector<ScoreGroup> group_scores(std::span<const ScoreChance> scores, std::int64_t width);
+/// next; ranges between two scores that hold none are left out, or with `with_empty`, kept with a
+/// chance of 0.
+std::vector<ScoreGroup> group_scores(std::span<const ScoreChance> scores, std::int64_t width,
+                                     bool with_empty = false);
+
+/// The most rows in which the answers show a score's distribution: more scores are grouped in
+/// ranges of a `round_width`.
+inline constexpr std::size_t score_rows_shown = 30;
 
 }  // namespace flame::exact

@@ -269,7 +269,26 @@ struct JsonAnswer {
   void operator()(const exact::ScoreAnswer& answer) const {
     json.key("score").begin_object();
     json.key("expression").string(answer.question.score.text);
+    // The ranges the answers show, empty ones included: a chart and its table group alike.
+    const std::vector<exact::ScoreChance>& scores = answer.distribution;
+    const std::int64_t width = scores.size() > exact::score_rows_shown
+                                   ? exact::round_width(scores, exact::score_rows_shown)
+                                   : 0;
     json.break_line(2);
+    json.key("groups").begin_object();
+    json.key("width").number_text(millionths_text(width));
+    json.key("ranges").begin_array(Layout::member_lines);
+    for (const exact::ScoreGroup& group : exact::group_scores(scores, width, true)) {
+      json.begin_object();
+      json.key("low").number_text(millionths_text(group.low));
+      json.key("high").number_text(millionths_text(group.high));
+      json.key("chance").string(to_string(group.chance));
+      json.key("at_least").string(to_string(group.at_least));
+      json.end();
+    }
+    json.end();
+    json.end();
+    json.break_line(0);
     json.key("distribution").begin_array(Layout::member_lines);
     for (const exact::ScoreChance& score : answer.distribution) {
       json.begin_object();

@@ -18,8 +18,6 @@ namespace {
 /// The most explanations listed in the text; the JSON lists them all.
 constexpr std::size_t explanations_shown = 20;
 
-/// Rows of a score table: at most this many; more scores are grouped in ranges of equal width.
-constexpr std::size_t score_rows_shown = 30;
 constexpr std::uint64_t bar_width = 30;
 
 std::string graded_option_text(const exact::GradedOption& graded) {
@@ -162,8 +160,8 @@ void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answe
   out << setting_line(answer.question.setting) << '\n'
       << "점수 " << answer.question.score.text << ": 한 번의 재설정에서 나올 수 있는 점수 "
       << grouped(scores.size()) << "가지\n";
-  const bool ranges = scores.size() > score_rows_shown;
-  const std::int64_t width = ranges ? exact::round_width(scores, score_rows_shown) : 0;
+  const bool ranges = scores.size() > exact::score_rows_shown;
+  const std::int64_t width = ranges ? exact::round_width(scores, exact::score_rows_shown) : 0;
   if (ranges) {
     out << "(점수 " << millionths_text(width) << "씩 묶어서: 각 줄은 그 범위의 점수이고, 범위의 "
         << "끝 점수는 다음 줄에 듭니다)\n";

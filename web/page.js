@@ -260,6 +260,29 @@
     return oneIn ? `${what} (${oneIn})` : what;
   }
 
+  /// A score range's label: one score, or "low ~ high" (the high end in the next range).
+  function rangeLabel(groups, range) {
+    return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;
+  }
+
+  /// A score's ranges as a table, empty ranges included: the same ranges as its chart.
+  function scoreTable(groups) {
+    const table = element("table");
+    const head = element("tr");
+    for (const title of ["점수", "확률", "이 점수 이상"]) head.append(element("th", { scope: "col" }, title));
+    table.append(head);
+    for (const range of groups.ranges) {
+      const row = element("tr");
+      row.append(element("th", { scope: "row" }, rangeLabel(groups, range)),
+                 element("td", { class: "number" }, readable("percent", range.chance)),
+                 element("td", { class: "number" }, readable("percent", range.at_least)));
+      table.append(row);
+    }
+    const wrap = element("div", { class: "table-wrap" });
+    wrap.append(table);
+    return wrap;
+  }
+
   /// The answer of `args` at a glance, from the core's JSON, with the text answer below.
   function showAnswer(target, args) {
     const text = ask(args, target);
@@ -297,11 +320,13 @@
       } else {
         parts.push(headline("0%", "이 설정에서는 나올 수 없는 결과입니다"));
       }
+    } else if (data.score?.groups) {
+      parts.push(scoreTable(data.score.groups));
     } else if (data.chance) {
       parts.push(headline(readable("percent", data.chance.fraction), chanceCaption(data.chance, "한 번에 이룰 확률")));
       parts.push(useFigures(data));
     }
-    const openDetails = parts.length === 0;  // a score's distribution or the stat table: the text is the answer
+    const openDetails = parts.length === 0;  // nothing at a glance: the text is the answer
     target.replaceChildren(...parts, details(text, openDetails));
     return data;
   }
@@ -565,9 +590,10 @@
     const data = showAnswer(answer, [...question, ...usesArgs]);
     if (data === null) return;
     if (score) {
-      drawBars(chart, data.score.distribution.map((entry) => ({
-        label: String(entry.score), value: fractionValue(entry.chance),
-      })), `점수 ${sum}: 점수마다의 확률`);
+      const groups = data.score.groups;
+      drawBars(chart, groups.ranges.map((range) => ({
+        label: rangeLabel(groups, range), value: fractionValue(range.chance),
+      })), `점수 ${sum}: 점수 범위마다의 확률`);
     } else {
       const entries = $("compare").checked ? data.compare : [{ ...data, flame: setting().flame }];
       drawUsesCurves(chart, entries.map((entry) => ({

@@ -285,6 +285,13 @@ try {
   assert.ok(legend.includes("강환불") && legend.includes("영환불"), legend);
   await phone.select("#comparison", "score");
   await phone.click("#ask-button");
+  // The score's table and chart show the same ranges as the native program's JSON, empty ones
+  // included; the address holds the question asked.
+  const asked = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
+  const ranges = JSON.parse(spawnSync(nativeOdds, [...asked, "--json"], { encoding: "utf8" }).stdout)
+    .score.groups.ranges;
+  assert.equal(await phone.$$eval("#answer table tr", (rows) => rows.length), ranges.length + 1);
+  assert.equal(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length), ranges.length);
   await checkPhoneLayout(phone, "score");
   await checkState(phone, "score");
   await phone.click("#roll-once");
