@@ -14,12 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "notation/condition.hpp"
+#include "notation/report_line.hpp"
 #include "numbers/big_unsigned.hpp"
+#include "numbers/decimal.hpp"
 #include "odds/command_line.hpp"
 #include "odds/json_writer.hpp"
 #include "odds/readable.hpp"
 #include "odds/text_format.hpp"
 #include "program/messages.hpp"
+#include "prompts/setting_questions.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/simulator.hpp"
 
@@ -141,6 +145,36 @@ EMSCRIPTEN_KEEPALIVE char* flame_readable(const char* kind, const char* text) {
     }
   }
   return copied(shown);
+}
+
+/// "레벨 200 · 무기 · 영환불", as the answers name a setting; empty for a setting that is none.
+EMSCRIPTEN_KEEPALIVE char* flame_setting_line(int level, const char* kind, const char* item) {
+  std::string_view problem;
+  const std::optional<std::size_t> level_at = flame::read_level(std::to_string(level), problem);
+  const std::optional<flame::EquipmentKind> equipment = flame::find_equipment_kind(kind);
+  const std::optional<flame::FlameKind> flame_kind = flame::find_flame_kind(item);
+  if (!level_at || !equipment || !flame_kind) return copied("");
+  return copied(flame::odds::setting_line(flame::Setting{*level_at, *equipment, *flame_kind}));
+}
+
+/// The score of a roll by a score expression: its value as the answers write it, or "!" and the
+/// problem with the expression or the lines (`report`: the report lines, each ending in a line
+/// feed, as flame_roll gives them).
+EMSCRIPTEN_KEEPALIVE char* flame_score(const char* expression, const char* report) {
+  std::string problem;
+  const std::optional<flame::exact::WeightedSum> score =
+      flame::notation::parse_score(expression, problem);
+  if (!score) return copied("!" + problem);
+  std::vector<std::string_view> lines;
+  for (std::string_view rest(report); !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    lines.push_back(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
+  const std::optional<std::vector<flame::exact::ReportLine>> read =
+      flame::notation::read_report(lines, problem);
+  if (!read) return copied("!" + problem);
+  return copied(flame::millionths_text(flame::exact::score_of(*read, *score)));
 }
 
 }  // extern "C"

@@ -73,6 +73,22 @@
         withText(String(exact), (exactText) => takeText(core._flame_readable(kindText, exactText))));
     },
 
+    /// "레벨 200 · 무기 · 영환불", as the answers name a setting; "" for none.
+    settingLine(level, kind, item) {
+      requireCore();
+      return withText(String(kind), (kindText) => withText(String(item), (itemText) =>
+        takeText(core._flame_setting_line(Number(level) | 0, kindText, itemText))));
+    },
+
+    /// The score of a roll's report lines by a score expression: {value} as the answers write it,
+    /// or {problem}.
+    score(expression, lines) {
+      requireCore();
+      const text = withText(String(expression), (expressionText) =>
+        withText(lines.join(""), (linesText) => takeText(core._flame_score(expressionText, linesText))));
+      return text.startsWith("!") ? { problem: text.slice(1) } : { value: text };
+    },
+
     /// The same question as `odds` asks, with a problem said to the page's user: the problem
     /// alone, without the program's name or its command-line help.
     ask(args) {
@@ -500,15 +516,40 @@
   // ---- Simulate --------------------------------------------------------------------------------
 
   let rolled = 0;
+  /// The best roll so far by the score expression it was scored with: {value, item, expression}.
+  let best = null;
+
+  /// The roll's score by the rating form's score expression, when one is given and reads.
+  function scoreOf(lines) {
+    const expression = $("rate-score").value.trim();
+    if (expression === "") return null;
+    const scored = flame.score(expression, lines);
+    return scored.problem === undefined ? { expression, value: scored.value } : null;
+  }
 
   function addRoll(lines, chosen) {
     ++rolled;
     const item = element("li");
+    const caption = [flame.settingLine(chosen.level, chosen.kind, chosen.flame)];
+    const score = scoreOf(lines);
+    if (score !== null) caption.push(`점수 ${score.value}`);
+    item.append(element("p", { class: "roll-caption" }, caption.join(" · ")));
     item.append(element("pre", {}, lines.join("").trimEnd()));
     const rate = element("button", { type: "button", class: "plain" }, "이 결과 평가");
     rate.addEventListener("click", () => rateRolled(lines, chosen));
     item.append(rate);
     $("rolls").prepend(item);
+    // The best so far is marked in words, not by colour alone; a new expression starts anew.
+    if (score !== null && (best === null || best.expression !== score.expression
+                           || Number(score.value) > Number(best.value))) {
+      if (best !== null) {
+        best.item.classList.remove("best");
+        best.item.querySelector(".best-mark")?.remove();
+      }
+      best = { ...score, item };
+      item.classList.add("best");
+      item.prepend(element("strong", { class: "best-mark" }, "지금까지 최고 점수"));
+    }
   }
 
   /// The most rolls of one click, and the most kept on the page.
@@ -693,6 +734,7 @@
     });
     $("roll-clear").addEventListener("click", () => {
       rolled = 0;
+      best = null;
       $("rolls").replaceChildren();
       $("roll-total").textContent = "아직 돌리지 않았습니다.";
     });

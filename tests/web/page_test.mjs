@@ -294,7 +294,19 @@ try {
   assert.equal(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length), ranges.length);
   await checkPhoneLayout(phone, "score");
   await checkState(phone, "score");
-  await phone.click("#roll-once");
+  // With a score expression, each roll says its setting and score, and the best so far is marked.
+  await phone.$eval("#rate-score", (input) => { input.value = "STR+DEX+INT+LUK"; });
+  await phone.$eval("#roll-count", (input) => { input.value = "20"; });
+  await phone.click("#roll-many");
+  const scored = await phone.$$eval("#rolls li", (items) => items.map((item) => ({
+    caption: item.querySelector(".roll-caption").textContent,
+    best: item.querySelector(".best-mark") !== null,
+  })));
+  assert.equal(scored.length, 20);
+  for (const roll of scored) assert.match(roll.caption, /^레벨 200 · 무기 · 강환불 · 점수 \d+$/);
+  const scores = scored.map((roll) => Number(roll.caption.split("점수 ")[1]));
+  assert.equal(scored.filter((roll) => roll.best).length, 1);
+  assert.equal(scores[scored.findIndex((roll) => roll.best)], Math.max(...scores));
   await checkPhoneLayout(phone, "rolled");
   await checkState(phone, "rolled");
 
