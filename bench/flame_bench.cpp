@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/dialogue.hpp"
+#include "exact/answer.hpp"
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
 #include "exact/summary.hpp"
@@ -133,6 +134,17 @@ BENCHMARK_CAPTURE(rate, ExampleRoll,
                                                         {"보스 몬스터 공격 시 데미지", 12}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(rate, FourBaseStats,
+                  std::vector<flame::exact::ReportLine>{
+                      {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The whole answer to a rated roll: the rating, and how good each line and all lines are.
+void rated_answer(benchmark::State& state, const std::vector<flame::exact::ReportLine>& report) {
+  const flame::exact::RateRollQuestion question{
+      {2, flame::EquipmentKind::weapon, flame::FlameKind::eternal}, {}, report, std::nullopt};
+  for (auto _ : state) benchmark::DoNotOptimize(flame::exact::answer(question));
+}
+BENCHMARK_CAPTURE(rated_answer, FourBaseStats,
                   std::vector<flame::exact::ReportLine>{
                       {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
     ->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 // How fast the web page is, opened from disk in headless Chromium: the time from opening it to its
-// first answer (every stat's odds shown), and the time of single questions once it is loaded.
+// first answer (every stat's odds shown), the time of single questions once it is loaded, and the
+// time from a tap to the answer shown at a glance (the core asked for its text and its JSON).
 //   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium]
 
 import { mkdtempSync, rmSync, statSync } from "node:fs";
@@ -51,6 +52,37 @@ try {
       flame.odds(given);
       return performance.now() - start;
     }), args);
+    console.log(`${name}: median ${median(times).toFixed(1)} ms`);
+  }
+
+  // Taps: each form's submit runs its question and shows the answer before it returns.
+  const screen = "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
+    + "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n\nSTR : +79\nDEX : +24\n"
+    + "착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
+  const taps = {
+    "tap: a condition shown at a glance": (text) => {
+      document.querySelector("#ask-button").click();
+      return text;
+    },
+    "tap: a pasted screen rated at a glance": (text) => {
+      document.querySelector("#paste").value = text;
+      document.querySelector("#paste-button").click();
+      return text;
+    },
+    "tap: 100 rolls": () => {
+      document.querySelector("#roll-count").value = "100";
+      document.querySelector("#roll-many").click();
+    },
+  };
+  for (const [name, tap] of Object.entries(taps)) {
+    const times = await page.evaluate((source, text) => {
+      const run = new Function(`return (${source})`)();
+      return Array.from({ length: 5 }, () => {
+        const start = performance.now();
+        run(text);
+        return performance.now() - start;
+      });
+    }, tap.toString(), screen);
     console.log(`${name}: median ${median(times).toFixed(1)} ms`);
   }
 } finally {
