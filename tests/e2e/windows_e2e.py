@@ -108,8 +108,8 @@ class Windows(unittest.TestCase):
         # stays until the player is done.
         status, text = self.type_in_console_window(ODDS, (
             ("레벨을 입력하세요:", 0, "200"), ("[방어구/무기]:", 0, "무기"),
-            ("[강환불/영환불]:", 0, "영환불"), ("질문을 입력하세요", 0, "공격력142이상"),
-            ("질문을 입력하세요", 1, "")))
+            ("[강환불/영환불]:", 0, "영환불"), ("도움말):", 0, "공 142 이상"),
+            ("도움말):", 1, "끝")))
         self.assertEqual(status, 0)
         self.assertIn("한 번에 이룰 확률: 5.47% (26/475)", text)
 
