@@ -31,6 +31,16 @@ std::string plain_percent(const Fraction& chance) {
   return decimal_text(scaled_magnitude(chance, 4), {.decimals = 2}, chance.numerator < 0) + "%";
 }
 
+std::string plain_percent(const BigFraction& chance) {
+  return decimal_text(scaled_magnitude(chance, 4), {.decimals = 2}) + "%";
+}
+
+std::string mean_text(const Fraction& mean) { return decimal_text(mean, {.decimals = 2}); }
+
+std::string mean_text(const BigFraction& magnitude, bool negative) {
+  return decimal_text(scaled_magnitude(magnitude, 2), {.decimals = 2}, negative);
+}
+
 std::string readable_percent(const Fraction& chance) { return readable_percent(big(chance)); }
 
 std::string readable_percent(const BigFraction& chance) {

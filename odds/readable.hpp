@@ -11,6 +11,11 @@ namespace flame::odds {
 
 /// A chance (0 to 1) in percent with two decimals: "21.05%".
 std::string plain_percent(const Fraction& chance);
+std::string plain_percent(const BigFraction& chance);
+
+/// A mean with two decimals, as the stat table writes it: "46.93", "-24.90".
+std::string mean_text(const Fraction& mean);
+std::string mean_text(const BigFraction& magnitude, bool negative);
 
 /// A chance (0 to 1) in percent as people read it: two decimals from 1% up ("3.12%"), and below
 /// that as many as it takes to show three significant digits ("0.0588%", "0.0000000516%"), so a

@@ -27,7 +27,7 @@ void write_stat_table(std::ostream& out, const exact::StatTableAnswer& answer) {
   Rows rows = {{"능력치", "나올 확률", "평균(나올 때)", "중앙값(나올 때)", "최고"}};
   for (const exact::StatSummary& summary : answer.table.stats) {
     rows.push_back({std::string(summary.stat), plain_percent(summary.chance),
-                    decimal_text(summary.mean, {.decimals = 2}), std::to_string(summary.median),
+                    mean_text(summary.mean), std::to_string(summary.median),
                     std::to_string(summary.extreme)});
   }
   write_columns(out, rows);

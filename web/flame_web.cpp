@@ -122,14 +122,23 @@ EMSCRIPTEN_KEEPALIVE char* flame_ask(const char* encoded) {
 }
 
 /// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
-/// `kind` is "percent" (a chance), "one_in" ("약 N번에 1번", empty from 1% up), "uses" (expected
-/// uses), "count" (a whole count of uses) or "money"; `text` is the number as the JSON gives it, a
-/// fraction "n/d" or a whole "n". Empty for what cannot be read.
+/// `kind` is "percent" (a chance), "plain_percent" (a chance in the stat table), "mean" (a mean in
+/// the stat table, which may be negative), "one_in" ("약 N번에 1번", empty from 1% up), "uses"
+/// (expected uses), "count" (a whole count) or "money"; `text` is the number as the JSON gives it,
+/// a fraction "n/d" or a whole "n". Empty for what cannot be read.
 EMSCRIPTEN_KEEPALIVE char* flame_readable(const char* kind, const char* text) {
   const std::string_view wanted(kind);
-  const std::optional<flame::BigFraction> value = flame::parse_fraction(text);
+  std::string_view exact(text);
+  // A mean may be negative: its sign is written before the magnitude.
+  const bool negative = wanted == "mean" && exact.starts_with('-');
+  if (negative) exact.remove_prefix(1);
+  const std::optional<flame::BigFraction> value = flame::parse_fraction(exact);
   std::string shown;
-  if (value && wanted == "percent") {
+  if (value && wanted == "plain_percent") {
+    shown = flame::odds::plain_percent(*value);
+  } else if (value && wanted == "mean") {
+    shown = flame::odds::mean_text(*value, negative);
+  } else if (value && wanted == "percent") {
     shown = flame::odds::readable_percent(*value);
   } else if (value && wanted == "one_in") {
     shown = flame::odds::about_one_in(*value).value_or("");

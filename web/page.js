@@ -167,7 +167,7 @@
     const hash = location.hash.slice(1);
     if (hash === "") return null;
     if (hash.length > longestShared) {
-      return { problem: `주소에 담긴 질문이 너무 깁니다 (${longestShared.toLocaleString("ko-KR")}자까지).` };
+      return { problem: `주소에 담긴 질문이 너무 깁니다 (${longestShared}자까지).` };
     }
     const args = new URLSearchParams(hash).getAll("a");
     return args.length > 0 ? { args } : null;
@@ -258,7 +258,7 @@
       pairs.push([`${name}${percent} 확률로`, readable("count", String(uses))]);
     }
     if (answer.within_uses) {
-      pairs.push([`${answer.within_uses.uses.toLocaleString("ko-KR")}번 안에`,
+      pairs.push([`${readable("count", String(answer.within_uses.uses))} 안에`,
                   readable("percent", answer.within_uses.chance.fraction)]);
     }
     if (answer.cost) {
@@ -492,9 +492,9 @@
       const row = element("tr");
       row.append(element("th", { scope: "row" }, stat.stat));
       const chance = element("td", { class: "number", title: stat.chance.fraction },
-                             `${(stat.chance.decimal * 100).toFixed(2)}%`);
+                             readable("plain_percent", stat.chance.fraction));
       row.append(chance, element("td", { class: "number", title: stat.mean.fraction },
-                                 stat.mean.decimal.toFixed(2)),
+                                 readable("mean", stat.mean.fraction)),
                  element("td", { class: "number" }, String(stat.median)),
                  element("td", { class: "number" }, String(stat.extreme)));
       return row;
@@ -560,9 +560,9 @@
     for (let i = 0; i < times; ++i) addRoll(flame.roll(chosen.level, chosen.kind, chosen.flame), chosen);
     // Long sessions keep the newest thousand on the page.
     while ($("rolls").children.length > mostRolls) $("rolls").lastElementChild.remove();
-    const limit = limited ? ` (한 번에 ${mostRolls.toLocaleString("ko-KR")}번까지라 `
-                            + `${times.toLocaleString("ko-KR")}번만 돌렸습니다)` : "";
-    $("roll-total").textContent = `${rolled.toLocaleString("ko-KR")}번 돌렸습니다.${limit}`;
+    const count = (number) => readable("count", String(number));
+    const limit = limited ? ` (한 번에 ${count(mostRolls)}까지라 ${count(times)}만 돌렸습니다)` : "";
+    $("roll-total").textContent = `${count(rolled)} 돌렸습니다.${limit}`;
   }
 
   // ---- Conditions and scores -------------------------------------------------------------------

@@ -186,6 +186,14 @@ try {
   await page.select("#kind", "방어구");
   await page.select("#flame", "강환불");
   await page.waitForFunction(() => document.querySelector("#stat-table").textContent.includes("이동속도"));
+  // The page's stat table shows the same figures as the program's.
+  const pageTable = await page.$$eval("#stat-table tr", (rows) => rows.slice(1).map((row) =>
+    [...row.children].map((cell) => cell.textContent)));
+  const nativeTable = spawnSync(nativeOdds, ["150", "방어구", "강환불"], {
+    encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" },
+  }).stdout.split("\n").slice(3).filter((line) => line !== "")
+    .map((line) => line.split(/ {2,}/));
+  assert.deepEqual(pageTable, nativeTable);
   // The rating form keeps a line whose stat the new setting cannot roll, flagged in words.
   const kept = await page.$$eval("#lines select.stat", (selects) => selects.map((select) => [
     select.value, select.classList.contains("flagged"), select.selectedOptions[0].textContent]));
