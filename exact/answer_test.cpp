@@ -66,6 +66,50 @@ CompareAnswer compare(std::vector<GivenCondition> conditions) {
       answer(CompareQuestion{2, EquipmentKind::weapon, std::move(conditions), std::nullopt, {}}));
 }
 
+// The cost is the price times the engine's own expected uses and uses for each chance, exactly,
+// and the cheaper flame is the one whose expected cost is lower, by the exact difference.
+TEST(CostTest, PriceTimesTheUses) {
+  const auto big = [](std::uint64_t n) { return BigUnsigned(n); };
+  const std::uint64_t strong_price = 10'000'000;
+  const std::uint64_t eternal_price = 999'999'999'999'937;  // a prime near the largest price
+  const auto found =
+      std::get<CompareAnswer>(answer(CompareQuestion{2,
+                                                     EquipmentKind::weapon,
+                                                     {at_least("공격력", 142)},
+                                                     std::nullopt,
+                                                     {strong_price, eternal_price}}));
+  const std::uint64_t prices[] = {strong_price, eternal_price};
+  for (std::size_t flame = 0; flame < 2; ++flame) {
+    const ConditionAnswer& uses = found.results[flame];
+    const Cost& cost = *found.costs[flame];
+    EXPECT_EQ(cost.price, prices[flame]);
+    // price * n / d == expected, cross-multiplied.
+    EXPECT_EQ(big(prices[flame]) * big(static_cast<std::uint64_t>(uses.expected_rolls->numerator)) *
+                  cost.expected->denominator,
+              cost.expected->numerator * big(uses.expected_rolls->denominator));
+    EXPECT_EQ(reduced(*cost.expected), *cost.expected);
+    for (std::size_t i = 0; i < target_percents.size(); ++i) {
+      EXPECT_EQ((*cost.for_targets)[i], big(prices[flame]) * big((*uses.rolls_for_targets)[i]));
+    }
+  }
+  const CostComparison& cheaper = *found.cost_comparison;
+  EXPECT_EQ(cheaper.verdict, CostComparison::Verdict::cheaper);
+  EXPECT_EQ(cheaper.flame, FlameKind::strong);
+  const BigFraction& strong = *found.costs[0]->expected;
+  const BigFraction& eternal = *found.costs[1]->expected;
+  // eternal - strong == difference: (e.n * s.d - s.n * e.d) * diff.d == diff.n * e.d * s.d.
+  EXPECT_EQ((eternal.numerator * strong.denominator - strong.numerator * eternal.denominator) *
+                cheaper.difference.denominator,
+            cheaper.difference.numerator * eternal.denominator * strong.denominator);
+  // Without both prices there is no cost comparison; a roll that no flame gives costs nothing.
+  const auto one_price = std::get<CompareAnswer>(answer(CompareQuestion{
+      2, EquipmentKind::weapon, {at_least("점프력", 1)}, std::nullopt, {strong_price, {}}}));
+  EXPECT_FALSE(one_price.cost_comparison);
+  EXPECT_FALSE(one_price.costs[0]->expected);
+  EXPECT_FALSE(one_price.costs[0]->for_targets);
+  EXPECT_FALSE(one_price.costs[1]);
+}
+
 TEST(CompareTest, VerdictsAndTheExactDifference) {
   using Verdict = UsesComparison::Verdict;
   EXPECT_EQ(compare({at_least("점프력", 1)}).comparison.verdict, Verdict::neither);
