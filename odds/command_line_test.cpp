@@ -235,7 +235,7 @@ TEST(OddsCommandLineTest, APastedScreenRatesItsLastRollInItsOwnSetting) {
 TEST(OddsCommandLineTest, FormsPlayersWriteGiveTheSameAnswer) {
   // Conditions written apart over several arguments, a negative bound that is no option, and
   // short names: the answer is the plain form's but for the condition's own text.
-  const auto answer_of = [](std::vector<std::string_view> args) {
+  const auto answer_of = [](const std::vector<std::string_view>& args) {
     const Outcome result = run(args);
     EXPECT_EQ(result.status, exit_success) << result.err;
     return result.out.substr(result.out.find("한 번에 이룰 확률"));
