@@ -172,11 +172,12 @@ TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
                                "보스 몬스터 공격 시 데미지 3등급 +12%, 착용 레벨 감소 2등급 -25\n"),
             std::string::npos);
 
-  // Pasted as copied from the console program's screen: a blank line first, carriage returns,
+  // Pasted as copied from the console program's screen: blank lines first (one of a carriage
+  // return among blanks), carriage returns,
   // its continue question after the roll.
   const Outcome from_input =
       run({"200", "무기", "영환불", "--roll", "-"},
-          "\nSTR : +79\r\nDEX:24\n착용레벨감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
+          "\n\r\t \nSTR : +79\r\nDEX:24\n착용레벨감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
           "계속 진행하시겠습니까? [y/n] n\n");
   EXPECT_EQ(from_input.status, exit_success) << from_input.err;
   EXPECT_EQ(from_input.out, from_args.out);

@@ -29,6 +29,14 @@ std::optional<std::size_t> prompt_at(std::string_view line) {
   return std::nullopt;
 }
 
+/// A pasted line without the blanks, tabs and carriage returns around it, which terminals and
+/// copies add.
+std::string_view trimmed(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 /// The lines by which the console program refuses a setting answer start with these.
 constexpr std::array<std::string_view, 6> refusals = {
     messages::empty_answer, messages::level_not_whole_number, messages::level_without_tables,
@@ -38,8 +46,7 @@ constexpr std::array<std::string_view, 6> refusals = {
 }  // namespace
 
 bool PasteReader::add(std::string_view line) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  line = trim_blanks(line);
+  line = trimmed(line);
   after_empty_ = line.empty();
   if (line.empty()) {
     end_roll();
@@ -79,8 +86,7 @@ bool PasteReader::add(std::string_view line) {
 }
 
 bool PasteReader::ends_dialogue_paste(std::string_view line) const {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  if (!trim_blanks(line).empty()) return false;
+  if (!trimmed(line).empty()) return false;
   const bool has_lines = !roll_.empty() || paste_.rolls > 0;
   return after_empty_ || (has_lines && !screen_seen_);
 }
@@ -119,8 +125,7 @@ std::optional<Setting> setting_of(const Paste& paste, std::string& problem) {
 }
 
 bool PasteReader::belongs(std::string_view line) {
-  if (line.ends_with('\r')) line.remove_suffix(1);
-  line = trim_blanks(line);
+  line = trimmed(line);
   return line.empty() || line.find(':') != std::string_view::npos || prompt_at(line) ||
          line == "y" || line == messages::stop_answer ||
          std::any_of(refusals.begin(), refusals.end(),
@@ -149,7 +154,7 @@ bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
     // In a dialogue, the rest of the paste, up to an empty line, is passed over.
     for (LineStatus rest = status; dialogue && rest != LineStatus::end_of_input;) {
       rest = read_line(in, line);
-      if (rest == LineStatus::complete && trim_blanks(line).empty()) break;
+      if (rest == LineStatus::complete && trimmed(line).empty()) break;
     }
     return false;
   }

@@ -28,8 +28,8 @@ struct Paste {
 /// memory than one roll.
 class PasteReader {
  public:
-  /// Takes one line (a carriage return at its end is left out). False, with a message in
-  /// `problem()`, when a roll has more lines than `notation::max_report_lines`.
+  /// Takes one line (blanks, tabs and carriage returns around it are left out). False, with a
+  /// message in `problem()`, when a roll has more lines than `notation::max_report_lines`.
   bool add(std::string_view line);
 
   /// Whether the paste, read in a dialogue, ends at `line`: at an empty line after report lines
