@@ -34,42 +34,25 @@ Standing standing_of(const RollTables& tables, const std::vector<ReportLine>& re
   return standing;
 }
 
-/// a - b for a > b, exactly.
-BigFraction difference(const Fraction& a, const Fraction& b) {
-  const auto big = [](std::int64_t n) { return BigUnsigned(static_cast<std::uint64_t>(n)); };
-  return reduced(BigFraction{
-      big(a.numerator) * BigUnsigned(b.denominator) - big(b.numerator) * BigUnsigned(a.denominator),
-      BigUnsigned(a.denominator) * BigUnsigned(b.denominator)});
+/// A non-negative fraction as a fraction of any size.
+BigFraction big(const Fraction& fraction) {
+  return {BigUnsigned(static_cast<std::uint64_t>(fraction.numerator)),
+          BigUnsigned(fraction.denominator)};
 }
 
-UsesComparison compare_uses(const std::vector<ConditionAnswer>& results) {
-  const std::optional<Fraction>& strong = results[index_of(FlameKind::strong)].expected_rolls;
-  const std::optional<Fraction>& eternal = results[index_of(FlameKind::eternal)].expected_rolls;
-  using Verdict = UsesComparison::Verdict;
-  if (!strong && !eternal) return {};
-  if (!strong || !eternal) {
-    return {Verdict::only_one, strong ? FlameKind::strong : FlameKind::eternal, {}};
-  }
-  if (*strong == *eternal) return {Verdict::same, FlameKind::strong, {}};
-  return *eternal < *strong
-             ? UsesComparison{Verdict::fewer, FlameKind::eternal, difference(*strong, *eternal)}
-             : UsesComparison{Verdict::fewer, FlameKind::strong, difference(*eternal, *strong)};
-}
-
-CostComparison compare_costs(const std::vector<std::optional<Cost>>& costs) {
-  const std::optional<BigFraction>& strong = costs[index_of(FlameKind::strong)]->expected;
-  const std::optional<BigFraction>& eternal = costs[index_of(FlameKind::eternal)]->expected;
-  using Verdict = CostComparison::Verdict;
+/// Which flame needs less on average, of what each needs (nothing when it can never succeed).
+FlameComparison compare_flames(const std::optional<BigFraction>& strong,
+                               const std::optional<BigFraction>& eternal) {
+  using Verdict = FlameComparison::Verdict;
   if (!strong && !eternal) return {};
   if (!strong || !eternal) {
     return {Verdict::only_one, strong ? FlameKind::strong : FlameKind::eternal, {}};
   }
   const std::strong_ordering order = compare(*eternal, *strong);
   if (order == std::strong_ordering::equal) return {Verdict::same, FlameKind::strong, {}};
-  return order == std::strong_ordering::less ? CostComparison{Verdict::cheaper, FlameKind::eternal,
-                                                              exact::difference(*strong, *eternal)}
-                                             : CostComparison{Verdict::cheaper, FlameKind::strong,
-                                                              exact::difference(*eternal, *strong)};
+  return order == std::strong_ordering::less
+             ? FlameComparison{Verdict::less, FlameKind::eternal, difference(*strong, *eternal)}
+             : FlameComparison{Verdict::less, FlameKind::strong, difference(*eternal, *strong)};
 }
 
 struct Answering {
@@ -95,13 +78,20 @@ struct Answering {
       const RollTables tables = roll_tables(question.setting_with(static_cast<FlameKind>(i)));
       result.results.push_back(answer(tables, conditions, question.uses));
     }
-    result.comparison = compare_uses(result.results);
+    const auto uses_of = [&result](FlameKind flame) -> std::optional<BigFraction> {
+      const std::optional<Fraction>& uses = result.results[index_of(flame)].expected_rolls;
+      return uses ? std::optional(big(*uses)) : std::nullopt;
+    };
+    result.comparison = compare_flames(uses_of(FlameKind::strong), uses_of(FlameKind::eternal));
     for (std::size_t i = 0; i < result.results.size(); ++i) {
       const std::optional<std::uint64_t>& price = question.prices[i];
       result.costs.push_back(price ? std::optional(cost_of(result.results[i], *price))
                                    : std::nullopt);
     }
-    if (result.costs[0] && result.costs[1]) result.cost_comparison = compare_costs(result.costs);
+    if (result.costs[0] && result.costs[1]) {
+      result.cost_comparison = compare_flames(result.costs[index_of(FlameKind::strong)]->expected,
+                                              result.costs[index_of(FlameKind::eternal)]->expected);
+    }
     return result;
   }
 

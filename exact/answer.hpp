@@ -28,26 +28,13 @@ struct ConditionsAnswer {
   std::optional<Cost> cost;          ///< with a price
 };
 
-/// Which flame kind needs fewer uses on average.
-struct UsesComparison {
+/// Which flame kind needs less of something on average: fewer uses, or a lower cost.
+struct FlameComparison {
   enum class Verdict {
     neither,   ///< no roll of either kind meets the conditions
     only_one,  ///< only `flame` can meet them
-    same,      ///< both take the same uses on average
-    fewer,     ///< `flame` takes `difference` fewer uses on average
-  };
-  Verdict verdict = Verdict::neither;
-  FlameKind flame = FlameKind::strong;
-  BigFraction difference;
-};
-
-/// Which flame kind costs less on average, when both have a price.
-struct CostComparison {
-  enum class Verdict {
-    neither,   ///< no roll of either kind meets the conditions
-    only_one,  ///< only `flame` can meet them
-    same,      ///< both cost the same on average
-    cheaper,   ///< `flame` costs `difference` less on average
+    same,      ///< both need the same on average
+    less,      ///< `flame` needs `difference` less on average
   };
   Verdict verdict = Verdict::neither;
   FlameKind flame = FlameKind::strong;
@@ -56,10 +43,10 @@ struct CostComparison {
 
 struct CompareAnswer {
   CompareQuestion question;
-  std::vector<ConditionAnswer> results;  ///< indexed by `FlameKind`
-  UsesComparison comparison;
-  std::vector<std::optional<Cost>> costs;         ///< indexed by `FlameKind`; each with its price
-  std::optional<CostComparison> cost_comparison;  ///< when both kinds have a price
+  std::vector<ConditionAnswer> results;            ///< indexed by `FlameKind`
+  FlameComparison comparison;                      ///< of the expected uses
+  std::vector<std::optional<Cost>> costs;          ///< indexed by `FlameKind`; each with its price
+  std::optional<FlameComparison> cost_comparison;  ///< of the expected costs, with both prices
 };
 
 /// A rated roll's score and how it ranks.

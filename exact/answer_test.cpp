@@ -92,9 +92,10 @@ TEST(CostTest, PriceTimesTheUses) {
       EXPECT_EQ((*cost.for_targets)[i], big(prices[flame]) * big((*uses.rolls_for_targets)[i]));
     }
   }
-  const CostComparison& cheaper = *found.cost_comparison;
-  EXPECT_EQ(cheaper.verdict, CostComparison::Verdict::cheaper);
+  const FlameComparison& cheaper = *found.cost_comparison;
+  EXPECT_EQ(cheaper.verdict, FlameComparison::Verdict::less);
   EXPECT_EQ(cheaper.flame, FlameKind::strong);
+  EXPECT_EQ(reduced(cheaper.difference), cheaper.difference);  // in lowest terms
   const BigFraction& strong = *found.costs[0]->expected;
   const BigFraction& eternal = *found.costs[1]->expected;
   // eternal - strong == difference: (e.n * s.d - s.n * e.d) * diff.d == diff.n * e.d * s.d.
@@ -111,20 +112,20 @@ TEST(CostTest, PriceTimesTheUses) {
 }
 
 TEST(CompareTest, VerdictsAndTheExactDifference) {
-  using Verdict = UsesComparison::Verdict;
+  using Verdict = FlameComparison::Verdict;
   EXPECT_EQ(compare({at_least("점프력", 1)}).comparison.verdict, Verdict::neither);
-  const UsesComparison only = compare({at_least("공격력", 182)}).comparison;
+  const FlameComparison only = compare({at_least("공격력", 182)}).comparison;
   EXPECT_EQ(only.verdict, Verdict::only_one);
   EXPECT_EQ(only.flame, FlameKind::eternal);
   EXPECT_EQ(compare({at_least("STR", 0)}).comparison.verdict, Verdict::same);
   // 강환불 2/19 (19/2 uses), 영환불 71/475 (475/71 uses): 19/2 - 475/71 = 399/142 fewer.
-  const UsesComparison fewer = compare({at_least("공격력", 108)}).comparison;
-  EXPECT_EQ(fewer.verdict, Verdict::fewer);
+  const FlameComparison fewer = compare({at_least("공격력", 108)}).comparison;
+  EXPECT_EQ(fewer.verdict, Verdict::less);
   EXPECT_EQ(fewer.flame, FlameKind::eternal);
   EXPECT_EQ(fewer.difference.numerator * BigUnsigned(142),
             fewer.difference.denominator * BigUnsigned(399));
   // And the other way round: 강환불 gives low grades more often.
-  const UsesComparison low = compare({at_most("공격력", 54), at_least("공격력", 1)}).comparison;
+  const FlameComparison low = compare({at_most("공격력", 54), at_least("공격력", 1)}).comparison;
   EXPECT_EQ(low.verdict, Verdict::only_one);
   EXPECT_EQ(low.flame, FlameKind::strong);
 }

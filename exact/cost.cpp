@@ -29,7 +29,8 @@ std::strong_ordering compare(const BigFraction& a, const BigFraction& b) {
 }
 
 BigFraction difference(const BigFraction& a, const BigFraction& b) {
-  return {a.numerator * b.denominator - b.numerator * a.denominator, a.denominator * b.denominator};
+  return reduced(BigFraction{a.numerator * b.denominator - b.numerator * a.denominator,
+                             a.denominator * b.denominator});
 }
 
 }  // namespace flame::exact

@@ -84,49 +84,35 @@ void write_cost(JsonWriter& json, const std::optional<exact::Cost>& cost) {
   json.end();
 }
 
-std::string_view verdict_name(exact::UsesComparison::Verdict verdict) {
-  using Verdict = exact::UsesComparison::Verdict;
-  switch (verdict) {
-    case Verdict::neither:
-      return "neither";
-    case Verdict::only_one:
-      return "only_one";
-    case Verdict::same:
-      return "same";
-    case Verdict::fewer:
-      return "fewer";
-  }
-  return "";
-}
-
-std::string_view verdict_name(exact::CostComparison::Verdict verdict) {
-  using Verdict = exact::CostComparison::Verdict;
-  switch (verdict) {
-    case Verdict::neither:
-      return "neither";
-    case Verdict::only_one:
-      return "only_one";
-    case Verdict::same:
-      return "same";
-    case Verdict::cheaper:
-      return "cheaper";
-  }
-  return "";
-}
-
-/// {"verdict": ..., "flame": the flame that takes fewer uses or costs less (or the only one that
-/// can; null when neither can or both are the same), "difference": F or null}.
-void write_verdict(JsonWriter& json, std::string_view verdict, FlameKind flame,
-                   const BigFraction* difference) {
+/// {"verdict": "neither", "only_one", "same" or `less` ("fewer", "cheaper"), "flame": the flame
+/// that needs less (or the only one that can; null when neither can or both are the same),
+/// "difference": F, or null but for `less`}.
+void write_verdict(JsonWriter& json, const exact::FlameComparison& comparison,
+                   std::string_view less) {
+  using Verdict = exact::FlameComparison::Verdict;
   json.begin_object();
-  json.key("verdict").string(verdict);
-  if (verdict == "neither" || verdict == "same") {
-    json.key("flame").null();
-  } else {
-    json.key("flame").string(name_of(flame));
+  switch (comparison.verdict) {
+    case Verdict::neither:
+      json.key("verdict").string("neither");
+      break;
+    case Verdict::only_one:
+      json.key("verdict").string("only_one");
+      break;
+    case Verdict::same:
+      json.key("verdict").string("same");
+      break;
+    case Verdict::less:
+      json.key("verdict").string(less);
+      break;
   }
-  if (difference != nullptr) {
-    write_fraction(json.key("difference"), *difference);
+  const bool named = comparison.verdict == Verdict::only_one || comparison.verdict == Verdict::less;
+  if (named) {
+    json.key("flame").string(name_of(comparison.flame));
+  } else {
+    json.key("flame").null();
+  }
+  if (comparison.verdict == Verdict::less) {
+    write_fraction(json.key("difference"), comparison.difference);
   } else {
     json.key("difference").null();
   }
@@ -206,16 +192,9 @@ struct JsonAnswer {
       json.end();
     }
     json.end();
-    const exact::UsesComparison& uses = answer.comparison;
-    write_verdict(
-        json.key("fewer_uses"), verdict_name(uses.verdict), uses.flame,
-        uses.verdict == exact::UsesComparison::Verdict::fewer ? &uses.difference : nullptr);
-    if (answer.cost_comparison) {
-      const exact::CostComparison& cost = *answer.cost_comparison;
-      write_verdict(
-          json.key("cheaper"), verdict_name(cost.verdict), cost.flame,
-          cost.verdict == exact::CostComparison::Verdict::cheaper ? &cost.difference : nullptr);
-    }
+    write_verdict(json.key("fewer_uses"), answer.comparison, "fewer");
+    if (answer.cost_comparison)
+      write_verdict(json.key("cheaper"), *answer.cost_comparison, "cheaper");
   }
 
   void operator()(const exact::RateRollAnswer& answer) const {

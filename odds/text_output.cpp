@@ -52,20 +52,20 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
 
 /// Which flame costs less on average, when both have a price.
 void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer) {
-  const exact::CostComparison& comparison = *answer.cost_comparison;
+  const exact::FlameComparison& comparison = *answer.cost_comparison;
   const auto cost_of = [&answer](FlameKind flame) {
     return money_text(*answer.costs[index_of(flame)]->expected);
   };
   const FlameKind other =
       comparison.flame == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
   switch (comparison.verdict) {
-    case exact::CostComparison::Verdict::neither:
-    case exact::CostComparison::Verdict::only_one:
+    case exact::FlameComparison::Verdict::neither:
+    case exact::FlameComparison::Verdict::only_one:
       break;  // the sentence on uses says it all
-    case exact::CostComparison::Verdict::same:
+    case exact::FlameComparison::Verdict::same:
       out << "가격까지 보면 두 불꽃 모두 평균 " << cost_of(comparison.flame) << " 듭니다.\n";
       break;
-    case exact::CostComparison::Verdict::cheaper:
+    case exact::FlameComparison::Verdict::less:
       out << "가격까지 보면 " << name_of(comparison.flame) << "이 평균 "
           << money_text(comparison.difference) << " 싸게 듭니다 (" << cost_of(comparison.flame)
           << " 대 " << cost_of(other) << ").\n";
@@ -95,7 +95,7 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
   }
   write_columns(out, rows);
 
-  const exact::UsesComparison& comparison = answer.comparison;
+  const exact::FlameComparison& comparison = answer.comparison;
   const auto uses_of = [&answer](FlameKind flame) {
     return uses_text(*answer.results[index_of(flame)].expected_rolls);
   };
@@ -104,17 +104,17 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
   const std::string flame(name_of(comparison.flame));
   out << '\n';
   switch (comparison.verdict) {
-    case exact::UsesComparison::Verdict::neither:
+    case exact::FlameComparison::Verdict::neither:
       out << "어느 불꽃으로도 이룰 수 없습니다.\n";
       break;
-    case exact::UsesComparison::Verdict::only_one:
+    case exact::FlameComparison::Verdict::only_one:
       out << name_of(other) << "로는 이룰 수 없고, " << flame << "로는 평균 "
           << uses_of(comparison.flame) << " 듭니다.\n";
       break;
-    case exact::UsesComparison::Verdict::same:
+    case exact::FlameComparison::Verdict::same:
       out << "두 불꽃 모두 평균 " << uses_of(comparison.flame) << " 듭니다.\n";
       break;
-    case exact::UsesComparison::Verdict::fewer:
+    case exact::FlameComparison::Verdict::less:
       out << "평균으로 보면 " << flame << "이 "
           << decimal_text(comparison.difference, {.decimals = 2, .grouped = true})
           << "번 적게 듭니다 (" << uses_of(comparison.flame) << " 대 " << uses_of(other) << ").\n";

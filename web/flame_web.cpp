@@ -9,6 +9,7 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -52,6 +53,30 @@ bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& a
   return true;
 }
 
+/// Runs `answer` on the decoded arguments and gives {"status": n, "out": "...", "err": "..."}:
+/// what it returned and wrote, or `unreadable` when the arguments cannot be decoded, or the
+/// message of an exception that escaped.
+template <class Answer>
+char* answered(const char* encoded, std::string_view unreadable, Answer answer) {
+  std::vector<std::string_view> args;
+  std::ostringstream out;
+  std::ostringstream err;
+  int status = flame::exit_usage;
+  if (!decode_arguments(encoded, args)) {
+    err << unreadable;
+  } else {
+    try {
+      status = answer(args, out, err);
+    } catch (const std::exception& error) {
+      err << flame::messages::unexpected_error << ' ' << error.what() << '\n';
+      status = flame::exit_failure;
+    }
+  }
+  return copied("{\"status\": " + std::to_string(status) +
+                ", \"out\": " + flame::odds::json_string(out.str()) +
+                ", \"err\": " + flame::odds::json_string(err.str()) + "}");
+}
+
 }  // namespace
 
 extern "C" {
@@ -72,53 +97,29 @@ EMSCRIPTEN_KEEPALIVE char* flame_roll(int level, const char* kind, const char* i
 /// flame-odds with the encoded arguments: {"status": n, "out": "...", "err": "..."}, exactly what
 /// the program would exit with and write (JSON included), never an exception.
 EMSCRIPTEN_KEEPALIVE char* flame_odds(const char* encoded) {
-  std::vector<std::string_view> args;
-  std::ostringstream out;
-  std::ostringstream err;
-  int status = flame::exit_usage;
-  if (!decode_arguments(encoded, args)) {
-    err << "flame-odds: 인수를 읽을 수 없습니다.\n";
-  } else {
-    try {
-      std::istringstream no_input;
-      status = flame::odds::run_odds(args, no_input, out, out, err);
-    } catch (const std::exception& error) {
-      err << flame::messages::unexpected_error << ' ' << error.what() << '\n';
-      status = flame::exit_failure;
-    }
-  }
-  return copied("{\"status\": " + std::to_string(status) +
-                ", \"out\": " + flame::odds::json_string(out.str()) +
-                ", \"err\": " + flame::odds::json_string(err.str()) + "}");
+  return answered(encoded, "flame-odds: 인수를 읽을 수 없습니다.\n",
+                  [](std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+                    std::istringstream no_input;
+                    return flame::odds::run_odds(args, no_input, out, out, err);
+                  });
 }
 
 /// The same question as flame_odds asks, with problems said to a page's user: the problem alone,
 /// with neither the program's name nor its command-line help.
 EMSCRIPTEN_KEEPALIVE char* flame_ask(const char* encoded) {
-  std::vector<std::string_view> args;
-  std::ostringstream out;
-  std::string problem;
-  int status = flame::exit_usage;
-  if (!decode_arguments(encoded, args)) {
-    problem = "질문을 읽을 수 없습니다.\n";
-  } else {
-    try {
-      std::istringstream no_input;
-      const std::optional<flame::odds::AskedQuestion> asked =
-          flame::odds::read_question(args, no_input, flame::odds::Audience::page, nullptr, problem);
-      if (asked) {
-        std::ostringstream err;
-        status = flame::odds::write_answer(asked->question, asked->json, out, err, "");
-        problem = err.str();
-      }
-    } catch (const std::exception& error) {
-      problem = std::string(flame::messages::unexpected_error) + ' ' + error.what() + '\n';
-      status = flame::exit_failure;
-    }
-  }
-  return copied("{\"status\": " + std::to_string(status) +
-                ", \"out\": " + flame::odds::json_string(out.str()) +
-                ", \"err\": " + flame::odds::json_string(problem) + "}");
+  return answered(encoded, "질문을 읽을 수 없습니다.\n",
+                  [](std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+                    std::istringstream no_input;
+                    std::string problem;
+                    const std::optional<flame::odds::AskedQuestion> asked =
+                        flame::odds::read_question(args, no_input, flame::odds::Audience::page,
+                                                   nullptr, problem);
+                    if (!asked) {
+                      err << problem;
+                      return flame::exit_usage;
+                    }
+                    return flame::odds::write_answer(asked->question, asked->json, out, err, "");
+                  });
 }
 
 /// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:

@@ -299,11 +299,13 @@
     return wrap;
   }
 
-  /// The answer of `args` at a glance, from the core's JSON, with the text answer below.
-  function showAnswer(target, args) {
+  /// The answer of `args` at a glance, from the core's JSON (`known`, when the caller has asked for
+  /// it already), with the text answer below.
+  function showAnswer(target, args, known = null) {
     const text = ask(args, target);
     if (text === null) return null;
-    const data = JSON.parse(flame.ask([...args, "--json"]).out);
+    // The JSON of the same question, unless the caller has it already.
+    const data = known ?? JSON.parse(flame.ask([...args, "--json"]).out);
     const parts = [];
     if (data.compare) {
       const fewer = data.fewer_uses;
@@ -660,17 +662,17 @@
     const text = $("paste").value;
     const score = $("rate-score").value.trim();
     const scoreArgs = score !== "" ? ["--score", score] : [];
-    const own = flame.odds(["--roll", text, ...scoreArgs, "--json"]);
-    let args = [...settingArgs(), "--roll", text, ...scoreArgs];
+    const own = flame.ask(["--roll", text, ...scoreArgs, "--json"]);
     if (own.status === 0) {
       const data = JSON.parse(own.out);
       $("level").value = String(data.level);
       $("kind").value = data.kind;
       $("flame").value = data.flame;
       showStats();
-      args = ["--roll", text, ...scoreArgs];
+      showAnswer($("rating"), ["--roll", text, ...scoreArgs], data);
+    } else {
+      showAnswer($("rating"), [...settingArgs(), "--roll", text, ...scoreArgs]);
     }
-    showAnswer($("rating"), args);
     $("rating").scrollIntoView({ block: "nearest" });
   }
 
