@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "option_data/concat.hpp"
@@ -84,5 +85,65 @@ static_assert(detail::report_order_covers_pool(EquipmentKind::armor));
 static_assert(detail::report_order_covers_pool(EquipmentKind::weapon));
 static_assert(detail::pool_produces_report_order(EquipmentKind::armor));
 static_assert(detail::pool_produces_report_order(EquipmentKind::weapon));
+
+/// Where the stats of one pool option stand in its kind's report order: the first stat's place,
+/// and the second's for a pair, `no_place` for a single stat.
+struct OptionPlaces {
+  static constexpr std::uint8_t no_place = report_order_size;
+  std::uint8_t first = 0;
+  std::uint8_t second = no_place;
+};
+
+using PoolPlaces = std::array<OptionPlaces, pool_size>;
+
+namespace detail {
+
+constexpr std::uint8_t place_in(const ReportOrder& order, std::string_view stat_name) {
+  return static_cast<std::uint8_t>(std::find(order.begin(), order.end(), stat_name) -
+                                   order.begin());
+}
+
+constexpr PoolPlaces pool_places(EquipmentKind kind) {
+  PoolPlaces places{};
+  for (std::size_t i = 0; i < pool_size; ++i) {
+    const Option& option = options_of(kind)[i];
+    places[i].first = place_in(print_order_of(kind), option.first);
+    if (option.is_pair()) places[i].second = place_in(print_order_of(kind), option.second);
+  }
+  return places;
+}
+
+}  // namespace detail
+
+/// The places of each pool option's stats, indexed by `EquipmentKind`, then by pool position.
+inline constexpr std::array<PoolPlaces, equipment_kind_names.size()> option_places = {
+    detail::pool_places(EquipmentKind::armor), detail::pool_places(EquipmentKind::weapon)};
+
+/// The places of the pool options' stats of an equipment kind.
+constexpr const PoolPlaces& option_places_of(EquipmentKind kind) {
+  return option_places[index_of(kind)];
+}
+
+/// Whether each place of a kind's report order holds a percent-marked stat.
+using PercentMarks = std::array<bool, report_order_size>;
+
+namespace detail {
+constexpr PercentMarks percent_marks(EquipmentKind kind) {
+  PercentMarks marks{};
+  for (std::size_t place = 0; place < report_order_size; ++place) {
+    marks[place] = is_percent_marked(print_order_of(kind)[place]);
+  }
+  return marks;
+}
+}  // namespace detail
+
+/// The percent marks of each kind's report order, indexed by `EquipmentKind`.
+inline constexpr std::array<PercentMarks, equipment_kind_names.size()> percent_marks = {
+    detail::percent_marks(EquipmentKind::armor), detail::percent_marks(EquipmentKind::weapon)};
+
+/// The percent marks of an equipment kind's report order.
+constexpr const PercentMarks& percent_marks_of(EquipmentKind kind) {
+  return percent_marks[index_of(kind)];
+}
 
 }  // namespace flame

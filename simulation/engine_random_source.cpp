@@ -24,7 +24,7 @@ EngineRandomSource::EngineRandomSource() : engine_(seeded_from_device()) {}
 EngineRandomSource::EngineRandomSource(std::seed_seq& seed) : engine_(seed) {}
 
 void EngineRandomSource::draw_distinct_positions(std::size_t n, std::span<std::size_t> positions) {
-  flame::draw_distinct_positions(engine_, slices_, n, positions);
+  flame::draw_distinct_positions_at_once(engine_, slices_, n, positions);
 }
 
 std::size_t EngineRandomSource::draw_weighted_index(std::span<const unsigned> weights) {
@@ -33,7 +33,7 @@ std::size_t EngineRandomSource::draw_weighted_index(std::span<const unsigned> we
 
 void EngineRandomSource::draw_weighted_indices(std::span<const unsigned> weights,
                                                std::span<std::size_t> indices) {
-  flame::draw_weighted_indices(engine_, slices_, weights, indices);
+  flame::draw_weighted_indices_at_once(engine_, slices_, weights, indices);
 }
 
 }  // namespace flame

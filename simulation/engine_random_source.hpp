@@ -8,7 +8,8 @@
 
 namespace flame {
 
-/// The program's random source: a 64-bit Mersenne Twister behind the exact uniform draws.
+/// The program's random source: a 64-bit Mersenne Twister behind the exact uniform draws. A roll's
+/// four positions are one draw, and its four grades another: one engine output serves both.
 class EngineRandomSource final : public RandomSource {
  public:
   /// Seeded unpredictably from `std::random_device`, so separate runs draw differently.

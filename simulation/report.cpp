@@ -18,18 +18,21 @@ bool percent_marked(std::string_view stat) {
 
 }  // namespace
 
-void append_report_line(std::string& text, std::string_view stat, int total) {
-  // What follows the name, made on the stack and appended at once: " : ", the sign, the digits
-  // (an int with its sign needs at most 11), "%" and the line feed.
-  std::array<char, 24> rest{};
-  char* at = rest.data();
+char* put_report_line(char* at, std::string_view stat, int total, bool percent_marked) {
+  at = std::copy(stat.begin(), stat.end(), at);
   for (const char c : {' ', ':', ' '}) *at++ = c;
   if (total >= 0) *at++ = '+';
-  at = std::to_chars(at, rest.data() + rest.size(), total).ptr;
-  if (percent_marked(stat)) *at++ = '%';
+  at = std::to_chars(at, at + report_line_tail, total).ptr;
+  if (percent_marked) *at++ = '%';
   *at++ = '\n';
-  text.append(stat);
-  text.append(rest.data(), static_cast<std::size_t>(at - rest.data()));
+  return at;
+}
+
+void append_report_line(std::string& text, std::string_view stat, int total) {
+  const std::size_t start = text.size();
+  text.resize(start + stat.size() + report_line_tail);
+  const char* end = put_report_line(text.data() + start, stat, total, percent_marked(stat));
+  text.resize(static_cast<std::size_t>(end - text.data()));
 }
 
 void append_report(std::string& text, const Totals& totals, const ReportOrder& order) {

@@ -18,6 +18,8 @@ struct RollTables {
   const ReportOrder* print_orders = nullptr;
   const OptionPool* options = nullptr;
   const std::array<int, pool_size>* option_divisions = nullptr;
+  const PoolPlaces* option_places = nullptr;    ///< each option's stats' places in `print_orders`
+  const PercentMarks* percent_marks = nullptr;  ///< which places of `print_orders` take "%"
   const GradeWeights* probs = nullptr;
 };
 
@@ -29,6 +31,8 @@ constexpr RollTables roll_tables(const Setting& setting) {
       .print_orders = &print_order_of(setting.kind),
       .options = &options_of(setting.kind),
       .option_divisions = &option_divisions_of(setting.kind),
+      .option_places = &option_places_of(setting.kind),
+      .percent_marks = &percent_marks_of(setting.kind),
       .probs = &probs_of(setting.flame),
   };
 }

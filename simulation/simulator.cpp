@@ -1,5 +1,7 @@
 #include "simulation/simulator.hpp"
 
+#include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -7,50 +9,129 @@
 #include "simulation/roll_rules.hpp"
 
 namespace flame {
+namespace {
 
-std::array<OptionKind, options_per_roll> classify(
+/// The drawn positions in classified order, by division and within a division by draw order.
+/// Each option's key is its division times four plus its draw index, so the keys differ and
+/// sorting them is stable; five exchanges sort four, none of them a branch on the draw.
+std::array<std::size_t, options_per_roll> classified_positions(
     const std::array<std::size_t, options_per_roll>& options_indices, const RollTables& tables) {
-  std::array<OptionKind, options_per_roll> options_kinds{};
+  std::array<std::size_t, options_per_roll> keys{};
   for (std::size_t i = 0; i < options_per_roll; ++i) {
-    const std::size_t position = options_indices[i];
-    options_kinds[i] = {&tables.options->at(position), tables.option_divisions->at(position)};
+    // A random source's position outside the pool throws here, before anything reads it.
+    const auto division = static_cast<std::size_t>(tables.option_divisions->at(options_indices[i]));
+    keys[i] = division * options_per_roll + i;
   }
-  // A stable insertion sort by division keeps the draw order within a division.
-  for (std::size_t i = 1; i < options_per_roll; ++i) {
-    for (std::size_t j = i; j > 0 && options_kinds[j - 1].division > options_kinds[j].division;
-         --j) {
-      std::swap(options_kinds[j - 1], options_kinds[j]);
-    }
+  const auto exchange = [&keys](std::size_t a, std::size_t b) {
+    const std::size_t low = std::min(keys[a], keys[b]);
+    keys[b] = std::max(keys[a], keys[b]);
+    keys[a] = low;
+  };
+  exchange(0, 1);
+  exchange(2, 3);
+  exchange(0, 2);
+  exchange(1, 3);
+  exchange(1, 2);
+  std::array<std::size_t, options_per_roll> positions{};
+  for (std::size_t i = 0; i < options_per_roll; ++i) {
+    positions[i] = options_indices[keys[i] % options_per_roll];
   }
-  return options_kinds;
+  return positions;
 }
 
-Totals roll(RandomSource& random, const RollTables& tables) {
+/// One roll's totals by place in the report order, with the places in the order in which each
+/// was first credited. A single option's missing second stat credits a spare place past the
+/// order that counts as credited from the start, so no branch depends on the draw.
+class PlacedTotals {
+ public:
+  static constexpr std::uint8_t spare = OptionPlaces::no_place;
+
+  void credit(std::uint8_t place, int value) {
+    totals_[place] += value;
+    first_credited_[count_] = place;
+    count_ += ((credited_ >> place) & 1U) ^ 1U;
+    credited_ |= 1U << place;
+  }
+
+  /// The totals in the order in which each stat was first credited.
+  [[nodiscard]] Totals in_credit_order(const ReportOrder& order) const {
+    Totals totals;
+    for (std::size_t i = 0; i < count_; ++i) {
+      totals.add_first(order[first_credited_[i]], totals_[first_credited_[i]]);
+    }
+    return totals;
+  }
+
+  /// Appends one report line for each credited place, in the report order.
+  void append_report(std::string& text, const RollTables& tables) const {
+    const std::uint32_t places = credited_ & ~(1U << spare);
+    std::size_t room = 0;
+    for (std::uint32_t left = places; left != 0; left &= left - 1) {
+      room += (*tables.print_orders)[place_of(left)].size() + report_line_tail;
+    }
+    const std::size_t start = text.size();
+    text.resize(start + room);
+    char* at = text.data() + start;
+    for (std::uint32_t left = places; left != 0; left &= left - 1) {
+      const std::size_t place = place_of(left);
+      at = put_report_line(at, (*tables.print_orders)[place], totals_[place],
+                           (*tables.percent_marks)[place]);
+    }
+    text.resize(static_cast<std::size_t>(at - text.data()));
+  }
+
+ private:
+  static_assert(report_order_size < 32, "a place is a bit of `credited_`");
+
+  /// The lowest place of a set of places.
+  static std::size_t place_of(std::uint32_t places) {
+    return static_cast<std::size_t>(std::countr_zero(places));
+  }
+
+  std::array<int, report_order_size + 1> totals_{};
+  // Four options credit eight places, the spare included, so at most eight are first credited.
+  std::array<std::uint8_t, 2 * options_per_roll> first_credited_{};
+  std::size_t count_ = 0;
+  std::uint32_t credited_ = 1U << spare;
+};
+
+PlacedTotals roll_placed(RandomSource& random, const RollTables& tables) {
   std::array<std::size_t, options_per_roll> options_indices{};
   random.draw_distinct_positions(pool_size, options_indices);
-  const std::array<OptionKind, options_per_roll> options_kinds = classify(options_indices, tables);
-  // One grade for each option in division order: four draws in one call.
+  const std::array<std::size_t, options_per_roll> options_kinds =
+      classified_positions(options_indices, tables);
+  // One grade for each option in classified order: four draws in one call.
   std::array<std::size_t, options_per_roll> grades{};
   random.draw_weighted_indices(*tables.probs, grades);
-  Totals final_result;
+  PlacedTotals final_result;
   for (std::size_t i = 0; i < options_per_roll; ++i) {
-    const int value = option_value(tables.data, options_kinds[i].division, grades[i]);
-    credit_option(*options_kinds[i].option, value,
-                  [&final_result](std::string_view stat, int v) { final_result.add(stat, v); });
+    const std::size_t position = options_kinds[i];
+    const int value = option_value(tables.data, (*tables.option_divisions)[position], grades[i]);
+    const OptionPlaces places = (*tables.option_places)[position];
+    final_result.credit(places.first, value);  // a pair credits its first stat, then its second
+    final_result.credit(places.second, value);
   }
   return final_result;
 }
 
+}  // namespace
+
+Totals roll(RandomSource& random, const RollTables& tables) {
+  return roll_placed(random, tables).in_credit_order(*tables.print_orders);
+}
+
 Totals Simulator(RandomSource& random, const RollTables& tables, std::ostream& out) {
-  const Totals final_result = roll(random, tables);
-  write_report(out, final_result, *tables.print_orders);
+  std::string report;
+  report.reserve(512);  // six of the longest lines
+  const Totals final_result = Simulator(random, tables, report);
+  out.write(report.data(), static_cast<std::streamsize>(report.size()));
   return final_result;
 }
 
 Totals Simulator(RandomSource& random, const RollTables& tables, std::string& report) {
-  const Totals final_result = roll(random, tables);
-  append_report(report, final_result, *tables.print_orders);
-  return final_result;
+  const PlacedTotals rolled = roll_placed(random, tables);
+  rolled.append_report(report, tables);
+  return rolled.in_credit_order(*tables.print_orders);
 }
 
 Totals Simulator(RandomSource& random, std::int64_t level, std::string_view kind,

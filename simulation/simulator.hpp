@@ -14,16 +14,6 @@
 
 namespace flame {
 
-/// A drawn option with its division; the option stays in its pool.
-struct OptionKind {
-  const Option* option = nullptr;
-  int division = 0;
-};
-
-/// The drawn options ordered by division, and within a division by draw order.
-std::array<OptionKind, options_per_roll> classify(
-    const std::array<std::size_t, options_per_roll>& options_indices, const RollTables& tables);
-
 /// One roll without a report: five draws from `random` (four positions, then one grade per option
 /// in division order), summed per stat.
 Totals roll(RandomSource& random, const RollTables& tables);

@@ -38,6 +38,14 @@ class Totals {
     entries_.at(size_++) = StatTotal{stat, value};
   }
 
+  /// Adds a stat that has no total yet, last in order, without looking for it: for a caller that
+  /// has summed each stat already.
+  constexpr void add_first(std::string_view stat, int total) {
+    StatTotal& entry = entries_.at(size_++);
+    entry.stat = stat;  // member by member: one copy of the whole pair would be slower
+    entry.total = total;
+  }
+
   /// The stat's total, or nullptr when the roll gave it none.
   [[nodiscard]] constexpr const int* find(std::string_view stat) const {
     const auto* found = std::find_if(

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -116,6 +117,127 @@ TEST(UniformDrawsTest, WeightedIndexAtEveryBoundary) {
   EXPECT_EQ(drawn, (std::array<std::size_t, 7>{0, 1, 1, 2, 2, 3, 3}));
   constexpr std::array<unsigned, 2> nothing = {0, 0};
   EXPECT_THROW(draw_weighted_index(bits, state, nothing), std::invalid_argument);
+}
+
+/// The 32 bits whose draw at once below `product` is `draw`, with nothing passed over: the largest
+/// x whose product with `product` has `draw` as its high half, so its low half is at least
+/// 2^32 - product, never below 2^32 mod product.
+constexpr std::uint64_t bits_drawing(std::uint64_t draw, std::uint64_t product) {
+  return ((draw + 1) * batch_bound - 1) / product;
+}
+
+TEST(UniformDrawsTest, DigitsAtOnceAreTheMixedRadixOfOneDraw) {
+  // Bounds 19, 18, 17, 16: the draw 5 * (18 * 17 * 16) + 7 * (17 * 16) + 16 * 16 + 3 has the
+  // digits 5, 7, 16, 3, the first the most significant. Two draws to a word, low half first.
+  constexpr std::uint64_t product = std::uint64_t{19} * 18 * 17 * 16;
+  constexpr std::uint64_t draw = ((std::uint64_t{5} * 18 + 7) * 17 + 16) * 16 + 3;
+  ReplayBits bits({bits_drawing(draw, product) | (bits_drawing(product - 1, product) << 32U)});
+  BitSlices state;
+  std::array<std::size_t, 4> digits{};
+  const auto bound_of = [](std::size_t i) { return std::uint64_t{19 - i}; };
+  uniform_digits(bits, state, product, digits, bound_of);
+  EXPECT_EQ(digits, (std::array<std::size_t, 4>{5, 7, 16, 3}));
+  uniform_digits(bits, state, product, digits, bound_of);
+  EXPECT_EQ(digits, (std::array<std::size_t, 4>{18, 17, 16, 15}));
+  EXPECT_EQ(bits.used(), 1U);
+  EXPECT_EQ(state.left, 0U);
+}
+
+TEST(UniformDrawsTest, DigitsAtOnceInTheRejectionZoneAreDrawnAgain) {
+  // 2^32 mod 93024 = 49216: 32 bits of 0 leave a low half of 0, below it, and are passed over;
+  // the next 32 bits, the word's high half, are drawn instead.
+  constexpr std::uint64_t product = std::uint64_t{19} * 18 * 17 * 16;
+  const auto bound_of = [](std::size_t i) { return std::uint64_t{19 - i}; };
+  std::array<std::size_t, 4> digits{};
+  ReplayBits rejected({bits_drawing(1, product) << 32U});
+  BitSlices state;
+  uniform_digits(rejected, state, product, digits, bound_of);
+  EXPECT_EQ(digits, (std::array<std::size_t, 4>{0, 0, 0, 1}));
+  EXPECT_EQ(rejected.used(), 1U);
+  // 32 bits of 1 leave a low half of 93024, not below 49216: the draw 0.
+  ReplayBits accepted({1});
+  BitSlices fresh;
+  uniform_digits(accepted, fresh, product, digits, bound_of);
+  EXPECT_EQ(digits, (std::array<std::size_t, 4>{0, 0, 0, 0}));
+}
+
+TEST(UniformDrawsTest, PositionsAtOnceTakeEveryOrderedSetOnceOverTheDraws) {
+  // Every draw below 19 * 18 * 17 * 16 gives its own four distinct positions below 19: the draw
+  // is uniform, so every ordered set of four is equally likely.
+  constexpr std::uint64_t product = std::uint64_t{19} * 18 * 17 * 16;
+  std::set<std::array<std::size_t, 4>> seen;
+  for (std::uint64_t draw = 0; draw < product; ++draw) {
+    ReplayBits bits({bits_drawing(draw, product)});
+    BitSlices state;
+    std::array<std::size_t, 4> positions{};
+    draw_distinct_positions_at_once(bits, state, 19, positions);
+    ASSERT_EQ(std::set<std::size_t>(positions.begin(), positions.end()).size(), 4U) << draw;
+    for (const std::size_t position : positions) ASSERT_LT(position, 19U) << draw;
+    seen.insert(positions);
+  }
+  EXPECT_EQ(seen.size(), product);
+}
+
+TEST(UniformDrawsTest, PositionsAtOnceAreStepsOfAShuffle) {
+  // Ranks 5, 7, 16, 3 on the list 0 to 18: rank 5 takes what stands at 0 + 5, position 5, and 0
+  // moves there; rank 7 takes what stands at 1 + 7, 8, and 1 moves there; rank 16 takes 18 at
+  // 2 + 16; rank 3 takes 6 at 3 + 3.
+  constexpr std::uint64_t product = std::uint64_t{19} * 18 * 17 * 16;
+  constexpr std::uint64_t draw = ((std::uint64_t{5} * 18 + 7) * 17 + 16) * 16 + 3;
+  ReplayBits bits({bits_drawing(draw, product)});
+  BitSlices state;
+  std::array<std::size_t, 4> positions{};
+  draw_distinct_positions_at_once(bits, state, 19, positions);
+  EXPECT_EQ(positions, (std::array<std::size_t, 4>{5, 8, 18, 6}));
+  EXPECT_THROW(draw_distinct_positions_at_once(bits, state, 3, positions), std::invalid_argument);
+}
+
+TEST(UniformDrawsTest, GradesAtOnceFollowTheWeightsAtEveryPoint) {
+  // Four points p, q, r, s below 100 drawn at once give the indices that stepping through the
+  // weights gives each: every point is checked in each of the four places.
+  for (const std::array<unsigned, 5>& weights :
+       {std::array<unsigned, 5>{20, 30, 36, 14, 0}, std::array<unsigned, 5>{0, 29, 45, 25, 1}}) {
+    const auto stepped = [&weights](std::uint64_t point) {
+      std::size_t index = 0;
+      while (point >= weights.at(index)) point -= weights.at(index++);
+      return index;
+    };
+    for (std::uint64_t point = 0; point < 100; ++point) {
+      const std::uint64_t others = (point * 37 + 11) % 100;
+      const std::uint64_t draw = ((point * 100 + others) * 100 + point) * 100 + others;
+      ReplayBits bits({bits_drawing(draw, 100'000'000)});
+      BitSlices state;
+      std::array<std::size_t, 4> indices{};
+      draw_weighted_indices_at_once(bits, state, weights, indices);
+      const std::array<std::size_t, 4> expected{stepped(point), stepped(others), stepped(point),
+                                                stepped(others)};
+      ASSERT_EQ(indices, expected) << "point " << point;
+    }
+  }
+}
+
+TEST(UniformDrawsTest, AtOncePastItsBoundsDrawsOneByOne) {
+  // Sixty-five positions, or weights whose sum to the fourth power passes 2^32, are drawn one
+  // draw each: the same draws as the one-by-one functions from the same words.
+  const std::vector<std::uint64_t> words{0x0123'4567'89AB'CDEF, 0xFEDC'BA98'7654'3210,
+                                         0x0F1E'2D3C'4B5A'6978, 0x8877'6655'4433'2211};
+  std::array<std::size_t, 4> at_once{};
+  std::array<std::size_t, 4> one_by_one{};
+  ReplayBits first(words);
+  ReplayBits second(words);
+  BitSlices first_state;
+  BitSlices second_state;
+  draw_distinct_positions_at_once(first, first_state, 65, at_once);
+  draw_distinct_positions(second, second_state, 65, one_by_one);
+  EXPECT_EQ(at_once, one_by_one);
+  const std::array<unsigned, 3> heavy{100, 200, 700};  // 1000^4 > 2^32
+  draw_weighted_indices_at_once(first, first_state, heavy, at_once);
+  draw_weighted_indices(second, second_state, heavy, one_by_one);
+  EXPECT_EQ(at_once, one_by_one);
+  EXPECT_EQ(first.used(), second.used());
+  const std::array<unsigned, 2> nothing{0, 0};
+  EXPECT_THROW(draw_weighted_indices_at_once(first, first_state, nothing, at_once),
+               std::invalid_argument);
 }
 
 }  // namespace
