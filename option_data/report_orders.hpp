@@ -124,26 +124,4 @@ constexpr const PoolPlaces& option_places_of(EquipmentKind kind) {
   return option_places[index_of(kind)];
 }
 
-/// Whether each place of a kind's report order holds a percent-marked stat.
-using PercentMarks = std::array<bool, report_order_size>;
-
-namespace detail {
-constexpr PercentMarks percent_marks(EquipmentKind kind) {
-  PercentMarks marks{};
-  for (std::size_t place = 0; place < report_order_size; ++place) {
-    marks[place] = is_percent_marked(print_order_of(kind)[place]);
-  }
-  return marks;
-}
-}  // namespace detail
-
-/// The percent marks of each kind's report order, indexed by `EquipmentKind`.
-inline constexpr std::array<PercentMarks, equipment_kind_names.size()> percent_marks = {
-    detail::percent_marks(EquipmentKind::armor), detail::percent_marks(EquipmentKind::weapon)};
-
-/// The percent marks of an equipment kind's report order.
-constexpr const PercentMarks& percent_marks_of(EquipmentKind kind) {
-  return percent_marks[index_of(kind)];
-}
-
 }  // namespace flame

@@ -4,7 +4,6 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <utility>
 
 namespace flame {
 namespace {
@@ -18,45 +17,61 @@ bool percent_marked(std::string_view stat) {
 
 }  // namespace
 
-char* put_report_line(char* at, std::string_view stat, int total, bool percent_marked) {
+namespace {
+
+/// Writes one report line at `at`, which has room for the stat and `report_line_tail` bytes
+/// more; returns where the line ends.
+char* put_report_line(char* at, std::string_view stat, int total) {
   at = std::copy(stat.begin(), stat.end(), at);
   for (const char c : {' ', ':', ' '}) *at++ = c;
   if (total >= 0) *at++ = '+';
   at = std::to_chars(at, at + report_line_tail, total).ptr;
-  if (percent_marked) *at++ = '%';
+  if (percent_marked(stat)) *at++ = '%';
   *at++ = '\n';
   return at;
 }
 
+}  // namespace
+
 void append_report_line(std::string& text, std::string_view stat, int total) {
   const std::size_t start = text.size();
   text.resize(start + stat.size() + report_line_tail);
-  const char* end = put_report_line(text.data() + start, stat, total, percent_marked(stat));
+  const char* end = put_report_line(text.data() + start, stat, total);
   text.resize(static_cast<std::size_t>(end - text.data()));
+}
+
+void append_report(std::string& text, const ReportOrder& order, PlaceSet places,
+                   std::span<const int, report_order_size> totals) {
+  // Room for every line first, then each line in place: one resize either side.
+  std::size_t room = 0;
+  for (PlaceSet left = places; left != 0; left &= left - 1) {
+    room += order[lowest_place(left)].size() + report_line_tail;
+  }
+  const std::size_t start = text.size();
+  text.resize(start + room);
+  char* at = text.data() + start;
+  for (PlaceSet left = places; left != 0; left &= left - 1) {
+    const std::size_t place = lowest_place(left);
+    at = put_report_line(at, order[place], totals[place]);
+  }
+  text.resize(static_cast<std::size_t>(at - text.data()));
 }
 
 void append_report(std::string& text, const Totals& totals, const ReportOrder& order) {
   // Each stat with a total at its place in the order, found once; a stat the order does not
   // list is not reported.
-  std::array<std::pair<std::size_t, const StatTotal*>, Totals::capacity> placed{};
-  std::size_t count = 0;
+  PlaceSet places = 0;
+  std::array<int, report_order_size> by_place{};
   for (const StatTotal& entry : totals) {
     for (std::size_t place = 0; place < order.size(); ++place) {
       if (same_stat(order[place], entry.stat)) {
-        placed[count++] = {place, &entry};
+        places |= PlaceSet{1} << place;
+        by_place[place] = entry.total;
         break;
       }
     }
   }
-  // At most eight: an insertion sort by place.
-  for (std::size_t i = 1; i < count; ++i) {
-    for (std::size_t j = i; j > 0 && placed[j - 1].first > placed[j].first; --j) {
-      std::swap(placed[j - 1], placed[j]);
-    }
-  }
-  for (std::size_t i = 0; i < count; ++i) {
-    append_report_line(text, order[placed[i].first], placed[i].second->total);
-  }
+  append_report(text, order, places, by_place);
 }
 
 void write_report(std::ostream& out, const Totals& totals, const ReportOrder& order) {

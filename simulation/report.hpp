@@ -1,6 +1,10 @@
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,9 +21,19 @@ void append_report_line(std::string& text, std::string_view stat, int total);
 /// line feed.
 inline constexpr std::size_t report_line_tail = 16;
 
-/// Writes one report line, as `append_report_line` appends it, at `at`, which has room for the
-/// stat and `report_line_tail` bytes more; returns where the line ends.
-char* put_report_line(char* at, std::string_view stat, int total, bool percent_marked);
+/// A set of places of a report order, one bit each, the first place lowest.
+using PlaceSet = std::uint32_t;
+static_assert(report_order_size <= 32, "a report order's places fit in a PlaceSet");
+
+/// The first place of a nonempty set.
+constexpr std::size_t lowest_place(PlaceSet places) {
+  return static_cast<std::size_t>(std::countr_zero(places));
+}
+
+/// Appends one report line for each place of `places`, in the report order: the stat at that
+/// place of `order` with the total at that place of `totals`.
+void append_report(std::string& text, const ReportOrder& order, PlaceSet places,
+                   std::span<const int, report_order_size> totals);
 
 /// Appends the report of `totals`: one line per stat that has a total, in the report order.
 void append_report(std::string& text, const Totals& totals, const ReportOrder& order);

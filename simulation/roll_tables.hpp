@@ -18,8 +18,7 @@ struct RollTables {
   const ReportOrder* print_orders = nullptr;
   const OptionPool* options = nullptr;
   const std::array<int, pool_size>* option_divisions = nullptr;
-  const PoolPlaces* option_places = nullptr;    ///< each option's stats' places in `print_orders`
-  const PercentMarks* percent_marks = nullptr;  ///< which places of `print_orders` take "%"
+  const PoolPlaces* option_places = nullptr;  ///< each option's stats' places in `print_orders`
   const GradeWeights* probs = nullptr;
 };
 
@@ -32,7 +31,6 @@ constexpr RollTables roll_tables(const Setting& setting) {
       .options = &options_of(setting.kind),
       .option_divisions = &option_divisions_of(setting.kind),
       .option_places = &option_places_of(setting.kind),
-      .percent_marks = &percent_marks_of(setting.kind),
       .probs = &probs_of(setting.flame),
   };
 }

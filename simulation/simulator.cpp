@@ -1,7 +1,6 @@
 #include "simulation/simulator.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <stdexcept>
 #include <string>
 
@@ -50,7 +49,7 @@ class PlacedTotals {
     totals_[place] += value;
     first_credited_[count_] = place;
     count_ += ((credited_ >> place) & 1U) ^ 1U;
-    credited_ |= 1U << place;
+    credited_ |= PlaceSet{1} << place;
   }
 
   /// The totals in the order in which each stat was first credited.
@@ -62,37 +61,20 @@ class PlacedTotals {
     return totals;
   }
 
-  /// Appends one report line for each credited place, in the report order.
-  void append_report(std::string& text, const RollTables& tables) const {
-    const std::uint32_t places = credited_ & ~(1U << spare);
-    std::size_t room = 0;
-    for (std::uint32_t left = places; left != 0; left &= left - 1) {
-      room += (*tables.print_orders)[place_of(left)].size() + report_line_tail;
-    }
-    const std::size_t start = text.size();
-    text.resize(start + room);
-    char* at = text.data() + start;
-    for (std::uint32_t left = places; left != 0; left &= left - 1) {
-      const std::size_t place = place_of(left);
-      at = put_report_line(at, (*tables.print_orders)[place], totals_[place],
-                           (*tables.percent_marks)[place]);
-    }
-    text.resize(static_cast<std::size_t>(at - text.data()));
+  /// Appends the report: one line for each credited place, in the report order.
+  void append_report(std::string& text, const ReportOrder& order) const {
+    flame::append_report(
+        text, order, credited_ & ~(PlaceSet{1} << spare),
+        std::span<const int, report_order_size>(totals_.data(), report_order_size));
   }
 
  private:
-  static_assert(report_order_size < 32, "a place is a bit of `credited_`");
-
-  /// The lowest place of a set of places.
-  static std::size_t place_of(std::uint32_t places) {
-    return static_cast<std::size_t>(std::countr_zero(places));
-  }
-
+  static_assert(spare < 32, "the spare place is a bit of a PlaceSet too");
   std::array<int, report_order_size + 1> totals_{};
   // Four options credit eight places, the spare included, so at most eight are first credited.
   std::array<std::uint8_t, 2 * options_per_roll> first_credited_{};
   std::size_t count_ = 0;
-  std::uint32_t credited_ = 1U << spare;
+  PlaceSet credited_ = PlaceSet{1} << spare;
 };
 
 PlacedTotals roll_placed(RandomSource& random, const RollTables& tables) {
@@ -130,7 +112,7 @@ Totals Simulator(RandomSource& random, const RollTables& tables, std::ostream& o
 
 Totals Simulator(RandomSource& random, const RollTables& tables, std::string& report) {
   const PlacedTotals rolled = roll_placed(random, tables);
-  rolled.append_report(report, tables);
+  rolled.append_report(report, *tables.print_orders);
   return rolled.in_credit_order(*tables.print_orders);
 }
 
