@@ -54,11 +54,10 @@ class PlacedTotals {
 
   /// The totals in the order in which each stat was first credited.
   [[nodiscard]] Totals in_credit_order(const ReportOrder& order) const {
-    Totals totals;
-    for (std::size_t i = 0; i < count_; ++i) {
-      totals.add_first(order[first_credited_[i]], totals_[first_credited_[i]]);
-    }
-    return totals;
+    return Totals(count_, [this, &order](std::size_t i) {
+      const std::uint8_t place = first_credited_[i];
+      return StatTotal{order[place], totals_[place]};
+    });
   }
 
   /// Appends the report: one line for each credited place, in the report order.

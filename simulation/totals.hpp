@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace flame {
 
@@ -38,13 +40,13 @@ class Totals {
     entries_.at(size_++) = StatTotal{stat, value};
   }
 
-  /// Adds a stat that has no total yet, last in order, without looking for it: for a caller that
-  /// has summed each stat already.
-  constexpr void add_first(std::string_view stat, int total) {
-    StatTotal& entry = entries_.at(size_++);
-    entry.stat = stat;  // member by member: one copy of the whole pair would be slower
-    entry.total = total;
-  }
+  Totals() = default;
+
+  /// The totals of `size` distinct stats, the i-th `entry_at(i)`, for a caller that has summed
+  /// each stat already. Each entry is written once.
+  template <class EntryAt>
+  constexpr Totals(std::size_t size, EntryAt entry_at)
+      : Totals(size, entry_at, std::make_index_sequence<capacity>()) {}
 
   /// The stat's total, or nullptr when the roll gave it none.
   [[nodiscard]] constexpr const int* find(std::string_view stat) const {
@@ -60,6 +62,12 @@ class Totals {
   [[nodiscard]] constexpr const StatTotal& operator[](std::size_t i) const { return entries_[i]; }
 
  private:
+  template <class EntryAt, std::size_t... i>
+  constexpr Totals(std::size_t size, EntryAt& entry_at, std::index_sequence<i...> /*places*/)
+      : entries_{(i < size ? entry_at(i) : StatTotal{})...}, size_(size) {
+    if (size > capacity) throw std::length_error("more totals than a roll can have");
+  }
+
   std::array<StatTotal, capacity> entries_{};
   std::size_t size_ = 0;
 };
