@@ -164,5 +164,11 @@ BENCHMARK_CAPTURE(score, EveryStatWeightedDifferently,
                               "0.5착용레벨감소+0.3방어력+4공격력+3.1마력+7보스몬스터공격시데미지+"
                               "9데미지"))
     ->Unit(benchmark::kMicrosecond);
+// The same with weights of finer decimals: eight times the distinct sums, over ten times the width.
+BENCHMARK_CAPTURE(score, EveryStatWeightedFinely,
+                  std::string("STR+0.11DEX+0.73INT+1.37LUK+10.1올스탯+0.013최대HP+0.029최대MP+"
+                              "0.51착용레벨감소+0.37방어력+4.3공격력+3.17마력+"
+                              "7.9보스몬스터공격시데미지+9.7데미지"))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

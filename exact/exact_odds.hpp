@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,18 @@ struct LinearCondition {
 /// `outcome_denominator`.
 std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
                                                                      const WeightedSum& sum);
+
+namespace detail {
+
+/// The two ways in which `sum_distribution` counts, apart, for tests: merging sorted lists, for
+/// any sum; and counting in arrays, for a sum whose values lie few steps of their common divisor
+/// apart (nothing for any other).
+std::vector<std::pair<std::int64_t, std::uint64_t>> sum_by_merging(const RollTables& tables,
+                                                                   const WeightedSum& sum);
+std::optional<std::vector<std::pair<std::int64_t, std::uint64_t>>> sum_by_counting(
+    const RollTables& tables, const WeightedSum& sum);
+
+}  // namespace detail
 
 /// The weight of the rolls for which every condition holds.
 std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions);

@@ -181,13 +181,15 @@ class SumDistributionTest : public ::testing::TestWithParam<Setting> {};
 TEST_P(SumDistributionTest, AgreesWithRollingEveryOutcome) {
   const RollTables tables = roll_tables(GetParam());
   // One stat; equal weights (interchangeable positions); a negative weight; every stat of the
-  // kind with a weight of its own; a stat no roll of the kind reports.
+  // kind with a weight of its own; a stat no roll of the kind reports; weights so far apart that
+  // the sums spread too wide to be counted in arrays.
   std::vector<WeightedSum> sums = {
       {{"STR", 1'000'000}},
       {{"STR", 1'000'000}, {"DEX", 1'000'000}, {"INT", 1'000'000}, {"LUK", 1'000'000}},
       {{"착용 레벨 감소", -2'500'000}, {"STR", 100'000}, {"올스탯", 10'000'000}},
       {},
-      {{"이동속도", 3'000'000}, {"데미지", 1'000'000}}};
+      {{"이동속도", 3'000'000}, {"데미지", 1'000'000}},
+      {{"STR", 1'000'000}, {"DEX", 1}, {"최대 HP", -7}}};
   std::int64_t weight = 1'000'000;
   for (const std::string_view stat : *tables.print_orders) {
     sums[3].emplace_back(stat, weight);
@@ -203,12 +205,21 @@ TEST_P(SumDistributionTest, AgreesWithRollingEveryOutcome) {
       rolled[i][value] += outcome_weight;
     }
   });
+  // Both ways of counting, where each applies, agree with rolling every outcome.
+  std::size_t counted = 0;
   for (std::size_t i = 0; i < sums.size(); ++i) {
     const auto exact = sum_distribution(tables, sums[i]);
     const std::map<std::int64_t, std::uint64_t> computed(exact.begin(), exact.end());
     EXPECT_EQ(computed, rolled[i]) << i;
     EXPECT_TRUE(std::is_sorted(exact.begin(), exact.end())) << i;
+    EXPECT_EQ(detail::sum_by_merging(tables, sums[i]), exact) << i;
+    if (const auto in_arrays = detail::sum_by_counting(tables, sums[i])) {
+      EXPECT_EQ(*in_arrays, exact) << i;
+      ++counted;
+    }
   }
+  EXPECT_GE(counted, 4U);                                      // the sums of a few weights
+  EXPECT_FALSE(detail::sum_by_counting(tables, sums.back()));  // and not the widest
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, SumDistributionTest,

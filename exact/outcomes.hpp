@@ -46,18 +46,35 @@ inline constexpr std::uint64_t outcome_denominator =
     choose(pool_size, options_per_roll) *
     power<std::uint64_t>(grade_weight_total, options_per_roll);
 
+namespace detail {
+
+/// Divides `numerator` and `denominator` by `prime` while both allow it, at most `times` times.
+/// The prime is a constant, so each test and division is a multiplication.
+template <std::uint64_t prime>
+constexpr void cancel(std::uint64_t& numerator, std::uint64_t& denominator, int times) {
+  for (int i = 0; i < times && numerator % prime == 0; ++i) {
+    numerator /= prime;
+    denominator /= prime;
+  }
+}
+
+}  // namespace detail
+
 /// `weight` / `outcome_denominator` in lowest terms. The denominator's prime factors are few and
 /// known, so the common divisor is found by trying them rather than by Euclid's algorithm, which
 /// matters when a distribution has tens of thousands of values.
 constexpr Fraction chance_of(std::uint64_t weight) {
-  static_assert(outcome_denominator == (std::uint64_t{1} << 10U) * 3 * 390'625 * 17 * 19);
+  static_assert(outcome_denominator ==
+                (std::uint64_t{1} << 10U) * 3 * power<std::uint64_t>(5, 8) * 17 * 19);
   if (weight == 0) return {0, 1};
-  std::uint64_t divisor = std::uint64_t{1} << std::min(std::countr_zero(weight), 10);
-  for (const std::uint64_t prime : {std::uint64_t{3}, std::uint64_t{17}, std::uint64_t{19}}) {
-    if (weight % prime == 0) divisor *= prime;
-  }
-  for (int fives = 0; fives < 8 && (weight / divisor) % 5 == 0; ++fives) divisor *= 5;
-  return {static_cast<std::int64_t>(weight / divisor), outcome_denominator / divisor};
+  const int twos = std::min(std::countr_zero(weight), 10);
+  std::uint64_t numerator = weight >> static_cast<unsigned>(twos);
+  std::uint64_t denominator = outcome_denominator >> static_cast<unsigned>(twos);
+  detail::cancel<3>(numerator, denominator, 1);
+  detail::cancel<5>(numerator, denominator, 8);
+  detail::cancel<17>(numerator, denominator, 1);
+  detail::cancel<19>(numerator, denominator, 1);
+  return {static_cast<std::int64_t>(numerator), denominator};
 }
 
 /// Stats as bits of a mask, by their index in `stat::names`.
