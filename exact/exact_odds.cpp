@@ -319,7 +319,10 @@ class CountsInSteps {
  public:
   explicit CountsInSteps(const SumSteps& steps)
       : steps_(steps), slots_(static_cast<std::size_t>(steps.highest - steps.lowest + 1)) {
-    for (auto& count : counts_) count = std::make_unique_for_overwrite<std::uint64_t[]>(slots_);
+    // Left unwritten (std::make_unique_for_overwrite, where the library has it).
+    for (auto& count : counts_) {
+      count.reset(new std::uint64_t[slots_]);  // NOLINT(cppcoreguidelines-owning-memory)
+    }
     first_.fill(slots_);
     const auto zero = static_cast<std::size_t>(-steps.lowest);
     cover(0, zero, zero);
