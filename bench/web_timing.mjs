@@ -54,6 +54,14 @@ try {
     }), args);
     console.log(`${name}: median ${median(times).toFixed(1)} ms`);
   }
+  // What a tap on a score asks besides its text: the JSON, read by the page.
+  const scoreJson = await page.evaluate((given) => Array.from({ length: 5 }, () => {
+    const start = performance.now();
+    JSON.parse(flame.ask([...given, "--json"]).out);
+    return performance.now() - start;
+  }), questions["score, every stat weighted differently"]);
+  console.log(`score, every stat weighted differently, its JSON read: median ${
+    median(scoreJson).toFixed(1)} ms`);
 
   // Taps: each form's submit runs its question and shows the answer before it returns.
   const screen = "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"

@@ -319,7 +319,8 @@ class CountsInSteps {
  public:
   explicit CountsInSteps(const SumSteps& steps)
       : steps_(steps), slots_(static_cast<std::size_t>(steps.highest - steps.lowest + 1)) {
-    // Left unwritten (std::make_unique_for_overwrite, where the library has it).
+    // Left unwritten: a count writes only the ranges it covers. (The page's library has no
+    // std::make_unique_for_overwrite.)
     for (auto& count : counts_) {
       count.reset(new std::uint64_t[slots_]);  // NOLINT(cppcoreguidelines-owning-memory)
     }

@@ -1,14 +1,16 @@
 #include "numbers/fraction.hpp"
 
+#include <charconv>
+
 namespace flame {
 
-std::string to_string(const Fraction& fraction) {
-  std::string text = std::to_string(fraction.numerator);
+FractionText::FractionText(const Fraction& fraction) {
+  char* end = std::to_chars(text_.data(), text_.data() + numerator_room, fraction.numerator).ptr;
   if (fraction.denominator != 1) {
-    text += '/';
-    text += std::to_string(fraction.denominator);
+    *end++ = '/';
+    end = std::to_chars(end, text_.data() + text_.size(), fraction.denominator).ptr;
   }
-  return text;
+  size_ = static_cast<std::size_t>(end - text_.data());
 }
 
 }  // namespace flame

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <string_view>
 
 #include "numbers/wide_integer.hpp"
 
@@ -46,7 +49,23 @@ constexpr std::uint64_t ceil_times(const Fraction& fraction, std::uint64_t facto
   return static_cast<std::uint64_t>((numerator + fraction.denominator - 1) / fraction.denominator);
 }
 
+/// A fraction's text made on the stack: "n/d", or "n" when the denominator is 1. For writers of
+/// many fractions, which need no string of their own.
+class FractionText {
+ public:
+  explicit FractionText(const Fraction& fraction);
+  [[nodiscard]] std::string_view view() const { return {text_.data(), size_}; }
+
+ private:
+  // A sign and nineteen digits, the slash, twenty digits.
+  static constexpr std::size_t numerator_room = 20;
+  std::array<char, numerator_room + 1 + 20> text_{};
+  std::size_t size_ = 0;
+};
+
 /// "n/d", or "n" when the denominator is 1.
-std::string to_string(const Fraction& fraction);
+inline std::string to_string(const Fraction& fraction) {
+  return std::string(FractionText(fraction).view());
+}
 
 }  // namespace flame

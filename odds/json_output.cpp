@@ -261,8 +261,8 @@ struct JsonAnswer {
       json.begin_object();
       json.key("low").number_text(millionths_text(group.low));
       json.key("high").number_text(millionths_text(group.high));
-      json.key("chance").string(to_string(group.chance));
-      json.key("at_least").string(to_string(group.at_least));
+      json.key("chance").string(FractionText(group.chance).view());
+      json.key("at_least").string(FractionText(group.at_least).view());
       json.end();
     }
     json.end();
@@ -272,8 +272,8 @@ struct JsonAnswer {
     for (const exact::ScoreChance& score : answer.distribution) {
       json.begin_object();
       json.key("score").number_text(millionths_text(score.score));
-      json.key("chance").string(to_string(score.chance));
-      json.key("at_least").string(to_string(score.at_least));
+      json.key("chance").string(FractionText(score.chance).view());
+      json.key("at_least").string(FractionText(score.at_least).view());
       json.end();
     }
     json.end();

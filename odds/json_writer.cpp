@@ -1,40 +1,67 @@
 #include "odds/json_writer.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 namespace flame::odds {
+namespace {
+
+/// Appends `text` as a JSON string: runs of characters that need no escape go in at once.
+void append_json_string(std::string& into, std::string_view text) {
+  const auto needs_escape = [](char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+  };
+  into += '"';
+  std::string_view::const_iterator at = text.begin();
+  for (;;) {
+    const std::string_view::const_iterator escaped = std::find_if(at, text.end(), needs_escape);
+    into.append(at, escaped);
+    if (escaped == text.end()) break;
+    const char c = *escaped;
+    if (c == '"' || c == '\\') {
+      into += '\\';
+      into += c;
+    } else {
+      constexpr std::string_view hex = "0123456789abcdef";
+      into += "\\u00";
+      into += hex[static_cast<unsigned char>(c) >> 4U];
+      into += hex[static_cast<unsigned char>(c) & 0xFU];
+    }
+    at = escaped + 1;
+  }
+  into += '"';
+}
+
+}  // namespace
 
 std::string json_string(std::string_view text) {
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      constexpr std::string_view hex = "0123456789abcdef";
-      quoted += "\\u00";
-      quoted += hex[static_cast<unsigned char>(c) >> 4U];
-      quoted += hex[static_cast<unsigned char>(c) & 0xFU];
-    } else {
-      quoted += c;
-    }
-  }
-  return quoted + "\"";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  append_json_string(quoted, text);
+  return quoted;
 }
 
 void JsonWriter::before_item() {
   if (scopes_.empty()) return;
   Scope& scope = scopes_.back();
-  if (!scope.empty) out_ << ',';
+  if (!scope.empty) text_ += ',';
   if (scope.layout == Layout::member_lines) {
     indent_ = scope.indent + 2;
-    out_ << '\n' << std::string(static_cast<std::size_t>(indent_), ' ');
+    new_line();
   } else if (break_deeper_ != 0) {
     indent_ += break_deeper_;
-    out_ << '\n' << std::string(static_cast<std::size_t>(indent_), ' ');
+    new_line();
   } else if (!scope.empty) {
-    out_ << ' ';
+    text_ += ' ';
   }
   break_deeper_ = 0;
   scope.empty = false;
+}
+
+void JsonWriter::new_line() {
+  text_ += '\n';
+  text_.append(static_cast<std::size_t>(indent_), ' ');
 }
 
 void JsonWriter::before_value() {
@@ -45,9 +72,15 @@ void JsonWriter::before_value() {
   before_item();
 }
 
+void JsonWriter::after_value() {
+  if (!scopes_.empty()) return;
+  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  text_.clear();
+}
+
 void JsonWriter::begin(char opener, char closer, Layout layout) {
   before_value();
-  out_ << opener;
+  text_ += opener;
   scopes_.push_back({closer, layout, indent_});
 }
 
@@ -56,41 +89,50 @@ void JsonWriter::end() {
   scopes_.pop_back();
   if (scope.layout == Layout::member_lines && !scope.empty) {
     indent_ = scope.indent;
-    out_ << '\n' << std::string(static_cast<std::size_t>(indent_), ' ');
+    new_line();
   }
-  out_ << scope.closer;
+  text_ += scope.closer;
+  after_value();
 }
 
 JsonWriter& JsonWriter::key(std::string_view name) {
   before_item();
-  out_ << json_string(name) << ": ";
+  append_json_string(text_, name);
+  text_ += ": ";
   after_key_ = true;
   return *this;
 }
 
 void JsonWriter::string(std::string_view text) {
   before_value();
-  out_ << json_string(text);
+  append_json_string(text_, text);
+  after_value();
 }
 
 void JsonWriter::number(std::int64_t value) {
   before_value();
-  out_ << value;
+  std::array<char, 24> digits{};
+  char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+  text_.append(digits.data(), end);
+  after_value();
 }
 
 void JsonWriter::number_text(std::string_view text) {
   before_value();
-  out_ << text;
+  text_ += text;
+  after_value();
 }
 
 void JsonWriter::boolean(bool value) {
   before_value();
-  out_ << (value ? "true" : "false");
+  text_ += value ? "true" : "false";
+  after_value();
 }
 
 void JsonWriter::null() {
   before_value();
-  out_ << "null";
+  text_ += "null";
+  after_value();
 }
 
 void JsonWriter::strings(const std::vector<std::string>& texts) {

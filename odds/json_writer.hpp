@@ -13,7 +13,8 @@ std::string json_string(std::string_view text);
 
 /// Writes JSON with object and array scopes: separators and line breaks are placed by the
 /// writer. A scope is written on one line, or with each member on a line of its own; a member of
-/// a one-line scope can start a new line, deeper than the line before.
+/// a one-line scope can start a new line, deeper than the line before. The text is made aside and
+/// goes to the stream in one piece when the outermost value is complete.
 class JsonWriter {
  public:
   enum class Layout { one_line, member_lines };
@@ -51,8 +52,13 @@ class JsonWriter {
   void before_item();
   /// Writes what comes before a value: nothing after a key.
   void before_value();
+  /// Sends the text to the stream once the outermost value is complete.
+  void after_value();
+  /// Starts a line at the current indent.
+  void new_line();
 
   std::ostream& out_;
+  std::string text_;
   std::vector<Scope> scopes_;
   int indent_ = 0;  ///< of the current line
   int break_deeper_ = 0;
