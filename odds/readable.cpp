@@ -41,10 +41,13 @@ std::string mean_text(const BigFraction& magnitude, bool negative) {
   return decimal_text(scaled_magnitude(magnitude, 2), {.decimals = 2}, negative);
 }
 
-std::string readable_percent(const Fraction& chance) { return readable_percent(big(chance)); }
+namespace {
 
-std::string readable_percent(const BigFraction& chance) {
-  if (chance.numerator == BigUnsigned()) return "0%";
+/// `readable_percent` of either kind of fraction: exact 128-bit arithmetic for a `Fraction`,
+/// which is most chances, and arithmetic of any size for a `BigFraction`.
+template <class AnyFraction>
+std::string percent_text(const AnyFraction& chance, bool zero, bool whole) {
+  if (zero) return "0%";
   // Three significant digits below 1%; and a chance below 1 never shows as 100%: it gets the
   // decimals that tell it apart.
   int decimals = 2;
@@ -52,13 +55,24 @@ std::string readable_percent(const BigFraction& chance) {
   while (value < 100 && decimals < max_decimals) {
     value = scaled_magnitude(chance, ++decimals + 2);
   }
-  while (chance.numerator != chance.denominator &&
-         value == 100 * power<std::uint64_t>(10, static_cast<std::uint64_t>(decimals)) &&
+  while (!whole && value == 100 * power<std::uint64_t>(10, static_cast<std::uint64_t>(decimals)) &&
          decimals < max_decimals) {
     value = scaled_magnitude(chance, ++decimals + 2);
   }
   if (value == 0) return "0%";
   return decimal_text(value, {.decimals = decimals, .grouped = true}) + "%";
+}
+
+}  // namespace
+
+std::string readable_percent(const Fraction& chance) {
+  return percent_text(chance, chance.numerator == 0,
+                      static_cast<std::uint64_t>(chance.numerator) == chance.denominator);
+}
+
+std::string readable_percent(const BigFraction& chance) {
+  return percent_text(chance, chance.numerator == BigUnsigned(),
+                      chance.numerator == chance.denominator);
 }
 
 std::optional<std::string> about_one_in(const Fraction& chance) {

@@ -34,17 +34,21 @@ TEST_P(ReadableChanceTest, NeverZeroNeverCertainUnlessExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chances, ReadableChanceTest,
-    ::testing::Values(ReadableCase{{0, 1}, "0%", std::nullopt},
-                      ReadableCase{{1, 1}, "100.00%", std::nullopt},
-                      ReadableCase{{71, 475}, "14.95%", std::nullopt},
-                      ReadableCase{{1, 100}, "1.00%", std::nullopt},
-                      // Just under 1%: rare enough to say one in how many.
-                      ReadableCase{{99, 10'000}, "0.990%", "약 101번에 1번"},
-                      ReadableCase{{57, 96900}, "0.0588%", "약 1,700번에 1번"},
-                      // One in 499.5 rounds up to one in 500.
-                      ReadableCase{{2, 999}, "0.200%", "약 500번에 1번"},
-                      ReadableCase{{1, 1'700'000'000}, "0.0000000588%", "약 1,700,000,000번에 1번"},
-                      ReadableCase{{999'999, 1'000'000}, "99.9999%", std::nullopt}));
+    ::testing::Values(
+        ReadableCase{{0, 1}, "0%", std::nullopt}, ReadableCase{{1, 1}, "100.00%", std::nullopt},
+        ReadableCase{{71, 475}, "14.95%", std::nullopt},
+        ReadableCase{{1, 100}, "1.00%", std::nullopt},
+        // Just under 1%: rare enough to say one in how many.
+        ReadableCase{{99, 10'000}, "0.990%", "약 101번에 1번"},
+        ReadableCase{{57, 96900}, "0.0588%", "약 1,700번에 1번"},
+        // One in 499.5 rounds up to one in 500.
+        ReadableCase{{2, 999}, "0.200%", "약 500번에 1번"},
+        ReadableCase{{1, 1'700'000'000}, "0.0000000588%", "약 1,700,000,000번에 1번"},
+        ReadableCase{{999'999, 1'000'000}, "99.9999%", std::nullopt},
+        // The largest parts a chance can have: fifteen decimals, the most shown.
+        ReadableCase{{INT64_MAX - 1, INT64_MAX}, "100.000000000000000%", std::nullopt},
+        // The rarest outcome of a roll.
+        ReadableCase{{1, 387'600'000'000}, "0.000000000258%", "약 387,600,000,000번에 1번"}));
 
 TEST(ReadableTest, PlainPercentHasTwoDecimals) {
   EXPECT_EQ(plain_percent({4, 19}), "21.05%");
