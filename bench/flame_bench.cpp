@@ -6,6 +6,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/dialogue.hpp"
@@ -14,6 +15,7 @@
 #include "exact/roll_rating.hpp"
 #include "exact/summary.hpp"
 #include "notation/condition.hpp"
+#include "odds/command_line.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/report.hpp"
 #include "simulation/simulator.hpp"
@@ -169,6 +171,28 @@ BENCHMARK_CAPTURE(score, EveryStatWeightedFinely,
                   std::string("STR+0.11DEX+0.73INT+1.37LUK+10.1올스탯+0.013최대HP+0.029최대MP+"
                               "0.51착용레벨감소+0.37방어력+4.3공격력+3.17마력+"
                               "7.9보스몬스터공격시데미지+9.7데미지"))
+    ->Unit(benchmark::kMicrosecond);
+
+// A whole answer of flame-odds in process, as the page asks for it: the question read, answered
+// and written, as text or as JSON.
+void odds_answer(benchmark::State& state, const std::vector<std::string>& args) {
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  for (auto _ : state) {
+    std::istringstream in;
+    std::ostringstream out;
+    std::ostringstream err;
+    benchmark::DoNotOptimize(flame::odds::run_odds(views, in, out, out, err));
+  }
+}
+const std::string worst_score =
+    "STR+0.1DEX+0.7INT+1.3LUK+10올스탯+0.01최대HP+0.02최대MP+0.5착용레벨감소+0.3방어력+4공격력+"
+    "3.1마력+7보스몬스터공격시데미지+9데미지";
+BENCHMARK_CAPTURE(odds_answer, WorstScoreText,
+                  std::vector<std::string>{"200", "무기", "영환불", "--score", worst_score})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(odds_answer, WorstScoreJson,
+                  std::vector<std::string>{"200", "무기", "영환불", "--score", worst_score,
+                                           "--json"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
