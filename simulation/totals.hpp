@@ -29,6 +29,14 @@ class Totals {
  public:
   static constexpr std::size_t capacity = 8;
 
+  Totals() = default;
+
+  /// The totals of `size` distinct stats, the i-th `entry_at(i)`, for a caller that has summed
+  /// each stat already. Each entry is written once. Throws `std::length_error` past `capacity`.
+  template <class EntryAt>
+  constexpr Totals(std::size_t size, EntryAt entry_at)
+      : Totals(within_capacity(size), entry_at, std::make_index_sequence<capacity>()) {}
+
   /// Adds `value` to the stat's total, creating it last in order when the stat has none yet.
   constexpr void add(std::string_view stat, int value) {
     for (std::size_t i = 0; i < size_; ++i) {
@@ -39,14 +47,6 @@ class Totals {
     }
     entries_.at(size_++) = StatTotal{stat, value};
   }
-
-  Totals() = default;
-
-  /// The totals of `size` distinct stats, the i-th `entry_at(i)`, for a caller that has summed
-  /// each stat already. Each entry is written once.
-  template <class EntryAt>
-  constexpr Totals(std::size_t size, EntryAt entry_at)
-      : Totals(size, entry_at, std::make_index_sequence<capacity>()) {}
 
   /// The stat's total, or nullptr when the roll gave it none.
   [[nodiscard]] constexpr const int* find(std::string_view stat) const {
@@ -62,11 +62,14 @@ class Totals {
   [[nodiscard]] constexpr const StatTotal& operator[](std::size_t i) const { return entries_[i]; }
 
  private:
+  static constexpr std::size_t within_capacity(std::size_t size) {
+    if (size > capacity) throw std::length_error("more totals than a roll can have");
+    return size;
+  }
+
   template <class EntryAt, std::size_t... i>
   constexpr Totals(std::size_t size, EntryAt& entry_at, std::index_sequence<i...> /*places*/)
-      : entries_{(i < size ? entry_at(i) : StatTotal{})...}, size_(size) {
-    if (size > capacity) throw std::length_error("more totals than a roll can have");
-  }
+      : entries_{(i < size ? entry_at(i) : StatTotal{})...}, size_(size) {}
 
   std::array<StatTotal, capacity> entries_{};
   std::size_t size_ = 0;

@@ -121,12 +121,16 @@ void draw_weighted_indices(Bits& bits, BitSlices& slices, std::span<const unsign
 /// Products of bounds up to this are drawn at once, from 32 bits: two slices of an output.
 inline constexpr std::uint64_t batch_bound = std::uint64_t{1} << 32U;
 
-/// The product of `count` bounds, the i-th `bound_of(i)`, or a number past `batch_bound` when the
-/// product is past it.
+/// The product of `count` positive bounds, the i-th `bound_of(i)`, or `batch_bound` + 1 when the
+/// product is past `batch_bound`.
 template <class BoundOf>
 constexpr std::uint64_t batch_product(std::size_t count, BoundOf bound_of) {
   std::uint64_t product = 1;
-  for (std::size_t i = 0; i < count && product <= batch_bound; ++i) product *= bound_of(i);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint64_t bound = bound_of(i);
+    if (bound > batch_bound / product) return batch_bound + 1;
+    product *= bound;
+  }
   return product;
 }
 

@@ -234,6 +234,13 @@ TEST(UniformDrawsTest, AtOncePastItsBoundsDrawsOneByOne) {
   draw_weighted_indices_at_once(first, first_state, heavy, at_once);
   draw_weighted_indices(second, second_state, heavy, one_by_one);
   EXPECT_EQ(at_once, one_by_one);
+  // Weights of 2^32 in all, drawn twice: a product of 2^64, past the bound, not 0 by overflow.
+  const std::array<unsigned, 2> halves{1U << 31U, 1U << 31U};
+  const std::span<std::size_t> two_at_once = std::span(at_once).first(2);
+  const std::span<std::size_t> two_one_by_one = std::span(one_by_one).first(2);
+  draw_weighted_indices_at_once(first, first_state, halves, two_at_once);
+  draw_weighted_indices(second, second_state, halves, two_one_by_one);
+  EXPECT_EQ(at_once, one_by_one);
   EXPECT_EQ(first.used(), second.used());
   const std::array<unsigned, 2> nothing{0, 0};
   EXPECT_THROW(draw_weighted_indices_at_once(first, first_state, nothing, at_once),
