@@ -151,6 +151,11 @@ BENCHMARK_CAPTURE(rated_answer, FourBaseStats,
                       {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
     ->Unit(benchmark::kMicrosecond);
 
+// Every stat of a weapon weighted differently: the most distinct sums, the worst case of a score.
+const std::string worst_score =
+    "STR+0.1DEX+0.7INT+1.3LUK+10올스탯+0.01최대HP+0.02최대MP+0.5착용레벨감소+0.3방어력+4공격력+"
+    "3.1마력+7보스몬스터공격시데미지+9데미지";
+
 // A score's whole distribution. Every stat weighted differently gives the most distinct sums, a
 // distinct one in nearly every outcome: the worst case.
 void score(benchmark::State& state, const std::string& expression) {
@@ -161,11 +166,7 @@ void score(benchmark::State& state, const std::string& expression) {
 }
 BENCHMARK_CAPTURE(score, FourStats, std::string("STR+0.1*DEX+4*공격력+10*올스탯"))
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(score, EveryStatWeightedDifferently,
-                  std::string("STR+0.1DEX+0.7INT+1.3LUK+10올스탯+0.01최대HP+0.02최대MP+"
-                              "0.5착용레벨감소+0.3방어력+4공격력+3.1마력+7보스몬스터공격시데미지+"
-                              "9데미지"))
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(score, EveryStatWeightedDifferently, worst_score)->Unit(benchmark::kMicrosecond);
 // The same with weights of finer decimals: eight times the distinct sums, over ten times the width.
 BENCHMARK_CAPTURE(score, EveryStatWeightedFinely,
                   std::string("STR+0.11DEX+0.73INT+1.37LUK+10.1올스탯+0.013최대HP+0.029최대MP+"
@@ -184,9 +185,6 @@ void odds_answer(benchmark::State& state, const std::vector<std::string>& args) 
     benchmark::DoNotOptimize(flame::odds::run_odds(views, in, out, out, err));
   }
 }
-const std::string worst_score =
-    "STR+0.1DEX+0.7INT+1.3LUK+10올스탯+0.01최대HP+0.02최대MP+0.5착용레벨감소+0.3방어력+4공격력+"
-    "3.1마력+7보스몬스터공격시데미지+9데미지";
 BENCHMARK_CAPTURE(odds_answer, WorstScoreText,
                   std::vector<std::string>{"200", "무기", "영환불", "--score", worst_score})
     ->Unit(benchmark::kMicrosecond);

@@ -99,15 +99,21 @@ void draw_distinct_positions(Bits& bits, BitSlices& slices, std::size_t n,
   }
 }
 
+/// The sum of `weights`. Throws `std::invalid_argument` when it is not positive.
+constexpr std::uint64_t weight_total(std::span<const unsigned> weights) {
+  std::uint64_t total = 0;
+  for (const unsigned weight : weights) total += weight;
+  if (total == 0) throw std::invalid_argument("weights with no positive sum");
+  return total;
+}
+
 /// Fills `indices` with independent draws by `weights`, each index with chance proportional to
 /// its weight; the sum is taken once. Throws `std::invalid_argument` when the weights have no
 /// positive sum.
 template <SixtyFourBitGenerator Bits>
 void draw_weighted_indices(Bits& bits, BitSlices& slices, std::span<const unsigned> weights,
                            std::span<std::size_t> indices) {
-  std::uint64_t total = 0;
-  for (const unsigned weight : weights) total += weight;
-  if (total == 0) throw std::invalid_argument("weights with no positive sum");
+  const std::uint64_t total = weight_total(weights);
   for (std::size_t& index : indices) {
     std::uint64_t point = uniform_below(bits, slices, total);
     index = 0;
@@ -212,9 +218,7 @@ inline constexpr std::size_t batch_weights = 8;
 template <SixtyFourBitGenerator Bits>
 void draw_weighted_indices_at_once(Bits& bits, BitSlices& slices, std::span<const unsigned> weights,
                                    std::span<std::size_t> indices) {
-  std::uint64_t total = 0;
-  for (const unsigned weight : weights) total += weight;
-  if (total == 0) throw std::invalid_argument("weights with no positive sum");
+  const std::uint64_t total = weight_total(weights);
   const auto bound_of = [total](std::size_t /*i*/) { return total; };
   const std::uint64_t product = batch_product(indices.size(), bound_of);
   if (weights.size() > batch_weights || product > batch_bound) {
