@@ -18,7 +18,7 @@
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/pasted_report.hpp"
-#include "odds/sentences.hpp"
+#include "answers/sentences.hpp"
 
 namespace {
 
@@ -49,7 +49,7 @@ void check_report(const std::vector<std::string_view>& lines) {
   for (const std::string_view line : lines) {
     if (const std::optional<flame::exact::ReportLine> read =
             flame::notation::read_report_line(line, problem)) {
-      FUZZ_CHECK(flame::notation::read_report_line(flame::odds::report_line_text(*read), problem) ==
+      FUZZ_CHECK(flame::notation::read_report_line(flame::answers::report_line_text(*read), problem) ==
                  read);
     }
   }

@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The report lines end at the next option, here --json.
                       GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32",
                                        "INT : +40", "--json"},
-                                      "{\n  \"level\": 150,"},
+                                      "{\n  \"question\": \"roll\",\n  \"level\": 150,"},
                       // After --, what looks like an option is a condition.
                       GoodCommandLine{{"150", "무기", "강환불", "--", "STR-5이상"},
                                       "레벨 150 · 무기 · 강환불\n조건: STR-5이상\n"}));

@@ -71,13 +71,8 @@ std::optional<AskedQuestion> line_question(const Setting& setting, std::string_v
     }
     words = std::move(*split);
   }
-  const bool compare = std::find(words.begin(), words.end(), "--compare") != words.end();
-  std::vector<std::string> setting_words = {std::to_string(accepted_levels[setting.level_at]),
-                                            std::string(name_of(setting.kind))};
-  if (!compare) setting_words.emplace_back(name_of(setting.flame));
-  std::vector<std::string_view> args(setting_words.begin(), setting_words.end());
-  args.insert(args.end(), words.begin(), words.end());
-  return read_question(args, in, Audience::dialogue, &dialogue, problem);
+  const std::vector<std::string_view> args(words.begin(), words.end());
+  return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue}, problem);
 }
 
 }  // namespace
@@ -95,7 +90,8 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       break;
   }
   out << '\n';
-  if (write_answer(exact::StatTableQuestion{setting}, false, out, err, "") != exit_success) {
+  if (write_answer({exact::StatTableQuestion{setting}, answers::Format::text}, out, err, "") !=
+      exit_success) {
     return exit_failure;
   }
   std::string line;
@@ -147,7 +143,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       continue;
     }
     out << '\n';
-    if (write_answer(question->question, question->json, out, err, "") != exit_success) {
+    if (write_answer(*question, out, err, "") != exit_success) {
       return exit_failure;
     }
   }

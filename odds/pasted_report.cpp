@@ -8,7 +8,8 @@
 #include "prompts/console_messages.hpp"
 #include "prompts/line_reader.hpp"
 #include "prompts/setting_messages.hpp"
-#include "prompts/setting_questions.hpp"
+#include "setting/refusals.hpp"
+#include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
 #include "text/visible_text.hpp"
 

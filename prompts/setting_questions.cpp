@@ -1,14 +1,14 @@
 #include "prompts/setting_questions.hpp"
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <type_traits>
 
 #include "prompts/line_reader.hpp"
 #include "prompts/setting_messages.hpp"
+#include "setting/refusals.hpp"
+#include "setting/setting_rules.hpp"
 #include "text/visible_text.hpp"
-#include "text/whole_number.hpp"
 
 namespace flame {
 namespace {
@@ -81,18 +81,6 @@ Asked ask_line(std::istream& in, std::ostream& out, std::string_view prompt, std
       return Asked::accepted;
   }
   return Asked::input_ended;
-}
-
-std::optional<std::size_t> read_level(std::string_view answer, std::string_view& problem) {
-  const std::optional<WholeNumber> number = read_whole_number(answer);
-  if (!number) {
-    problem = messages::level_not_whole_number;
-    return std::nullopt;
-  }
-  const std::optional<std::int64_t> value = number->value();
-  const std::optional<std::size_t> level_at = value ? level_index(*value) : std::nullopt;
-  if (!level_at) problem = messages::level_without_tables;
-  return level_at;
 }
 
 Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Setting& setting) {

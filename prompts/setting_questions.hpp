@@ -11,11 +11,6 @@
 
 namespace flame {
 
-/// The level that `answer` names, read as a whole number: its index in `accepted_levels`, or
-/// nothing and in `problem` why not (`messages::level_not_whole_number` or
-/// `messages::level_without_tables`).
-std::optional<std::size_t> read_level(std::string_view answer, std::string_view& problem);
-
 /// How asking ended.
 enum class Asked { accepted, input_ended, output_failed };
 

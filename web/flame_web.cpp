@@ -1,10 +1,12 @@
-// The page's way into the core: one roll as the console program prints it, and flame-odds with its
-// arguments, as plain C functions that the page's JavaScript calls with UTF-8 strings. Each
-// returns a string made with malloc, which the caller frees.
+// The page's way into the core: one C function, `flame_call`, that the page's JavaScript calls with
+// the name of what it wants and that thing's arguments, and that answers in JSON. It returns a
+// string made with malloc, which the caller frees.
 
 #include <emscripten/emscripten.h>
 
+#include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -15,29 +17,34 @@
 #include <string_view>
 #include <vector>
 
+#include "answers/json_writer.hpp"
+#include "answers/readable.hpp"
+#include "answers/text_format.hpp"
 #include "notation/condition.hpp"
 #include "notation/report_line.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/command_line.hpp"
-#include "odds/json_writer.hpp"
-#include "odds/readable.hpp"
-#include "odds/text_format.hpp"
+#include "odds/question_reader.hpp"
 #include "program/messages.hpp"
-#include "prompts/setting_questions.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/simulator.hpp"
 
 namespace {
 
-char* copied(const std::string& text) {
-  auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
-  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
-}
+using Arguments = std::span<const std::string_view>;
+
+/// What a call gives back: a value, which is JSON already, or the problem that kept it from one.
+struct Reply {
+  std::optional<std::string> value;
+  std::string problem;
+};
+
+Reply value_of(std::string_view text) { return {flame::answers::json_string(text), {}}; }
+Reply refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
 /// The arguments, each written as its length in bytes, a colon and its bytes: "3:2006:무기".
-/// Nothing when the text does not hold such a list.
+/// False when the text does not hold such a list.
 bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& args) {
   while (!encoded.empty()) {
     const std::size_t colon = encoded.find(':');
@@ -53,138 +60,160 @@ bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& a
   return true;
 }
 
-/// Runs `answer` on the decoded arguments and gives {"status": n, "out": "...", "err": "..."}:
-/// what it returned and wrote, or `unreadable` when the arguments cannot be decoded, or the
-/// message of an exception that escaped.
-template <class Answer>
-char* answered(const char* encoded, std::string_view unreadable, Answer answer) {
-  std::vector<std::string_view> args;
+/// The setting that a call names by its level, as a number, and its two kinds.
+std::optional<flame::Setting> setting_argument(Arguments args) {
+  if (args.size() != 3) return std::nullopt;
+  std::int64_t level = 0;
+  const std::string_view digits = args[0];
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return flame::find_setting(level, args[1], args[2]);
+}
+
+/// {"status": n, "out": "...", "err": "..."}: what a run returned and wrote.
+Reply run_reply(flame::ExitStatus status, const std::ostringstream& out,
+                const std::ostringstream& err) {
+  return {"{\"status\": " + std::to_string(status) +
+              ", \"out\": " + flame::answers::json_string(out.str()) +
+              ", \"err\": " + flame::answers::json_string(err.str()) + "}",
+          {}};
+}
+
+/// One roll with the page's random source: the report lines as the console program prints them.
+Reply roll(Arguments args) {
+  static flame::EngineRandomSource random;  // seeded once from the browser's crypto source
+  const std::optional<flame::Setting> setting = setting_argument(args);
+  if (!setting) return refused("지원하지 않는 설정입니다.");
+  std::string report;
+  flame::Simulator(random, flame::roll_tables(*setting), report);
+  return value_of(report);
+}
+
+/// flame-odds with its arguments: exactly what the program would exit with and write.
+Reply odds(Arguments args) {
+  std::istringstream no_input;
   std::ostringstream out;
   std::ostringstream err;
-  int status = flame::exit_usage;
-  if (!decode_arguments(encoded, args)) {
-    err << unreadable;
-  } else {
-    try {
-      status = answer(args, out, err);
-    } catch (const std::exception& error) {
-      err << flame::messages::unexpected_error << ' ' << error.what() << '\n';
-      status = flame::exit_failure;
-    }
+  const flame::ExitStatus status = flame::odds::run_odds(args, no_input, out, out, err);
+  return run_reply(status, out, err);
+}
+
+/// The same question as `odds` asks, with problems said to a page's user: the problem alone, with
+/// neither the program's name nor its command-line help.
+Reply ask(Arguments args) {
+  std::istringstream no_input;
+  std::ostringstream out;
+  std::ostringstream err;
+  std::string problem;
+  const std::optional<flame::odds::AskedQuestion> asked = flame::odds::read_question(
+      args, no_input, {flame::odds::Audience::page, std::nullopt, nullptr}, problem);
+  if (!asked) {
+    err << problem;
+    return run_reply(flame::exit_usage, out, err);
   }
-  return copied("{\"status\": " + std::to_string(status) +
-                ", \"out\": " + flame::odds::json_string(out.str()) +
-                ", \"err\": " + flame::odds::json_string(err.str()) + "}");
-}
-
-}  // namespace
-
-extern "C" {
-
-/// One roll with the page's random source: the report lines as the console program prints them,
-/// or, for a setting outside the accepted ones, a text that starts with "!" and says why.
-EMSCRIPTEN_KEEPALIVE char* flame_roll(int level, const char* kind, const char* item) {
-  static flame::EngineRandomSource random;  // seeded once from the browser's crypto source
-  std::ostringstream report;
-  try {
-    flame::Simulator(random, level, kind, item, report);
-  } catch (const std::exception& error) {
-    return copied(std::string("!") + error.what());
-  }
-  return copied(report.str());
-}
-
-/// flame-odds with the encoded arguments: {"status": n, "out": "...", "err": "..."}, exactly what
-/// the program would exit with and write (JSON included), never an exception.
-EMSCRIPTEN_KEEPALIVE char* flame_odds(const char* encoded) {
-  return answered(encoded, "flame-odds: 인수를 읽을 수 없습니다.\n",
-                  [](std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-                    std::istringstream no_input;
-                    return flame::odds::run_odds(args, no_input, out, out, err);
-                  });
-}
-
-/// The same question as flame_odds asks, with problems said to a page's user: the problem alone,
-/// with neither the program's name nor its command-line help.
-EMSCRIPTEN_KEEPALIVE char* flame_ask(const char* encoded) {
-  return answered(encoded, "질문을 읽을 수 없습니다.\n",
-                  [](std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-                    std::istringstream no_input;
-                    std::string problem;
-                    const std::optional<flame::odds::AskedQuestion> asked =
-                        flame::odds::read_question(args, no_input, flame::odds::Audience::page,
-                                                   nullptr, problem);
-                    if (!asked) {
-                      err << problem;
-                      return flame::exit_usage;
-                    }
-                    return flame::odds::write_answer(asked->question, asked->json, out, err, "");
-                  });
+  return run_reply(flame::odds::write_answer(*asked, out, err, ""), out, err);
 }
 
 /// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
-/// `kind` is "percent" (a chance), "plain_percent" (a chance in the stat table), "mean" (a mean in
-/// the stat table, which may be negative), "one_in" ("약 N번에 1번", empty from 1% up), "uses"
-/// (expected uses), "count" (a whole count) or "money"; `text` is the number as the JSON gives it,
-/// a fraction "n/d" or a whole "n". Empty for what cannot be read.
-EMSCRIPTEN_KEEPALIVE char* flame_readable(const char* kind, const char* text) {
-  const std::string_view wanted(kind);
-  std::string_view exact(text);
+/// the kind ("percent": a chance, "plain_percent": a chance in the stat table, "mean": a mean in
+/// the stat table, which may be negative, "one_in": "약 N번에 1번", empty from 1% up, "uses":
+/// expected uses, "count": a whole count, "money"), then the number as the JSON gives it, a
+/// fraction "n/d" or a whole "n".
+Reply readable(Arguments args) {
+  if (args.size() != 2) return refused("수의 종류와 수를 주세요.");
+  const std::string_view wanted = args[0];
+  std::string_view exact = args[1];
   // A mean may be negative: its sign is written before the magnitude.
   const bool negative = wanted == "mean" && exact.starts_with('-');
   if (negative) exact.remove_prefix(1);
   const std::optional<flame::BigFraction> value = flame::parse_fraction(exact);
-  std::string shown;
-  if (value && wanted == "plain_percent") {
-    shown = flame::odds::plain_percent(*value);
-  } else if (value && wanted == "mean") {
-    shown = flame::odds::mean_text(*value, negative);
-  } else if (value && wanted == "percent") {
-    shown = flame::odds::readable_percent(*value);
-  } else if (value && wanted == "one_in") {
-    shown = flame::odds::about_one_in(*value).value_or("");
-  } else if (value && wanted == "uses") {
-    shown = flame::odds::uses_text(*value);
-  } else if (value && wanted == "money") {
-    shown = flame::odds::money_text(*value);
-  } else if (value && wanted == "count" && value->denominator == flame::BigUnsigned(1)) {
+  if (!value) return refused("읽을 수 없는 수입니다.");
+  namespace answers = flame::answers;
+  if (wanted == "plain_percent") return value_of(answers::plain_percent(*value));
+  if (wanted == "mean") return value_of(answers::mean_text(*value, negative));
+  if (wanted == "percent") return value_of(answers::readable_percent(*value));
+  if (wanted == "one_in") return value_of(answers::about_one_in(*value).value_or(""));
+  if (wanted == "uses") return value_of(answers::uses_text(*value));
+  if (wanted == "money") return value_of(answers::money_text(*value));
+  if (wanted == "count") {
     std::uint64_t count = 0;
-    const std::string_view digits(text);
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), count).ec == std::errc()) {
-      shown = flame::odds::count_text(count);
+    const auto [end, error] = std::from_chars(exact.data(), exact.data() + exact.size(), count);
+    if (error == std::errc() && end == exact.data() + exact.size()) {
+      return value_of(answers::count_text(count));
     }
+    return refused("읽을 수 없는 횟수입니다.");
   }
-  return copied(shown);
+  return refused("알 수 없는 수의 종류입니다.");
 }
 
-/// "레벨 200 · 무기 · 영환불", as the answers name a setting; empty for a setting that is none.
-EMSCRIPTEN_KEEPALIVE char* flame_setting_line(int level, const char* kind, const char* item) {
-  std::string_view problem;
-  const std::optional<std::size_t> level_at = flame::read_level(std::to_string(level), problem);
-  const std::optional<flame::EquipmentKind> equipment = flame::find_equipment_kind(kind);
-  const std::optional<flame::FlameKind> flame_kind = flame::find_flame_kind(item);
-  if (!level_at || !equipment || !flame_kind) return copied("");
-  return copied(flame::odds::setting_line(flame::Setting{*level_at, *equipment, *flame_kind}));
+/// "레벨 200 · 무기 · 영환불", as the answers name a setting.
+Reply setting_line(Arguments args) {
+  const std::optional<flame::Setting> setting = setting_argument(args);
+  if (!setting) return refused("지원하지 않는 설정입니다.");
+  return value_of(flame::answers::setting_line(*setting));
 }
 
-/// The score of a roll by a score expression: its value as the answers write it, or "!" and the
-/// problem with the expression or the lines (`report`: the report lines, each ending in a line
-/// feed, as flame_roll gives them).
-EMSCRIPTEN_KEEPALIVE char* flame_score(const char* expression, const char* report) {
+/// The score of a roll by a score expression, as the answers write it: the expression, then the
+/// report lines, each ending in a line feed, as a roll gives them.
+Reply score(Arguments args) {
+  if (args.size() != 2) return refused("점수 식과 결과 줄을 주세요.");
   std::string problem;
-  const std::optional<flame::exact::WeightedSum> score =
-      flame::notation::parse_score(expression, problem);
-  if (!score) return copied("!" + problem);
+  const std::optional<flame::exact::WeightedSum> weights =
+      flame::notation::parse_score(args[0], problem);
+  if (!weights) return refused(problem);
   std::vector<std::string_view> lines;
-  for (std::string_view rest(report); !rest.empty();) {
+  for (std::string_view rest = args[1]; !rest.empty();) {
     const std::size_t end = rest.find('\n');
     lines.push_back(rest.substr(0, end));
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
   }
   const std::optional<std::vector<flame::exact::ReportLine>> read =
       flame::notation::read_report(lines, problem);
-  if (!read) return copied("!" + problem);
-  return copied(flame::millionths_text(flame::exact::score_of(*read, *score)));
+  if (!read) return refused(problem);
+  return value_of(flame::millionths_text(flame::exact::score_of(*read, *weights)));
+}
+
+/// What the page can call, by name.
+struct Call {
+  std::string_view name;
+  Reply (*answer)(Arguments args);
+};
+constexpr std::array<Call, 6> calls = {{{"roll", roll},
+                                        {"odds", odds},
+                                        {"ask", ask},
+                                        {"readable", readable},
+                                        {"setting_line", setting_line},
+                                        {"score", score}}};
+
+Reply reply_to(std::string_view encoded) {
+  std::vector<std::string_view> args;
+  if (!decode_arguments(encoded, args) || args.empty()) return refused("호출을 읽을 수 없습니다.");
+  for (const Call& call : calls) {
+    if (call.name != args[0]) continue;
+    try {
+      return call.answer(Arguments(args).subspan(1));
+    } catch (const std::exception& error) {
+      return refused(std::string(flame::messages::unexpected_error) + ' ' + error.what());
+    }
+  }
+  return refused("알 수 없는 호출입니다.");
+}
+
+}  // namespace
+
+extern "C" {
+
+/// Answers a call: the encoded arguments (see `decode_arguments`) name what is wanted and give
+/// its arguments. The reply is {"value": ...} with the answer, or {"problem": "..."} saying why
+/// there is none; never an exception.
+EMSCRIPTEN_KEEPALIVE char* flame_call(const char* encoded) {
+  const Reply reply = reply_to(encoded);
+  const std::string text = reply.value
+                               ? "{\"value\": " + *reply.value + "}"
+                               : "{\"problem\": " + flame::answers::json_string(reply.problem) + "}";
+  auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
+  return copy;
 }
 
 }  // extern "C"

@@ -1,4 +1,4 @@
-#include "odds/rating_text.hpp"
+#include "answers/rating_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "option_data/options.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 constexpr Setting weapon_200_eternal{2, EquipmentKind::weapon, FlameKind::eternal};
@@ -77,4 +77,4 @@ TEST(RatingTextTest, ThirtyScoresOneByOneThenRanges) {
 }
 
 }  // namespace
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace flame::odds {
+namespace flame::answers {
 
 /// A JSON string of UTF-8 text: quotes around it, and `"`, `\` and control characters escaped.
 std::string json_string(std::string_view text);
@@ -65,4 +65,4 @@ class JsonWriter {
   bool after_key_ = false;
 };
 
-}  // namespace flame::odds
+}  // namespace flame::answers

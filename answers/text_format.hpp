@@ -15,7 +15,7 @@
 
 /// The pieces that flame-odds' text answers are made of: aligned columns, chances and counts as
 /// people read them, and the rows of roll counts.
-namespace flame::odds {
+namespace flame::answers {
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -63,4 +63,4 @@ Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
 /// target chance; a column per answer, "-" where an answer has no price or no success.
 Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs);
 
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -1,16 +1,16 @@
-#include "odds/text_output.hpp"
+#include "answers/text_output.hpp"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "numbers/decimal.hpp"
-#include "odds/rating_text.hpp"
-#include "odds/readable.hpp"
-#include "odds/sentences.hpp"
-#include "odds/text_format.hpp"
+#include "answers/rating_text.hpp"
+#include "answers/readable.hpp"
+#include "answers/sentences.hpp"
+#include "answers/text_format.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 std::string joined_conditions(const std::vector<exact::GivenCondition>& conditions) {
@@ -138,4 +138,4 @@ void write_text(std::ostream& out, const exact::Answer& answer) {
   std::visit(TextWriter{out}, answer);
 }
 
-}  // namespace flame::odds
+}  // namespace flame::answers

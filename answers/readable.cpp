@@ -1,4 +1,4 @@
-#include "odds/readable.hpp"
+#include "answers/readable.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "numbers/decimal.hpp"
 #include "numbers/power.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 /// The most decimals of a percentage.
@@ -133,4 +133,4 @@ std::string money_text(const BigUnsigned& amount) {
   return money_text(BigFraction{amount, BigUnsigned(1)});
 }
 
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -1,4 +1,4 @@
-#include "odds/readable.hpp"
+#include "answers/readable.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "exact/within_uses.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 struct ReadableCase {
@@ -90,4 +90,4 @@ TEST(ReadableTest, MoneyInKoreanUnits) {
 }
 
 }  // namespace
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -1,10 +1,10 @@
-#include "odds/json_writer.hpp"
+#include "answers/json_writer.hpp"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 /// Appends `text` as a JSON string: runs of characters that need no escape go in at once.
@@ -141,4 +141,4 @@ void JsonWriter::strings(const std::vector<std::string>& texts) {
   end();
 }
 
-}  // namespace flame::odds
+}  // namespace flame::answers

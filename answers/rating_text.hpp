@@ -4,7 +4,7 @@
 
 #include "exact/answer.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 
 /// A rated roll as text: the lines, whether one roll can give them and if not why, the exact
 /// chance, the explanations most likely first (twenty of them at most, and how many more), and
@@ -15,4 +15,4 @@ void write_rating(std::ostream& out, const exact::RateRollAnswer& answer);
 /// when there are more than thirty.
 void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answer);
 
-}  // namespace flame::odds
+}  // namespace flame::answers

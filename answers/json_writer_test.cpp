@@ -1,11 +1,11 @@
-#include "odds/json_writer.hpp"
+#include "answers/json_writer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 struct EscapeCase {
@@ -61,4 +61,4 @@ TEST(JsonWriterTest, PlacesSeparatorsAndLines) {
 }
 
 }  // namespace
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -7,7 +7,7 @@
 #include "numbers/fraction.hpp"
 
 /// Chances as people read them, in the text answers.
-namespace flame::odds {
+namespace flame::answers {
 
 /// A chance (0 to 1) in percent with two decimals: "21.05%".
 std::string plain_percent(const Fraction& chance);
@@ -33,4 +33,4 @@ std::optional<std::string> about_one_in(const BigFraction& chance);
 std::string money_text(const BigFraction& amount);
 std::string money_text(const BigUnsigned& amount);
 
-}  // namespace flame::odds
+}  // namespace flame::answers

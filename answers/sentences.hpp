@@ -6,7 +6,7 @@
 #include "exact/answer.hpp"
 
 /// Sentences that both the text and the JSON give.
-namespace flame::odds {
+namespace flame::answers {
 
 /// A report line as the console program prints it, without the line feed: "STR : +79".
 std::string report_line_text(const exact::ReportLine& line);
@@ -17,4 +17,4 @@ std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer)
 /// Why no roll gives the rated report.
 std::string impossibility_sentence(const exact::RateRollAnswer& answer);
 
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -4,11 +4,11 @@
 
 #include "exact/answer.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 
 /// Writes an answer as text for people: the stat table; the chance of meeting conditions, with
 /// the uses it takes (and why none can, when none can); the two flame kinds side by side; a
 /// rated roll with its explanations and score; or a score's distribution.
 void write_text(std::ostream& out, const exact::Answer& answer);
 
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -1,13 +1,13 @@
-#include "odds/json_output.hpp"
+#include "answers/json_output.hpp"
 
 #include <string>
 #include <string_view>
 
 #include "numbers/decimal.hpp"
-#include "odds/json_writer.hpp"
-#include "odds/sentences.hpp"
+#include "answers/json_writer.hpp"
+#include "answers/sentences.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 using Layout = JsonWriter::Layout;
@@ -281,28 +281,50 @@ struct JsonAnswer {
   }
 };
 
-struct JsonSetting {
+/// What the object opens with: the kind of question it answers, the setting, and beside every
+/// answer but a comparison (which has no flame) the stat table of that setting.
+struct JsonHead {
   JsonWriter& json;
+
+  void operator()(const exact::StatTableAnswer& answer) const {
+    open("stat_table", answer.question.setting, &answer.table);
+  }
+  void operator()(const exact::ConditionsAnswer& answer) const {
+    open_with_table("conditions", answer.question.setting);
+  }
   void operator()(const exact::CompareAnswer& answer) const {
+    json.key("question").string("compare");
     write_setting(json, answer.question.level_at, answer.question.kind, std::nullopt);
   }
-  template <class AnyAnswer>
-  void operator()(const AnyAnswer& answer) const {
-    const Setting& setting = answer.question.setting;
+  void operator()(const exact::RateRollAnswer& answer) const {
+    open_with_table("roll", answer.question.setting);
+  }
+  void operator()(const exact::ScoreAnswer& answer) const {
+    open_with_table("score", answer.question.setting);
+  }
+
+ private:
+  void open(std::string_view question, const Setting& setting,
+            const exact::StatTable* table) const {
+    json.key("question").string(question);
     write_setting(json, setting.level_at, setting.kind, setting.flame);
+    write_stat_table(json, *table);
+  }
+  void open_with_table(std::string_view question, const Setting& setting) const {
+    const exact::StatTable table = exact::stat_table(roll_tables(setting));
+    open(question, setting, &table);
   }
 };
 
 }  // namespace
 
-void write_json(std::ostream& out, const exact::Answer& answer, const exact::StatTable* table) {
+void write_json(std::ostream& out, const exact::Answer& answer) {
   JsonWriter json(out);
   json.begin_object(Layout::member_lines);
-  std::visit(JsonSetting{json}, answer);
-  if (table != nullptr) write_stat_table(json, *table);
+  std::visit(JsonHead{json}, answer);
   std::visit(JsonAnswer{json}, answer);
   json.end();
   out << '\n';
 }
 
-}  // namespace flame::odds
+}  // namespace flame::answers

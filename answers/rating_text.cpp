@@ -1,18 +1,18 @@
-#include "odds/rating_text.hpp"
+#include "answers/rating_text.hpp"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "numbers/decimal.hpp"
-#include "odds/readable.hpp"
-#include "odds/sentences.hpp"
-#include "odds/text_format.hpp"
+#include "answers/readable.hpp"
+#include "answers/sentences.hpp"
+#include "answers/text_format.hpp"
 #include "option_data/report_orders.hpp"
 #include "option_data/stat_names.hpp"
 #include "text/display_width.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 namespace {
 
 /// The most explanations listed in the text; the JSON lists them all.
@@ -170,4 +170,4 @@ void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answe
   write_score_rows(out, exact::group_scores(scores, width), ranges);
 }
 
-}  // namespace flame::odds
+}  // namespace flame::answers

@@ -1,10 +1,10 @@
-#include "odds/sentences.hpp"
+#include "answers/sentences.hpp"
 
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
 #include "simulation/report.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 
 std::string report_line_text(const exact::ReportLine& line) {
   std::string text;
@@ -66,4 +66,4 @@ std::string impossibility_sentence(const exact::RateRollAnswer& answer) {
   return "줄 하나하나는 나올 수 있지만, 한 번의 재설정에 모두 함께 나올 수는 없습니다.";
 }
 
-}  // namespace flame::odds
+}  // namespace flame::answers

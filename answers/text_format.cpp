@@ -1,14 +1,14 @@
-#include "odds/text_format.hpp"
+#include "answers/text_format.hpp"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 #include "numbers/decimal.hpp"
-#include "odds/readable.hpp"
+#include "answers/readable.hpp"
 #include "text/display_width.hpp"
 
-namespace flame::odds {
+namespace flame::answers {
 
 std::string setting_line(std::size_t level_at, EquipmentKind kind) {
   return "레벨 " + std::to_string(accepted_levels[level_at]) + " · " + std::string(name_of(kind));
@@ -113,4 +113,4 @@ Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs) {
   return rows;
 }
 
-}  // namespace flame::odds
+}  // namespace flame::answers

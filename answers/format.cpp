@@ -1,0 +1,19 @@
+#include "answers/format.hpp"
+
+#include "answers/json_output.hpp"
+#include "answers/text_output.hpp"
+
+namespace flame::answers {
+
+void write_answer(std::ostream& out, const exact::Answer& answer, Format format) {
+  switch (format) {
+    case Format::text:
+      write_text(out, answer);
+      return;
+    case Format::json:
+      write_json(out, answer);
+      return;
+  }
+}
+
+}  // namespace flame::answers

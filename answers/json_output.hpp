@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+
+#include "exact/answer.hpp"
+
+namespace flame::answers {
+
+/// Writes one JSON object: the kind of question it answers (`"question"`), the setting; beside
+/// every answer but a comparison, the distribution of report lines and every stat's summary with
+/// its full distribution; and what the answer holds: the conditions' chance (with the reasons when
+/// no roll meets them), both flame kinds with --compare, a rated roll, a score. Every chance is
+/// exact.
+void write_json(std::ostream& out, const exact::Answer& answer);
+
+}  // namespace flame::answers

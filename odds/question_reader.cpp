@@ -1,0 +1,494 @@
+#include "odds/question_reader.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "exact/within_uses.hpp"
+#include "notation/condition.hpp"
+#include "notation/price.hpp"
+#include "notation/report_line.hpp"
+#include "numbers/decimal.hpp"
+#include "answers/text_format.hpp"
+#include "odds/pasted_report.hpp"
+#include "odds/usage.hpp"
+#include "option_data/report_orders.hpp"
+#include "setting/refusals.hpp"
+#include "setting/setting_rules.hpp"
+#include "text/blanks.hpp"
+#include "text/particle.hpp"
+#include "text/visible_text.hpp"
+#include "text/whole_number.hpp"
+
+namespace flame::odds {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+/// A problem with the command line, a dialogue's question or a page's, said as its reader needs.
+class Voice {
+ public:
+  explicit Voice(Audience audience) : audience_(audience) {}
+
+  /// A problem with how the question is put together: on the command line, followed by the usage.
+  [[nodiscard]] std::string with_usage(std::string_view problem) const {
+    if (audience_ != Audience::command_line) return with_help(problem);
+    std::string text(program_prefix);
+    text += problem;
+    text += "\n\n";
+    text += usage();
+    return text;
+  }
+
+  /// A problem with a condition, a score, a price or a roll, followed by where to find help.
+  [[nodiscard]] std::string with_help(std::string_view problem) const {
+    switch (audience_) {
+      case Audience::command_line:
+        return std::string(program_prefix) + std::string(problem) + "\n도움말: flame-odds --help\n";
+      case Audience::dialogue:
+        return std::string(problem) + "\n(? 를 입력하면 쓰는 법이 나옵니다)\n";
+      case Audience::page:
+        break;
+    }
+    return std::string(problem) + "\n";
+  }
+
+  /// A refused setting: the question's message, which ends in a period, with the answer instead.
+  [[nodiscard]] std::string refused(std::string_view message, std::string_view answer) const {
+    message.remove_suffix(1);
+    return with_usage(std::string(message) + ": " + quoted_visibly(answer));
+  }
+
+ private:
+  Audience audience_;
+};
+
+/// With one flame, a price named for the other flame alone is a mistake, not a price to leave out:
+/// the problem, or nothing.
+template <class Prices>
+std::optional<std::string> price_for_other_flame(const Prices& prices, FlameKind asked) {
+  for (std::size_t other = 0; other < prices.size(); ++other) {
+    if (other == index_of(asked) || !prices[other] || prices[index_of(asked)]) continue;
+    return "--price 는 " + std::string(flame_kind_names[other]) + "의 가격인데, 이 질문의 불꽃은 " +
+           std::string(name_of(asked)) + "입니다.";
+  }
+  return std::nullopt;
+}
+
+/// The arguments, sorted into options and positional arguments.
+struct Arguments {
+  std::vector<std::string_view> positional;
+  std::vector<std::string_view> roll_lines;
+  bool rate_roll = false;
+  bool roll_from_input = false;
+  std::optional<std::string_view> score;
+  std::optional<std::string_view> uses;
+  std::vector<std::string> prices;  ///< each as given, a price split by the shell joined again
+  bool compare = false;
+  answers::Format format = answers::Format::text;
+};
+
+/// Everything a command line gives, read: what the question kinds are built from. No setting
+/// when a roll to rate is to bring its own.
+struct ReadArguments {
+  std::optional<Setting> setting;
+  std::vector<exact::GivenCondition> conditions;
+  std::optional<exact::GivenScore> score;
+  std::optional<std::uint64_t> uses;
+  /// Indexed by `FlameKind`; a price given for no flame in particular goes to both.
+  std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices;
+};
+
+/// Reads a question from arguments; in a dialogue, from the words of one line after the setting.
+class QuestionReader {
+ public:
+  QuestionReader(std::istream& in, const Asker& asker)
+      : in_(in), voice_(asker.audience), given_setting_(asker.setting), dialogue_(asker.dialogue) {}
+
+  /// The question that `args` ask, and whether as JSON; or nothing and in `problem` what to say.
+  std::optional<AskedQuestion> read(std::span<const std::string_view> args, std::string& problem) {
+    const std::optional<Arguments> sorted = sort_arguments(args, problem);
+    if (!sorted) return std::nullopt;
+    std::optional<exact::Question> question = parse_question(*sorted, problem);
+    if (!question) return std::nullopt;
+    return AskedQuestion{std::move(*question), sorted->format};
+  }
+
+ private:
+  std::optional<Arguments> sort_arguments(std::span<const std::string_view> args,
+                                          std::string& problem) const {
+    Arguments sorted;
+    bool options_ended = false;
+    bool in_roll = false;  // after --roll, arguments up to the next option are report lines
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const std::string_view arg = args[i];
+      // "-25" is a value (a bound, a weight), never an option.
+      const bool number = arg.size() > 1 && (is_digit(arg[1]) || arg[1] == '.');
+      const bool dash = arg == "-" && !options_ended;
+      if (dash && !in_roll) {
+        problem = voice_.with_usage("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
+        return std::nullopt;
+      }
+      if (dash) {
+        sorted.roll_from_input = true;
+      } else if (options_ended || !arg.starts_with('-') || number) {
+        (in_roll ? sorted.roll_lines : sorted.positional).push_back(arg);
+      } else if (arg == "--") {
+        options_ended = true;
+        in_roll = false;
+      } else {
+        in_roll = arg == "--roll";
+        if (!take_option(args, i, sorted, problem)) return std::nullopt;
+      }
+    }
+    return sorted;
+  }
+
+  /// Takes the option at `args[at]`, and its value after it; false and the problem when it is
+  /// none or its value is missing.
+  bool take_option(std::span<const std::string_view> args, std::size_t& at, Arguments& sorted,
+                   std::string& problem) const {
+    const std::string_view arg = args[at];
+    const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price";
+    if (takes_value && at + 1 == args.size()) {
+      problem = voice_.with_usage(std::string(arg) + " 뒤에 값을 주세요.");
+      return false;
+    }
+    if (arg == "--json") {
+      sorted.format = answers::Format::json;
+    } else if (arg == "--compare") {
+      sorted.compare = true;
+    } else if (arg == "--roll") {
+      sorted.rate_roll = true;
+    } else if (arg == "--score") {
+      sorted.score = args[++at];
+    } else if (arg == "--uses") {
+      sorted.uses = args[++at];
+    } else if (arg == "--price") {
+      // "--price 1억 5000만" unquoted: the shell made two arguments of one price.
+      std::string price(args[++at]);
+      while (at + 1 < args.size() && notation::continues_price(price, args[at + 1])) {
+        price += ' ';
+        price += args[++at];
+      }
+      sorted.prices.push_back(std::move(price));
+    } else {
+      problem = voice_.with_usage("알 수 없는 옵션입니다: " + quoted_visibly(arg));
+      return false;
+    }
+    return true;
+  }
+
+  /// Which combinations of questions the program answers.
+  static std::optional<std::string> combination_problem(const Arguments& sorted,
+                                                        std::size_t conditions) {
+    if (sorted.compare && (sorted.rate_roll || sorted.score)) {
+      return "--compare 는 조건과만 함께 씁니다.";
+    }
+    if (sorted.compare && conditions == 0) return "--compare 뒤에 비교할 조건을 주세요.";
+    if (sorted.rate_roll && conditions > 0) return "--roll 과 조건은 따로 물어 주세요.";
+    if (sorted.rate_roll && sorted.roll_lines.empty() && !sorted.roll_from_input) {
+      return "--roll 뒤에 결과 줄을 주세요 (또는 - 로 표준 입력에서 읽기).";
+    }
+    if (sorted.rate_roll && sorted.roll_from_input && !sorted.roll_lines.empty()) {
+      return "--roll 뒤에는 결과 줄이나 - 가운데 하나만 주세요.";
+    }
+    if (sorted.score && !sorted.rate_roll && conditions > 0) {
+      return "--score 와 조건은 따로 물어 주세요.";
+    }
+    const bool expects_uses = conditions > 0 || (sorted.rate_roll && sorted.score);
+    if (sorted.uses && !expects_uses) {
+      return "--uses 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
+    }
+    if (!sorted.prices.empty() && !expects_uses) {
+      return "--price 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
+    }
+    return std::nullopt;
+  }
+
+  std::optional<ReadArguments> read_arguments(const Arguments& sorted, std::size_t setting_count,
+                                              std::string& problem) const {
+    ReadArguments read;
+    if (given_setting_) {
+      read.setting = given_setting_;
+    } else if (!sorted.positional.empty()) {
+      std::string_view level_problem;
+      const std::optional<std::size_t> level_at = read_level(sorted.positional[0], level_problem);
+      if (!level_at) {
+        problem = voice_.refused(messages::level_without_tables, sorted.positional[0]);
+        return std::nullopt;
+      }
+      const std::optional<EquipmentKind> kind = find_equipment_kind(sorted.positional[1]);
+      if (!kind) {
+        problem = voice_.refused(messages::unknown_kind, sorted.positional[1]);
+        return std::nullopt;
+      }
+      std::optional<FlameKind> flame = FlameKind::strong;
+      if (!sorted.compare) {
+        flame = find_flame_kind(sorted.positional[2]);
+        if (!flame) {
+          problem = voice_.refused(messages::unknown_item, sorted.positional[2]);
+          return std::nullopt;
+        }
+      }
+      read.setting = Setting{*level_at, *kind, *flame};
+    }
+
+    // Conditions may stand in one argument or spread over several: "공격력 108 이상".
+    std::string conditions;
+    for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
+      if (!conditions.empty()) conditions += ' ';
+      conditions += sorted.positional[i];
+    }
+    if (!conditions.empty()) {
+      std::optional<std::vector<exact::GivenCondition>> read_conditions =
+          notation::parse_conditions(conditions, problem);
+      if (!read_conditions) {
+        problem = voice_.with_help(problem);
+        return std::nullopt;
+      }
+      read.conditions = std::move(*read_conditions);
+    }
+    if (sorted.score) {
+      std::optional<exact::WeightedSum> score = notation::parse_score(*sorted.score, problem);
+      if (!score) {
+        problem = voice_.with_help(problem);
+        return std::nullopt;
+      }
+      read.score = exact::GivenScore{std::string(*sorted.score), std::move(*score)};
+    }
+    if (sorted.uses) {
+      const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
+      const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
+      if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
+        problem = voice_.with_usage("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
+                                    "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
+        return std::nullopt;
+      }
+      read.uses = static_cast<std::uint64_t>(*value);
+    }
+    if (!read_prices(sorted, read, problem)) return std::nullopt;
+    return read;
+  }
+
+  /// Reads each `--price`: "N" for every flame the question has, "강환불=N" for one.
+  bool read_prices(const Arguments& sorted, ReadArguments& read, std::string& problem) const {
+    for (const std::string& given : sorted.prices) {
+      std::string_view text = given;
+      std::optional<FlameKind> named;
+      if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
+        const std::string_view name = trim_blanks(text.substr(0, equals));
+        named = find_flame_kind(name);
+        if (!named) {
+          problem = voice_.with_usage("--price 의 " + quoted_visibly(name) +
+                                      std::string(particle_after(name, Particle::i_ga)) +
+                                      " 불꽃 이름이 아닙니다: 강환불=N 이나 영환불=N 으로 씁니다.");
+          return false;
+        }
+        text.remove_prefix(equals + 1);
+      }
+      const std::optional<std::uint64_t> price = notation::parse_price(text, problem);
+      if (!price) {
+        problem = voice_.with_help(problem);
+        return false;
+      }
+      for (std::size_t flame = 0; flame < read.prices.size(); ++flame) {
+        if (named && index_of(*named) != flame) continue;
+        if (read.prices[flame]) {
+          problem = voice_.with_usage(std::string(flame_kind_names[flame]) +
+                                      "의 가격을 두 번 주었습니다.");
+          return false;
+        }
+        read.prices[flame] = price;
+      }
+    }
+    if (sorted.compare || !read.setting) return true;
+    if (const auto other = price_for_other_flame(read.prices, read.setting->flame)) {
+      problem = voice_.with_usage(*other);
+      return false;
+    }
+    return true;
+  }
+
+  /// Gives `reader` the lines of the arguments, each of which may hold several lines.
+  static bool add_lines(PasteReader& reader, const std::vector<std::string_view>& arguments) {
+    for (std::string_view argument : arguments) {
+      for (std::size_t end = argument.find('\n');; end = argument.find('\n')) {
+        if (!reader.add(argument.substr(0, end))) return false;
+        if (end == std::string_view::npos) break;
+        argument.remove_prefix(end + 1);
+      }
+    }
+    return true;
+  }
+
+  /// The report lines of a roll to rate, from the arguments (each of which may hold several
+  /// lines) or, with `--roll -`, from the input; read as a paste of the console program's screen.
+  std::optional<exact::RateRollQuestion> roll_question(const Arguments& sorted, ReadArguments read,
+                                                       std::string& problem) {
+    PasteReader reader;
+    if (!add_lines(reader, sorted.roll_lines)) {
+      problem = voice_.with_help(reader.problem());
+      return std::nullopt;
+    }
+    if (sorted.roll_from_input) {
+      const std::optional<std::string_view> first =
+          dialogue_ != nullptr ? dialogue_->first_pasted_line : std::nullopt;
+      if (first && !reader.add(*first)) {
+        problem = voice_.with_help(reader.problem());
+        return std::nullopt;
+      }
+      const bool ended = first && reader.stopped();
+      if (!ended && !read_paste(in_, reader, problem,
+                                dialogue_ != nullptr ? &dialogue_->next_question : nullptr)) {
+        problem = voice_.with_help(problem);
+        return std::nullopt;
+      }
+    }
+    Paste paste = std::move(reader).finish();
+    const std::optional<Setting> from_paste = setting_of(paste, problem);
+    if (!problem.empty()) {
+      problem = voice_.with_help(problem);
+      return std::nullopt;
+    }
+    if (read.setting && from_paste && *read.setting != *from_paste) {
+      problem = voice_.with_help("설정 (" + answers::setting_line(*read.setting) + ")과 붙여 넣은 화면의 " +
+                                 "설정 (" + answers::setting_line(*from_paste) + ")이 다릅니다.");
+      return std::nullopt;
+    }
+    if (!read.setting && !from_paste) {
+      problem = voice_.with_usage(
+          "레벨, 종류, 불꽃을 주세요 (또는 flame 의 설정 질문과 답까지 함께 붙여 넣으세요).");
+      return std::nullopt;
+    }
+    exact::RateRollQuestion question;
+    question.setting = read.setting ? *read.setting : *from_paste;
+    question.lines = std::move(paste.last_roll);
+    question.rolls_pasted = std::max<std::size_t>(paste.rolls, 1);
+    const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
+    std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, problem);
+    if (!report) {
+      problem = voice_.with_help(problem);
+      return std::nullopt;
+    }
+    question.report = std::move(*report);
+    const FlameKind flame = question.setting.flame;
+    if (const auto other = price_for_other_flame(read.prices, flame)) {
+      problem = voice_.with_usage(*other);
+      return std::nullopt;
+    }
+    if (read.score) {
+      question.score =
+          exact::RollScore{std::move(*read.score), read.uses, read.prices[index_of(flame)]};
+    }
+    return question;
+  }
+
+  /// The question that sorted arguments ask, or nothing and in `problem` what to say about it.
+  std::optional<exact::Question> parse_question(const Arguments& sorted, std::string& problem) {
+    // The setting stands first on the command line, unless the asker has chosen it already.
+    const std::size_t setting_count = given_setting_ ? 0 : sorted.compare ? 2 : 3;
+    // A roll pasted with the console program's setting prompts brings its own setting.
+    const bool setting_from_paste = sorted.rate_roll && sorted.positional.empty();
+    if (sorted.positional.size() < setting_count && !setting_from_paste) {
+      problem = voice_.with_usage(sorted.compare ? "레벨과 종류를 주세요."
+                                                 : "레벨, 종류, 불꽃을 모두 주세요.");
+      return std::nullopt;
+    }
+    if (sorted.compare && sorted.positional.size() > setting_count &&
+        find_flame_kind(sorted.positional[setting_count])) {
+      const std::string_view flame = sorted.positional[setting_count];
+      problem = voice_.with_help(
+          "--compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 "
+          "않습니다: " +
+          quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul)) +
+          " 빼 주세요.");
+      return std::nullopt;
+    }
+    const std::size_t condition_count =
+        setting_from_paste ? 0 : sorted.positional.size() - setting_count;
+    if (const std::optional<std::string> combination =
+            combination_problem(sorted, condition_count)) {
+      problem = voice_.with_usage(*combination);
+      return std::nullopt;
+    }
+    std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);
+    if (!read) return std::nullopt;
+    for (const QuestionKind& kind : question_kinds) {
+      if (kind.asked(sorted, *read)) return (this->*kind.build)(sorted, std::move(*read), problem);
+    }
+    return std::nullopt;  // the last kind is asked by whatever comes to it
+  }
+
+  std::optional<exact::Question> compare_question(const Arguments& /*sorted*/, ReadArguments read,
+                                                  std::string& /*problem*/) {
+    return exact::CompareQuestion{read.setting->level_at, read.setting->kind,
+                                  std::move(read.conditions), read.uses, read.prices};
+  }
+
+  std::optional<exact::Question> rate_roll_question(const Arguments& sorted, ReadArguments read,
+                                                    std::string& problem) {
+    std::optional<exact::RateRollQuestion> question = roll_question(sorted, std::move(read), problem);
+    if (!question) return std::nullopt;
+    return std::move(*question);
+  }
+
+  std::optional<exact::Question> score_question(const Arguments& /*sorted*/, ReadArguments read,
+                                                std::string& /*problem*/) {
+    return exact::ScoreQuestion{*read.setting, std::move(*read.score)};
+  }
+
+  std::optional<exact::Question> conditions_question(const Arguments& /*sorted*/,
+                                                     ReadArguments read,
+                                                     std::string& /*problem*/) {
+    const Setting setting = *read.setting;
+    return exact::ConditionsQuestion{setting, std::move(read.conditions), read.uses,
+                                     read.prices[index_of(setting.flame)]};
+  }
+
+  std::optional<exact::Question> stat_table_question(const Arguments& /*sorted*/,
+                                                     ReadArguments read,
+                                                     std::string& /*problem*/) {
+    return exact::StatTableQuestion{*read.setting};
+  }
+
+  /// A kind of question: whether the arguments ask it, and how it is built from them.
+  struct QuestionKind {
+    bool (*asked)(const Arguments& sorted, const ReadArguments& read);
+    std::optional<exact::Question> (QuestionReader::*build)(const Arguments& sorted,
+                                                            ReadArguments read,
+                                                            std::string& problem);
+  };
+
+  /// The kinds in the order they are tried: the first that the arguments ask is the question.
+  static constexpr std::array<QuestionKind, 5> question_kinds = {{
+      {[](const Arguments& sorted, const ReadArguments&) { return sorted.compare; },
+       &QuestionReader::compare_question},
+      {[](const Arguments& sorted, const ReadArguments&) { return sorted.rate_roll; },
+       &QuestionReader::rate_roll_question},
+      {[](const Arguments&, const ReadArguments& read) { return read.score.has_value(); },
+       &QuestionReader::score_question},
+      {[](const Arguments&, const ReadArguments& read) { return !read.conditions.empty(); },
+       &QuestionReader::conditions_question},
+      {[](const Arguments&, const ReadArguments&) { return true; },
+       &QuestionReader::stat_table_question},
+  }};
+
+  std::istream& in_;
+  Voice voice_;
+  std::optional<Setting> given_setting_;
+  DialogueLine* dialogue_;
+};
+
+}  // namespace
+
+std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
+                                           const Asker& asker, std::string& problem) {
+  return QuestionReader(in, asker).read(args, problem);
+}
+
+}  // namespace flame::odds

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <istream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "answers/format.hpp"
+#include "exact/question.hpp"
+#include "option_data/settings.hpp"
+
+namespace flame::odds {
+
+/// What `flame-odds` prints before each problem it reports.
+inline constexpr std::string_view program_prefix = "flame-odds: ";
+
+/// A question read from arguments, and the format its answer is wanted in.
+struct AskedQuestion {
+  exact::Question question;
+  answers::Format format = answers::Format::text;
+};
+
+/// Whom problems are said to: a command line's user (after the program's name, with the usage or
+/// a pointer to --help), a dialogue's (with a pointer to its own help), or a page's (the problem
+/// alone: the page says where to change it).
+enum class Audience { command_line, dialogue, page };
+
+/// What a dialogue adds to reading the question of one of its lines.
+struct DialogueLine {
+  /// The line that started a paste, when the line is one: the rest follows on the input.
+  std::optional<std::string_view> first_pasted_line;
+  /// Set when a paste ended at a line that is no part of it: the dialogue's next question.
+  std::optional<std::string> next_question;
+};
+
+/// Who asks: whom problems are said to, the setting when it is chosen already (a dialogue's; the
+/// arguments then hold the question alone, and a comparison takes its level and kind), and a
+/// dialogue's own part, whose paste (`--roll -`) ends where a paste typed into a dialogue ends.
+struct Asker {
+  Audience audience = Audience::command_line;
+  std::optional<Setting> setting;
+  DialogueLine* dialogue = nullptr;
+};
+
+/// Reads the question that `args` ask, as `flame-odds` takes them after its name, reading a roll
+/// pasted from `in` with `--roll -`. Nothing and in `problem` what to say to `asker`, in Korean,
+/// otherwise.
+std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
+                                           const Asker& asker, std::string& problem);
+
+}  // namespace flame::odds

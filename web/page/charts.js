@@ -1,0 +1,111 @@
+// Charts: bars of a distribution and the curves of uses, drawn at the screen's scale.
+
+/// The width to draw a chart at: the container's own, so that one unit of the drawing is one
+/// pixel on the screen and its text shows at the size it is given, on a phone too.
+function chartWidth(container) {
+  return Math.max(300, Math.round(container.getBoundingClientRect().width) || 640);
+}
+
+/// A bar chart of `bars` ({label, value}); at most 40 bars are drawn, neighbours summed.
+function drawBars(container, bars, caption) {
+  container.replaceChildren();
+  if (bars.length === 0) return;
+  const perBar = Math.ceil(bars.length / 40);
+  const grouped = [];
+  for (let i = 0; i < bars.length; i += perBar) {
+    const group = bars.slice(i, i + perBar);
+    const label = group.length === 1 ? group[0].label
+                                     : `${group[0].label}~${group[group.length - 1].label}`;
+    grouped.push({ label, value: group.reduce((sum, bar) => sum + bar.value, 0) });
+  }
+  const width = chartWidth(container);
+  const height = 240;
+  const left = 44;
+  const bottom = 56;
+  const most = Math.max(...grouped.map((bar) => bar.value));
+  const step = (width - left) / grouped.length;
+  // As many labels as fit side by side when slanted.
+  const labelEvery = Math.ceil(grouped.length / Math.max(4, Math.floor((width - left) / 28)));
+  const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
+  svg.append(svgElement("title", {}, caption));
+  grouped.forEach((bar, i) => {
+    const barHeight = most > 0 ? (bar.value / most) * (height - bottom - 10) : 0;
+    const x = left + i * step;
+    const rect = svgElement("rect", {
+      x: x + step * 0.1, y: height - bottom - barHeight, width: step * 0.8,
+      height: Math.max(barHeight, 0.5), fill: "var(--bar)",
+    });
+    rect.append(svgElement("title", {}, `${bar.label}: ${(bar.value * 100).toPrecision(3)}%`));
+    svg.append(rect);
+    if (i % labelEvery === 0) {
+      svg.append(svgElement("text", {
+        x: x + step / 2, y: height - bottom + 14, "text-anchor": "end",
+        transform: `rotate(-40 ${x + step / 2} ${height - bottom + 14})`,
+      }, bar.label));
+    }
+  });
+  svg.append(svgElement("text", { x: 2, y: 12 }, `${(most * 100).toPrecision(3)}%`));
+  svg.append(svgElement("line", {
+    x1: left, y1: height - bottom, x2: width, y2: height - bottom, stroke: "currentColor",
+  }));
+  container.setAttribute("aria-label", `${caption}: 막대 ${grouped.length}개, 가장 높은 막대 `
+                         + `${grouped[grouped.findIndex((bar) => bar.value === most)].label}`);
+  container.append(svg);
+}
+
+/// The chance of at least one success within n uses, 1 - (1 - p)^n, for each of `curves`
+/// ({name, chance, marks}), with the uses for 50%, 90% and 99% marked and a legend: each curve
+/// is told apart by its line's pattern and its name, not by its colour alone.
+function drawUsesCurves(container, curves) {
+  container.replaceChildren();
+  const drawn = curves.filter((curve) => curve.chance > 0 && curve.marks !== null);
+  if (drawn.length === 0) return;
+  const width = chartWidth(container);
+  const height = 260;
+  const left = 44;
+  const bottom = 30;
+  const top = 16 + 18 * drawn.length;  // room for the legend
+  const last = Math.max(2, ...drawn.map((curve) => Math.ceil(curve.marks["99%"] * 1.2)));
+  const x = (n) => left + ((width - left - 10) * n) / last;
+  const y = (p) => height - bottom - (height - bottom - top) * p;
+  const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
+  svg.append(svgElement("title", {}, "몇 번 안에 한 번 이상 이룰 확률"));
+  const patterns = [{ stroke: "var(--accent)", dash: "" }, { stroke: "var(--second)", dash: "7 4" }];
+  drawn.forEach((curve, index) => {
+    const pattern = patterns[index % patterns.length];
+    const within = (n) => -Math.expm1(n * Math.log1p(-Math.min(curve.chance, 1 - 1e-16)));
+    let path = "";
+    const points = 200;
+    for (let i = 0; i <= points; ++i) {
+      const n = (last * i) / points;
+      path += `${i === 0 ? "M" : "L"}${x(n).toFixed(1)},`
+            + `${y(curve.chance >= 1 ? 1 : within(n)).toFixed(1)}`;
+    }
+    svg.append(svgElement("path", {
+      d: path, fill: "none", stroke: pattern.stroke, "stroke-width": 2.5,
+      "stroke-dasharray": pattern.dash,
+    }));
+    for (const [percent, uses] of Object.entries(curve.marks)) {
+      svg.append(svgElement("circle", { cx: x(uses), cy: y(within(uses)), r: 4, fill: pattern.stroke }));
+      if (drawn.length === 1) {
+        svg.append(svgElement("text", { x: x(uses) + 6, y: y(within(uses)) + 14 }, `${percent}: ${uses}번`));
+      }
+    }
+    // The legend: the line's pattern, then the curve's name and its marks.
+    const legendY = 14 + 18 * index;
+    svg.append(svgElement("line", {
+      x1: left, y1: legendY - 4, x2: left + 28, y2: legendY - 4, stroke: pattern.stroke,
+      "stroke-width": 2.5, "stroke-dasharray": pattern.dash,
+    }));
+    const marks = Object.entries(curve.marks).map(([percent, uses]) => `${percent} ${uses}번`);
+    svg.append(svgElement("text", { x: left + 34, y: legendY }, `${curve.name}  ${marks.join(", ")}`));
+  });
+  svg.append(svgElement("line", { x1: left, y1: y(0), x2: width - 10, y2: y(0), stroke: "currentColor" }));
+  svg.append(svgElement("text", { x: 2, y: y(1) + 4 }, "100%"));
+  svg.append(svgElement("text", { x: 2, y: y(0) }, "0%"));
+  svg.append(svgElement("text", { x: width - 10, y: height - 4, "text-anchor": "end" }, `${last}번`));
+  container.setAttribute("aria-label", "몇 번 안에 한 번 이상 이룰 확률: " + drawn.map((curve) =>
+    `${curve.name} ${Object.entries(curve.marks).map(([p, n]) => `${p} 확률로 ${n}번`).join(", ")}`)
+    .join("; "));
+  container.append(svg);
+}

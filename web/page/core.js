@@ -1,0 +1,99 @@
+// The core: `globalThis.flame`, the small object through which the page, scripts and tests reach
+// the core, every call through its one entry point. Every number shown comes from the core.
+
+let core = null;
+
+/// Calls `action` with `text` copied into the core's memory as UTF-8.
+function withText(text, action) {
+  const size = core.lengthBytesUTF8(text) + 1;
+  const pointer = core._malloc(size);
+  core.stringToUTF8(text, pointer, size);
+  try {
+    return action(pointer);
+  } finally {
+    core._free(pointer);
+  }
+}
+
+/// The text at `pointer`, which the core made for the caller to free.
+function takeText(pointer) {
+  const text = core.UTF8ToString(pointer);
+  core._free(pointer);
+  return text;
+}
+
+/// Arguments for the core: each as its length in UTF-8 bytes, a colon and its text.
+function encodedArguments(args) {
+  return args.map((arg) => {
+    const text = String(arg);
+    return `${core.lengthBytesUTF8(text)}:${text}`;
+  }).join("");
+}
+
+function requireCore() {
+  if (core === null) throw new Error("flame: the core is not loaded yet; await flame.ready first");
+}
+
+/// Calls the core's one entry point: `name` with `args`. The core replies {value} with the
+/// answer, or {problem} saying why there is none.
+function call(name, ...args) {
+  requireCore();
+  return JSON.parse(withText(encodedArguments([name, ...args]),
+                             (pointer) => takeText(core._flame_call(pointer))));
+}
+
+/// A run's {status, out, err}; a call the core could not make is a failure, said in `err`.
+function run(reply) {
+  return reply.value ?? { status: 1, out: "", err: `${reply.problem}\n` };
+}
+
+/// A setting's level as the whole number the core reads.
+const levelOf = (level) => String(Number(level) | 0);
+
+const flame = {
+  /// Resolves (to this object) once the core is loaded.
+  ready: createFlameCore().then((loaded) => {
+    core = loaded;
+    return flame;
+  }),
+
+  /// One roll: the report lines as the console program prints them, each ending in a line feed.
+  roll(level, kind, item) {
+    const reply = call("roll", levelOf(level), kind, item);
+    if ("problem" in reply) throw new RangeError(reply.problem);
+    return reply.value.split(/(?<=\n)/).filter((line) => line !== "");
+  },
+
+  /// flame-odds with these arguments: {status, out, err}, as the program would exit and write.
+  odds(args) {
+    if (!Array.isArray(args)) {
+      return { status: 2, out: "", err: "flame-odds: 인수는 문자열의 배열로 주세요.\n" };
+    }
+    return run(call("odds", ...args));
+  },
+
+  /// A number of an answer as flame-odds' text writes it: `kind` is "percent", "one_in",
+  /// "uses", "count" or "money", `exact` the number as the JSON gives it ("26/475", "13").
+  readable(kind, exact) {
+    return call("readable", kind, exact).value ?? "";
+  },
+
+  /// "레벨 200 · 무기 · 영환불", as the answers name a setting; "" for none.
+  settingLine(level, kind, item) {
+    return call("setting_line", levelOf(level), kind, item).value ?? "";
+  },
+
+  /// The score of a roll's report lines by a score expression: {value} as the answers write it,
+  /// or {problem}.
+  score(expression, lines) {
+    const reply = call("score", expression, lines.join(""));
+    return "problem" in reply ? { problem: reply.problem } : { value: reply.value };
+  },
+
+  /// The same question as `odds` asks, with a problem said to the page's user: the problem
+  /// alone, without the program's name or its command-line help.
+  ask(args) {
+    return run(call("ask", ...args));
+  },
+};
+globalThis.flame = flame;

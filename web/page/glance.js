@@ -1,0 +1,137 @@
+// Answers at a glance: the figure a player came for first, rendered from the core's JSON by the
+// renderer its "question" names, and the program's whole text folded below.
+
+/// The headline of an answer: its figure in large type, and what the figure is.
+function headline(figure, caption) {
+  const line = element("p", { class: "headline" });
+  line.append(element("span", { class: "figure" }, figure), element("span", {}, caption));
+  return line;
+}
+
+/// A list of figures: [[what, figure], ...], the ones without a figure left out.
+function figures(pairs) {
+  const list = element("dl", { class: "figures" });
+  for (const [what, figure] of pairs) {
+    if (!figure) continue;
+    const pair = element("div");
+    pair.append(element("dt", {}, what), element("dd", {}, figure));
+    list.append(pair);
+  }
+  return list;
+}
+
+/// The program's whole text answer with its exact fractions, folded away until asked for.
+function details(text, open = false) {
+  const folded = element("details");
+  if (open) folded.setAttribute("open", "");
+  folded.append(element("summary", {}, "자세히 (정확한 값까지)"), element("pre", { tabindex: "0" }, text));
+  return folded;
+}
+
+const readable = (kind, exact) => flame.readable(kind, exact);
+
+/// The chance, the uses for 50%, 90% and 99%, and the cost of one condition answer's JSON.
+function useFigures(answer, name = "") {
+  const pairs = [[`${name}평균 횟수`, answer.expected_rolls ? readable("uses", answer.expected_rolls.fraction) : "-"]];
+  for (const [percent, uses] of Object.entries(answer.rolls_for_chance ?? {})) {
+    pairs.push([`${name}${percent} 확률로`, readable("count", String(uses))]);
+  }
+  if (answer.within_uses) {
+    pairs.push([`${readable("count", String(answer.within_uses.uses))} 안에`,
+                readable("percent", answer.within_uses.chance.fraction)]);
+  }
+  if (answer.cost) {
+    pairs.push([`${name}한 번의 가격`, readable("money", String(answer.cost.price))]);
+    if (answer.cost.expected) pairs.push([`${name}평균 비용`, readable("money", answer.cost.expected.fraction)]);
+    for (const [percent, cost] of Object.entries(answer.cost.for_chance ?? {})) {
+      pairs.push([`${name}${percent} 확률로 드는 비용`, readable("money", String(cost))]);
+    }
+  }
+  return figures(pairs);
+}
+
+function chanceCaption(chance, what) {
+  const oneIn = readable("one_in", chance.fraction);
+  return oneIn ? `${what} (${oneIn})` : what;
+}
+
+/// A score range's label: one score, or "low ~ high" (the high end in the next range).
+function rangeLabel(groups, range) {
+  return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;
+}
+
+/// A score's ranges as a table, empty ranges included: the same ranges as its chart.
+function scoreTable(groups) {
+  const table = element("table");
+  const head = element("tr");
+  for (const title of ["점수", "확률", "이 점수 이상"]) head.append(element("th", { scope: "col" }, title));
+  table.append(head);
+  for (const range of groups.ranges) {
+    const row = element("tr");
+    row.append(element("th", { scope: "row" }, rangeLabel(groups, range)),
+               element("td", { class: "number" }, readable("percent", range.chance)),
+               element("td", { class: "number" }, readable("percent", range.at_least)));
+    table.append(row);
+  }
+  const wrap = element("div", { class: "table-wrap" });
+  wrap.append(table);
+  return wrap;
+}
+
+/// The parts at a glance of each kind of answer, by the "question" its JSON names.
+const glanceOf = {
+  stat_table: () => [],  // the stats' own table and chart show it
+  conditions: (data) => [
+    headline(readable("percent", data.chance.fraction), chanceCaption(data.chance, "한 번에 이룰 확률")),
+    useFigures(data),
+  ],
+  compare: (data) => {
+    const parts = [];
+    const fewer = data.fewer_uses;
+    if (fewer.verdict === "fewer") {
+      parts.push(headline(fewer.flame, `평균 ${readable("uses", fewer.difference.fraction)} 적게 듭니다`));
+    } else if (fewer.verdict === "only_one") {
+      parts.push(headline(fewer.flame, "로만 이룰 수 있습니다"));
+    } else {
+      parts.push(headline(fewer.verdict === "same" ? "같음" : "0%",
+                          fewer.verdict === "same" ? "두 불꽃 모두 같은 횟수" : "어느 불꽃으로도 이룰 수 없습니다"));
+    }
+    if (data.cheaper?.verdict === "cheaper") {
+      parts.push(headline(data.cheaper.flame, `가격까지 보면 평균 ${readable("money", data.cheaper.difference.fraction)} 쌉니다`));
+    }
+    for (const entry of data.compare) {
+      parts.push(element("h3", {}, `${entry.flame}: ${readable("percent", entry.chance.fraction)}`));
+      parts.push(useFigures(entry));
+    }
+    return parts;
+  },
+  roll: (data) => {
+    const roll = data.roll;
+    if (!roll.possible) return [headline("0%", "이 설정에서는 나올 수 없는 결과입니다")];
+    const parts = [
+      headline(`상위 ${readable("percent", roll.as_good_or_better.fraction)}`,
+               chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")),
+      figures(roll.standing.map((line, i) => [roll.lines[i],
+        `상위 ${readable("percent", line.as_good_or_better.fraction)}`])),
+    ];
+    if (data.score) {
+      parts.push(headline(`상위 ${readable("percent", data.score.at_least.fraction)}`,
+                          `점수 ${data.score.expression}: ${data.score.value}`));
+    }
+    return parts;
+  },
+  score: (data) => [scoreTable(data.score.groups)],
+};
+
+/// The answer of `args` at a glance, from the core's JSON (`known`, when the caller has asked for
+/// it already), with the text answer below.
+function showAnswer(target, args, known = null) {
+  const text = ask(args, target);
+  if (text === null) return null;
+  // The JSON of the same question, unless the caller has it already.
+  const data = known ?? JSON.parse(flame.ask([...args, "--json"]).out);
+  const parts = glanceOf[data.question](data);
+  const openDetails = parts.length === 0;  // nothing at a glance: the text is the answer
+  target.replaceChildren(...parts, details(text, openDetails));
+  return data;
+}

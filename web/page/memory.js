@@ -1,0 +1,87 @@
+// What the page remembers on the device, and the address that holds an answer's question.
+
+/// Values kept on this device between visits; a browser that keeps nothing is no problem.
+const stored = {
+  get(key) {
+    try {
+      return JSON.parse(localStorage.getItem(`flame.${key}`));
+    } catch {
+      return null;
+    }
+  },
+  set(key, value) {
+    try {
+      localStorage.setItem(`flame.${key}`, JSON.stringify(value));
+    } catch {
+      // Storage refused (private mode, or full): the page works the same without it.
+    }
+  },
+};
+
+/// The longest address the page reads a question from.
+const longestShared = 20000;
+
+/// Puts the question's arguments in the address, where a copy of it asks the same again.
+function rememberQuestion(args) {
+  const query = new URLSearchParams(args.map((arg) => ["a", arg])).toString();
+  // A question too long to read back is not put in the address at all.
+  history.replaceState(null, "", query.length <= longestShared ? `#${query}` : location.pathname);
+}
+
+/// The arguments of the question in the address, or null; a message when it cannot be read.
+function sharedQuestion() {
+  const hash = location.hash.slice(1);
+  if (hash === "") return null;
+  if (hash.length > longestShared) {
+    return { problem: `주소에 담긴 질문이 너무 깁니다 (${longestShared}자까지).` };
+  }
+  const args = new URLSearchParams(hash).getAll("a");
+  return args.length > 0 ? { args } : null;
+}
+
+/// Takes the setting of a question from the address, where it names one.
+function takeSharedSetting(shared) {
+  if (shared === null || !shared.args) return;
+  const [level, kind, flameKind] = shared.args;
+  if ([...$("level").options].some((option) => option.value === level)) $("level").value = level;
+  if ([...$("kind").options].some((option) => option.value === kind)) $("kind").value = kind;
+  if ([...$("flame").options].some((option) => option.value === flameKind)) $("flame").value = flameKind;
+}
+
+/// Shows the answer to the question in the address: as text only, whatever the address holds.
+function showShared(shared) {
+  if (shared === null) return;
+  $("shared").hidden = false;
+  $("shared-question").textContent = "";
+  $("shared-answer").classList.remove("problem");
+  if (shared.problem) {
+    $("shared-answer").classList.add("problem");
+    $("shared-answer").textContent = shared.problem;
+    return;
+  }
+  $("shared-question").textContent = `flame-odds ${shared.args.join(" ")}`;
+  showAnswer($("shared-answer"), shared.args);
+}
+
+async function copyAddress() {
+  try {
+    await navigator.clipboard.writeText(location.href);
+    $("share-status").textContent = "이 답의 주소를 복사했습니다. 붙여 넣어 보내면 같은 답이 열립니다.";
+  } catch {
+    $("share-status").textContent = `주소를 복사하지 못했습니다. 주소 창의 주소를 복사해 보내세요.`;
+  }
+}
+
+/// Runs flame-odds; a problem shows in `target` in place of the answer. An answer's question goes
+/// into the address.
+function ask(args, target) {
+  const result = flame.ask(args);
+  if (result.status === 0) rememberQuestion(args.filter((arg) => arg !== "--json"));
+  if (result.status !== 0) {
+    target.classList.add("problem");
+    target.textContent = result.err;
+    return null;
+  }
+  target.classList.remove("problem");
+  return result.out;
+}

@@ -1,0 +1,53 @@
+// Every stat's odds for the chosen setting.
+
+let statNames = [];
+let statDistributions = new Map();
+
+/// Fills a stat choice with the setting's stats. A stat already chosen that the setting cannot
+/// roll stays chosen and is flagged in words, never replaced behind the player's back.
+function statOptions(select, chosen) {
+  const options = statNames.map((name) => element("option", { value: name }, name));
+  const missing = Boolean(chosen) && !statNames.includes(chosen);
+  if (missing) options.push(element("option", { value: chosen }, `${chosen} (이 설정에는 없음)`));
+  select.replaceChildren(...options);
+  if (chosen) select.value = chosen;
+  select.classList.toggle("flagged", missing);
+  select.setAttribute("aria-invalid", missing ? "true" : "false");
+}
+
+function showStats() {
+  stored.set("setting", setting());
+  const out = ask([...settingArgs(), "--json"], $("answer"));
+  if (out === null) return;
+  const odds = JSON.parse(out);
+  statNames = odds.stats.map((stat) => stat.stat);
+  statDistributions = new Map(odds.stats.map((stat) => [stat.stat, stat.distribution]));
+  const table = $("stat-table");
+  const head = element("tr");
+  for (const title of ["능력치", "나올 확률", "평균 (나올 때)", "중앙값 (나올 때)", "최고"]) {
+    head.append(element("th", { scope: "col" }, title));
+  }
+  const rows = odds.stats.map((stat) => {
+    const row = element("tr");
+    row.append(element("th", { scope: "row" }, stat.stat));
+    const chance = element("td", { class: "number", title: stat.chance.fraction },
+                           readable("plain_percent", stat.chance.fraction));
+    row.append(chance, element("td", { class: "number", title: stat.mean.fraction },
+                               readable("mean", stat.mean.fraction)),
+               element("td", { class: "number" }, String(stat.median)),
+               element("td", { class: "number" }, String(stat.extreme)));
+    return row;
+  });
+  table.replaceChildren(head, ...rows);
+  statOptions($("chart-stat"), $("chart-stat").value || statNames[0]);
+  for (const select of document.querySelectorAll("select.stat")) statOptions(select, select.value);
+  drawStatChart();
+}
+
+function drawStatChart() {
+  const name = $("chart-stat").value;
+  const distribution = statDistributions.get(name) || [];
+  drawBars($("stat-chart"),
+           distribution.map((entry) => ({ label: String(entry.total), value: fractionValue(entry.chance) })),
+           `${name}: 나올 때 합계마다의 확률`);
+}

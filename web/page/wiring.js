@@ -1,0 +1,78 @@
+// Wiring: the controls to the jobs above, and what the page does when it opens.
+
+/// The setting, score and prices of the last visit, where the browser kept them.
+function restore() {
+  const last = stored.get("setting");
+  if (last !== null && typeof last === "object") {
+    for (const id of ["level", "kind", "flame"]) {
+      const value = String(last[id]);
+      if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
+    }
+  }
+  const score = stored.get("score");
+  if (typeof score === "string") $("rate-score").value = score;
+  const prices = stored.get("prices");
+  if (prices !== null && typeof prices === "object") {
+    if (typeof prices.강환불 === "string") $("price-strong").value = prices.강환불;
+    if (typeof prices.영환불 === "string") $("price-eternal").value = prices.영환불;
+  }
+}
+
+flame.ready.then(() => {
+  // The address is read before anything asked on the page replaces it.
+  const shared = sharedQuestion();
+  restore();
+  takeSharedSetting(shared);
+  for (const id of ["level", "kind", "flame"]) $(id).addEventListener("change", showStats);
+  $("chart-stat").addEventListener("change", drawStatChart);
+  $("roll-once").addEventListener("click", () => roll(1));
+  // Enter in a field submits the form it is in.
+  $("roll-form").addEventListener("submit", (event) => {
+    event.preventDefault();
+    const asked = Math.max(1, Number($("roll-count").value.trim().replaceAll(",", "")) | 0);
+    roll(Math.min(mostRolls, asked), asked > mostRolls);
+  });
+  $("roll-clear").addEventListener("click", () => {
+    rolled = 0;
+    best = null;
+    $("rolls").replaceChildren();
+    $("roll-total").textContent = "아직 돌리지 않았습니다.";
+  });
+  $("add-term").addEventListener("click", () => addTerm("1", statNames[0]));
+  const onSubmit = (id, action) => $(id).addEventListener("submit", (event) => {
+    event.preventDefault();
+    action();
+  });
+  onSubmit("ask-form", askQuestion);
+  onSubmit("paste-form", ratePaste);
+  onSubmit("lines-form", rate);
+  $("add-line").addEventListener("click", () => addLine(statNames[0], ""));
+  for (const button of document.querySelectorAll("button.share")) {
+    button.addEventListener("click", copyAddress);
+  }
+  showStats();
+  showShared(shared);
+  // An address pasted into the same tab asks its question too.
+  window.addEventListener("hashchange", () => {
+    const changed = sharedQuestion();
+    takeSharedSetting(changed);
+    showStats();
+    showShared(changed);
+  });
+  addTerm("1", "공격력");
+  for (const [stat, total] of [["STR", "+79"], ["DEX", "+24"], ["착용 레벨 감소", "-25"],
+                               ["보스 몬스터 공격 시 데미지", "+12"]]) {
+    addLine(stat, total);
+  }
+  $("answer").replaceChildren();
+  // Served as the installable site (it links a manifest), the page keeps its files for offline
+  // use; opened from disk, there is nothing to keep.
+  if (document.querySelector('link[rel="manifest"]') && "serviceWorker" in navigator
+      && location.protocol !== "file:") {
+    navigator.serviceWorker.register("sw.js").catch(() => {
+      // Without a service worker the page works the same, online.
+    });
+  }
+  document.body.dataset.ready = "true";
+  globalThis.flameFirstAnswerMs = performance.now();
+});
