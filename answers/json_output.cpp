@@ -32,7 +32,7 @@ void write_expected(JsonWriter& json, const std::optional<Fraction>& expected) {
   }
 }
 
-void write_rolls_for_chance(JsonWriter& json, const exact::ConditionAnswer& answer) {
+void write_rolls_for_chance(JsonWriter& json, const exact::ConditionOdds& answer) {
   if (!answer.rolls_for_targets) {
     json.null();
     return;
@@ -47,7 +47,7 @@ void write_rolls_for_chance(JsonWriter& json, const exact::ConditionAnswer& answ
 
 /// The chance (under `chance_key`), expected uses, uses for each target chance and, when asked
 /// for, the chance within a number of uses, as members of the current object.
-void write_condition_members(JsonWriter& json, const exact::ConditionAnswer& answer,
+void write_condition_members(JsonWriter& json, const exact::ConditionOdds& answer,
                              std::optional<std::uint64_t> uses,
                              std::string_view chance_key = "chance") {
   write_fraction(json.key(chance_key), answer.chance);

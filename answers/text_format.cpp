@@ -71,25 +71,25 @@ std::string within_text(const BigFraction& chance) {
   return text;
 }
 
-Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
+Rows roll_count_rows(const std::vector<const exact::ConditionOdds*>& answers,
                      std::optional<std::uint64_t> uses, const SuccessWords& words) {
   Rows rows;
   std::vector<std::string> expected = {std::string(words.expected)};
-  for (const exact::ConditionAnswer* answer : answers) {
+  for (const exact::ConditionOdds* answer : answers) {
     expected.push_back(answer->expected_rolls ? uses_text(*answer->expected_rolls) : "-");
   }
   rows.push_back(expected);
   for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
     std::vector<std::string> row = {std::to_string(exact::target_percents[i]) + "% 확률로 " +
                                     std::string(words.for_chance)};
-    for (const exact::ConditionAnswer* answer : answers) {
+    for (const exact::ConditionOdds* answer : answers) {
       row.push_back(answer->rolls_for_targets ? count_text((*answer->rolls_for_targets)[i]) : "-");
     }
     rows.push_back(row);
   }
   if (uses) {
     std::vector<std::string> row = {grouped(*uses) + "번 안에 " + std::string(words.within)};
-    for (const exact::ConditionAnswer* answer : answers)
+    for (const exact::ConditionOdds* answer : answers)
       row.push_back(within_text(*answer->within_uses));
     rows.push_back(row);
   }

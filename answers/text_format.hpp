@@ -56,7 +56,7 @@ inline constexpr SuccessWords score_words = {"이 점수 이상이 다시 나오
 
 /// The rows of expected uses, uses for each target chance and the chance within the uses asked
 /// for; a column per answer.
-Rows roll_count_rows(const std::vector<const exact::ConditionAnswer*>& answers,
+Rows roll_count_rows(const std::vector<const exact::ConditionOdds*>& answers,
                      std::optional<std::uint64_t> uses, const SuccessWords& words);
 
 /// The rows of what a success costs: the price of a use, the expected cost and the cost for each

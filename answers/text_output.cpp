@@ -78,7 +78,7 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
   out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
       << "조건: " << joined_conditions(question.conditions) << "\n\n";
   Rows rows = {{""}, {"한 번에 이룰 확률"}};
-  std::vector<const exact::ConditionAnswer*> columns;
+  std::vector<const exact::ConditionOdds*> columns;
   for (std::size_t i = 0; i < answer.results.size(); ++i) {
     rows[0].emplace_back(flame_kind_names[i]);
     rows[1].push_back(readable_percent(answer.results[i].chance));

@@ -13,6 +13,9 @@
 #include "exact/answer.hpp"
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
+#include "exact/condition_odds.hpp"
+#include "exact/score_groups.hpp"
+#include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
 #include "notation/condition.hpp"
 #include "odds/command_line.hpp"
@@ -105,7 +108,7 @@ void odds_query(benchmark::State& state, const std::vector<std::string>& texts) 
     for (const std::string& text : texts) {
       conditions.push_back(flame::notation::parse_condition(text, problem).value());
     }
-    benchmark::DoNotOptimize(flame::exact::answer(tables, conditions));
+    benchmark::DoNotOptimize(flame::exact::condition_odds(tables, conditions));
   }
 }
 BENCHMARK_CAPTURE(odds_query, OneCondition, std::vector<std::string>{"최대 HP>=3000"})

@@ -63,7 +63,7 @@ struct Answering {
   Answer operator()(const ConditionsQuestion& question) const {
     const RollTables tables = roll_tables(question.setting);
     const std::vector<LinearCondition> conditions = conditions_of(question.conditions);
-    ConditionsAnswer result{question, answer(tables, conditions, question.uses), {}, {}};
+    ConditionsAnswer result{question, condition_odds(tables, conditions, question.uses), {}, {}};
     if (!result.result.expected_rolls) {
       result.reasons = unreachable_reasons(tables, conditions);
     }
@@ -76,7 +76,7 @@ struct Answering {
     CompareAnswer result{question, {}, {}, {}, {}};
     for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
       const RollTables tables = roll_tables(question.setting_with(static_cast<FlameKind>(i)));
-      result.results.push_back(answer(tables, conditions, question.uses));
+      result.results.push_back(condition_odds(tables, conditions, question.uses));
     }
     const auto uses_of = [&result](FlameKind flame) -> std::optional<BigFraction> {
       const std::optional<Fraction>& uses = result.results[index_of(flame)].expected_rolls;
@@ -103,7 +103,7 @@ struct Answering {
       const std::int64_t value = score_of(question.report, question.score->score.sum);
       const LinearCondition at_least{question.score->score.sum,
                                      LinearCondition::Comparison::at_least, value};
-      ScoreRank rank{value, answer(tables, {&at_least, 1}, question.score->uses), {}, {}};
+      ScoreRank rank{value, condition_odds(tables, {&at_least, 1}, question.score->uses), {}, {}};
       if (question.score->price) rank.cost = cost_of(rank.at_least, *question.score->price);
       rank.below = reduced(static_cast<std::int64_t>(rank.at_least.chance.denominator) -
                                rank.at_least.chance.numerator,

@@ -5,9 +5,11 @@
 #include <variant>
 #include <vector>
 
+#include "exact/condition_odds.hpp"
 #include "exact/cost.hpp"
 #include "exact/question.hpp"
 #include "exact/roll_rating.hpp"
+#include "exact/score_groups.hpp"
 #include "exact/summary.hpp"
 #include "exact/unreachable.hpp"
 #include "numbers/big_unsigned.hpp"
@@ -23,7 +25,7 @@ struct StatTableAnswer {
 
 struct ConditionsAnswer {
   ConditionsQuestion question;
-  ConditionAnswer result;
+  ConditionOdds result;
   std::vector<Unreachable> reasons;  ///< why no roll meets the conditions; empty when one can
   std::optional<Cost> cost;          ///< with a price
 };
@@ -43,7 +45,7 @@ struct FlameComparison {
 
 struct CompareAnswer {
   CompareQuestion question;
-  std::vector<ConditionAnswer> results;            ///< indexed by `FlameKind`
+  std::vector<ConditionOdds> results;            ///< indexed by `FlameKind`
   FlameComparison comparison;                      ///< of the expected uses
   std::vector<std::optional<Cost>> costs;          ///< indexed by `FlameKind`; each with its price
   std::optional<FlameComparison> cost_comparison;  ///< of the expected costs, with both prices
@@ -52,7 +54,7 @@ struct CompareAnswer {
 /// A rated roll's score and how it ranks.
 struct ScoreRank {
   std::int64_t value = 0;    ///< in millionths
-  ConditionAnswer at_least;  ///< of a roll scoring at least as much
+  ConditionOdds at_least;  ///< of a roll scoring at least as much
   Fraction below;            ///< that a roll scores less
   std::optional<Cost> cost;  ///< of as good a score, with a price
 };

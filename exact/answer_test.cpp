@@ -80,7 +80,7 @@ TEST(CostTest, PriceTimesTheUses) {
                                                      {strong_price, eternal_price}}));
   const std::uint64_t prices[] = {strong_price, eternal_price};
   for (std::size_t flame = 0; flame < 2; ++flame) {
-    const ConditionAnswer& uses = found.results[flame];
+    const ConditionOdds& uses = found.results[flame];
     const Cost& cost = *found.costs[flame];
     EXPECT_EQ(cost.price, prices[flame]);
     // price * n / d == expected, cross-multiplied.

@@ -4,7 +4,7 @@
 
 namespace flame::exact {
 
-Cost cost_of(const ConditionAnswer& answer, std::uint64_t price) {
+Cost cost_of(const ConditionOdds& answer, std::uint64_t price) {
   Cost cost{price, std::nullopt, std::nullopt};
   if (answer.expected_rolls) {
     // n/d in lowest terms: dividing the price and d by what they share keeps the product so.

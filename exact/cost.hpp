@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "exact/summary.hpp"
+#include "exact/condition_odds.hpp"
 #include "numbers/big_unsigned.hpp"
 
 namespace flame::exact {
@@ -18,7 +18,7 @@ struct Cost {
   std::optional<std::array<BigUnsigned, target_percents.size()>> for_targets;
 };
 
-Cost cost_of(const ConditionAnswer& answer, std::uint64_t price);
+Cost cost_of(const ConditionOdds& answer, std::uint64_t price);
 
 /// a < b, a == b, a > b for fractions of any size.
 std::strong_ordering compare(const BigFraction& a, const BigFraction& b);

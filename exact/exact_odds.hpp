@@ -64,23 +64,10 @@ struct LinearCondition {
   }
 };
 
-/// Each value that a weighted sum (in millionths) takes over all outcomes of one roll, ascending,
-/// with its weight; a roll that reports none of the sum's stats gives 0. The weights sum to
-/// `outcome_denominator`.
-std::vector<std::pair<std::int64_t, std::uint64_t>> sum_distribution(const RollTables& tables,
-                                                                     const WeightedSum& sum);
-
-namespace detail {
-
-/// The two ways in which `sum_distribution` counts, apart, for tests: merging sorted lists, for
-/// any sum; and counting in arrays, for a sum whose values lie few steps of their common divisor
-/// apart (nothing for any other).
-std::vector<std::pair<std::int64_t, std::uint64_t>> sum_by_merging(const RollTables& tables,
-                                                                   const WeightedSum& sum);
-std::optional<std::vector<std::pair<std::int64_t, std::uint64_t>>> sum_by_counting(
-    const RollTables& tables, const WeightedSum& sum);
-
-}  // namespace detail
+/// How much of an option's value a weighted sum of stats takes: the summed weights of the stats
+/// that the option credits.
+std::int64_t coefficient(const Option& option,
+                         std::span<const std::pair<std::string_view, std::int64_t>> terms);
 
 /// The weight of the rolls for which every condition holds.
 std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions);

@@ -8,6 +8,9 @@
 
 #include "every_roll.hpp"
 #include "exact/answer.hpp"
+#include "exact/condition_odds.hpp"
+#include "exact/score_groups.hpp"
+#include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
 #include "option_data/stat_names.hpp"
 

@@ -3,17 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "exact/rolls_needed.hpp"
 
 namespace flame::exact {
-namespace {
-
-/// A chance as its weight over `outcome_denominator`, which every chance here divides.
-std::uint64_t weight_of(const Fraction& chance) {
-  return static_cast<std::uint64_t>(chance.numerator) * (outcome_denominator / chance.denominator);
-}
-
-}  // namespace
 
 StatSummary summarize(const StatOdds& odds) {
   StatSummary summary;
@@ -47,84 +38,6 @@ StatTable stat_table(const RollTables& tables) {
     }
   }
   return table;
-}
-
-ConditionAnswer answer(const RollTables& tables, std::span<const LinearCondition> conditions,
-                       std::optional<std::uint64_t> uses) {
-  const std::uint64_t weight = chance_weight(tables, conditions);
-  ConditionAnswer result;
-  result.chance = chance_of(weight);
-  if (uses) result.within_uses = chance_within(result.chance, *uses);
-  if (weight == 0) return result;
-  result.expected_rolls = reduced(static_cast<std::int64_t>(result.chance.denominator),
-                                  static_cast<std::uint64_t>(result.chance.numerator));
-  std::array<std::uint64_t, target_percents.size()> rolls{};
-  for (std::size_t i = 0; i < target_percents.size(); ++i) {
-    rolls[i] = rolls_for_chance(result.chance, target_percents[i]);
-  }
-  result.rolls_for_targets = rolls;
-  return result;
-}
-
-SumRange sum_range(const RollTables& tables, const WeightedSum& sum) {
-  const auto distribution = sum_distribution(tables, sum);
-  return {distribution.front().first, distribution.back().first};
-}
-
-std::vector<ScoreChance> score_distribution(const RollTables& tables, const WeightedSum& score) {
-  const auto distribution = sum_distribution(tables, score);
-  std::vector<ScoreChance> result(distribution.size());
-  std::uint64_t at_least = outcome_denominator;
-  for (std::size_t i = 0; i < distribution.size(); ++i) {
-    const auto& [value, weight] = distribution[i];
-    result[i] = {value, chance_of(weight), chance_of(at_least)};
-    at_least -= weight;
-  }
-  return result;
-}
-
-std::int64_t round_width(std::span<const ScoreChance> scores, std::size_t most_groups) {
-  const std::int64_t span = scores.empty() ? 0 : scores.back().score - scores.front().score;
-  const auto groups = static_cast<std::int64_t>(most_groups);
-  for (std::int64_t scale = 1;; scale *= 10) {
-    for (const std::int64_t step : {1, 2, 5}) {
-      if (span / (step * scale) < groups) return step * scale;
-    }
-  }
-}
-
-std::vector<ScoreGroup> group_scores(std::span<const ScoreChance> scores, std::int64_t width,
-                                     bool with_empty) {
-  const auto floor_to = [width](std::int64_t v) {
-    return (v >= 0 ? v / width : -((-v + width - 1) / width)) * width;
-  };
-  std::vector<ScoreGroup> groups;
-  std::vector<std::uint64_t> weights;
-  for (const ScoreChance& score : scores) {
-    const std::int64_t low = width == 0 ? score.score : floor_to(score.score);
-    if (groups.empty() || groups.back().low != low) {
-      groups.push_back({low, width == 0 ? low : low + width, {}, score.at_least, {}});
-      weights.push_back(0);
-    }
-    weights.back() += weight_of(score.chance);
-  }
-  const std::uint64_t likeliest =
-      weights.empty() ? 1 : *std::max_element(weights.begin(), weights.end());
-  for (std::size_t i = 0; i < groups.size(); ++i) {
-    groups[i].chance = chance_of(weights[i]);
-    groups[i].of_likeliest = reduced(static_cast<std::int64_t>(weights[i]), likeliest);
-  }
-  if (!with_empty || width == 0) return groups;
-  // An empty range's chance of at least its low end is that of the next range that holds a score.
-  std::vector<ScoreGroup> every;
-  for (const ScoreGroup& group : groups) {
-    for (std::int64_t low = every.empty() ? group.low : every.back().high; low < group.low;
-         low += width) {
-      every.push_back({low, low + width, {0, 1}, group.at_least, {0, 1}});
-    }
-    every.push_back(group);
-  }
-  return every;
 }
 
 }  // namespace flame::exact

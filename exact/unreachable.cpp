@@ -1,6 +1,6 @@
 #include "exact/unreachable.hpp"
 
-#include "exact/summary.hpp"
+#include "exact/sum_distribution.hpp"
 
 namespace flame::exact {
 

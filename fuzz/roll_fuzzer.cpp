@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "exact/roll_rating.hpp"
+#include "exact/condition_odds.hpp"
+#include "exact/score_groups.hpp"
+#include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
 #include "fuzz_check.hpp"
 #include "notation/condition.hpp"

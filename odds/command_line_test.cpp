@@ -41,7 +41,7 @@ TEST(OddsCommandLineTest, StatTableHasEveryStatOfTheKindInReportOrder) {
   EXPECT_TRUE(rows[15].starts_with("올스탯 "));
 }
 
-TEST(OddsCommandLineTest, ConditionAnswer) {
+TEST(OddsCommandLineTest, ConditionOdds) {
   const Outcome result = run({"200", "무기", "영환불", "최대 HP>=3000"});
   ASSERT_EQ(result.status, exit_success) << result.err;
   EXPECT_EQ(result.out,

@@ -1,0 +1,25 @@
+#include "exact/condition_odds.hpp"
+
+#include "exact/rolls_needed.hpp"
+#include "exact/within_uses.hpp"
+
+namespace flame::exact {
+
+ConditionOdds condition_odds(const RollTables& tables, std::span<const LinearCondition> conditions,
+                             std::optional<std::uint64_t> uses) {
+  const std::uint64_t weight = chance_weight(tables, conditions);
+  ConditionOdds result;
+  result.chance = chance_of(weight);
+  if (uses) result.within_uses = chance_within(result.chance, *uses);
+  if (weight == 0) return result;
+  result.expected_rolls = reduced(static_cast<std::int64_t>(result.chance.denominator),
+                                  static_cast<std::uint64_t>(result.chance.numerator));
+  std::array<std::uint64_t, target_percents.size()> rolls{};
+  for (std::size_t i = 0; i < target_percents.size(); ++i) {
+    rolls[i] = rolls_for_chance(result.chance, target_percents[i]);
+  }
+  result.rolls_for_targets = rolls;
+  return result;
+}
+
+}  // namespace flame::exact
