@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/decimal.hpp"
 #include "answers/json_writer.hpp"
 #include "answers/sentences.hpp"
+#include "numbers/decimal.hpp"
 
 namespace flame::answers {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "numbers/decimal.hpp"
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
+#include "numbers/decimal.hpp"
 #include "option_data/report_orders.hpp"
 #include "option_data/stat_names.hpp"
 #include "text/display_width.hpp"

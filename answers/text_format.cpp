@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "numbers/decimal.hpp"
 #include "answers/readable.hpp"
+#include "numbers/decimal.hpp"
 #include "text/display_width.hpp"
 
 namespace flame::answers {

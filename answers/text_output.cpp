@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "numbers/decimal.hpp"
 #include "answers/rating_text.hpp"
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
+#include "numbers/decimal.hpp"
 
 namespace flame::answers {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "console/dialogue.hpp"
 #include "exact/answer.hpp"
+#include "exact/condition_odds.hpp"
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
-#include "exact/condition_odds.hpp"
 #include "exact/score_groups.hpp"
 #include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"

@@ -45,7 +45,7 @@ struct FlameComparison {
 
 struct CompareAnswer {
   CompareQuestion question;
-  std::vector<ConditionOdds> results;            ///< indexed by `FlameKind`
+  std::vector<ConditionOdds> results;              ///< indexed by `FlameKind`
   FlameComparison comparison;                      ///< of the expected uses
   std::vector<std::optional<Cost>> costs;          ///< indexed by `FlameKind`; each with its price
   std::optional<FlameComparison> cost_comparison;  ///< of the expected costs, with both prices
@@ -54,7 +54,7 @@ struct CompareAnswer {
 /// A rated roll's score and how it ranks.
 struct ScoreRank {
   std::int64_t value = 0;    ///< in millionths
-  ConditionOdds at_least;  ///< of a roll scoring at least as much
+  ConditionOdds at_least;    ///< of a roll scoring at least as much
   Fraction below;            ///< that a roll scores less
   std::optional<Cost> cost;  ///< of as good a score, with a price
 };

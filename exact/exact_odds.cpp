@@ -152,7 +152,6 @@ StatOdds stat_odds(const RollTables& tables, std::string_view stat) {
   return odds;
 }
 
-
 SettingOdds setting_odds(const RollTables& tables) {
   SettingOdds odds;
   for (const std::string_view stat : *tables.print_orders) {

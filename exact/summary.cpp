@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-
 namespace flame::exact {
 
 StatSummary summarize(const StatOdds& odds) {

@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "exact/roll_rating.hpp"
+#include "answers/sentences.hpp"
 #include "exact/condition_odds.hpp"
+#include "exact/roll_rating.hpp"
 #include "exact/score_groups.hpp"
 #include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
@@ -21,7 +22,6 @@
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/pasted_report.hpp"
-#include "answers/sentences.hpp"
 
 namespace {
 
@@ -52,8 +52,8 @@ void check_report(const std::vector<std::string_view>& lines) {
   for (const std::string_view line : lines) {
     if (const std::optional<flame::exact::ReportLine> read =
             flame::notation::read_report_line(line, problem)) {
-      FUZZ_CHECK(flame::notation::read_report_line(flame::answers::report_line_text(*read), problem) ==
-                 read);
+      FUZZ_CHECK(flame::notation::read_report_line(flame::answers::report_line_text(*read),
+                                                   problem) == read);
     }
   }
   const std::optional<std::vector<flame::exact::ReportLine>> report =

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "pasted_screen.hpp"
 #include "text/display_width.hpp"
 
 namespace flame::odds {
@@ -121,16 +122,7 @@ TEST(OddsDialogueTest, EndOfInputEndsIt) {
 // The console program's screen pasted whole: its blank lines, its continue question and its
 // setting prompts pass; the last roll is rated, and the paste ends at two empty lines.
 TEST(OddsDialogueTest, APastedScreenRatesItsLastRoll) {
-  const std::string screen =
-      "레벨을 입력하세요: 150\n"
-      "아이템의 종류를 입력하세요 [방어구/무기]: 방어구\n"
-      "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 강환불\n"
-      "\n"
-      "STR : +12\nDEX : +12\nINT : +12\n"
-      "\n"
-      "계속 진행하시겠습니까? [y/n] y\n"
-      "STR : +48\nDEX : +32\nINT : +40\n"
-      "\n";
+  const std::string screen(testing::pasted_rolls);
   const Session session = run("150\n방어구\n강환불\n" + screen + "\nSTR5이상\n");
   EXPECT_EQ(session.status, exit_success);
   EXPECT_EQ(session.err, "");

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "answers/text_format.hpp"
 #include "exact/within_uses.hpp"
 #include "notation/condition.hpp"
 #include "notation/price.hpp"
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
-#include "answers/text_format.hpp"
 #include "odds/pasted_report.hpp"
 #include "odds/usage.hpp"
 #include "option_data/report_orders.hpp"
@@ -67,12 +67,15 @@ class Voice {
   Audience audience_;
 };
 
+/// The price of a use given for each flame kind, indexed by `FlameKind`.
+using Prices = std::array<std::optional<std::uint64_t>, flame_kind_names.size()>;
+
 /// With one flame, a price named for the other flame alone is a mistake, not a price to leave out:
 /// the problem, or nothing.
-template <class Prices>
 std::optional<std::string> price_for_other_flame(const Prices& prices, FlameKind asked) {
+  if (prices[index_of(asked)]) return std::nullopt;
   for (std::size_t other = 0; other < prices.size(); ++other) {
-    if (other == index_of(asked) || !prices[other] || prices[index_of(asked)]) continue;
+    if (other == index_of(asked) || !prices[other]) continue;
     return "--price 는 " + std::string(flame_kind_names[other]) + "의 가격인데, 이 질문의 불꽃은 " +
            std::string(name_of(asked)) + "입니다.";
   }
@@ -99,8 +102,8 @@ struct ReadArguments {
   std::vector<exact::GivenCondition> conditions;
   std::optional<exact::GivenScore> score;
   std::optional<std::uint64_t> uses;
-  /// Indexed by `FlameKind`; a price given for no flame in particular goes to both.
-  std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices;
+  /// A price given for no flame in particular goes to both.
+  Prices prices;
 };
 
 /// Reads a question from arguments; in a dialogue, from the words of one line after the setting.
@@ -109,7 +112,8 @@ class QuestionReader {
   QuestionReader(std::istream& in, const Asker& asker)
       : in_(in), voice_(asker.audience), given_setting_(asker.setting), dialogue_(asker.dialogue) {}
 
-  /// The question that `args` ask, and whether as JSON; or nothing and in `problem` what to say.
+  /// The question that `args` ask, and the format of its answer; or nothing and in `problem` what
+  /// to say.
   std::optional<AskedQuestion> read(std::span<const std::string_view> args, std::string& problem) {
     const std::optional<Arguments> sorted = sort_arguments(args, problem);
     if (!sorted) return std::nullopt;
@@ -326,10 +330,12 @@ class QuestionReader {
     return true;
   }
 
-  /// The report lines of a roll to rate, from the arguments (each of which may hold several
-  /// lines) or, with `--roll -`, from the input; read as a paste of the console program's screen.
-  std::optional<exact::RateRollQuestion> roll_question(const Arguments& sorted, ReadArguments read,
-                                                       std::string& problem) {
+ public:
+  /// A roll to rate, the one kind of question (of `question_kinds`) that reads further: its report
+  /// lines from the arguments (each of which may hold several lines) or, with `--roll -`, from the
+  /// input, read as a paste of the console program's screen.
+  std::optional<exact::Question> rate_roll_question(const Arguments& sorted, ReadArguments read,
+                                                    std::string& problem) {
     PasteReader reader;
     if (!add_lines(reader, sorted.roll_lines)) {
       problem = voice_.with_help(reader.problem());
@@ -356,8 +362,9 @@ class QuestionReader {
       return std::nullopt;
     }
     if (read.setting && from_paste && *read.setting != *from_paste) {
-      problem = voice_.with_help("설정 (" + answers::setting_line(*read.setting) + ")과 붙여 넣은 화면의 " +
-                                 "설정 (" + answers::setting_line(*from_paste) + ")이 다릅니다.");
+      problem = voice_.with_help("설정 (" + answers::setting_line(*read.setting) +
+                                 ")과 붙여 넣은 화면의 " + "설정 (" +
+                                 answers::setting_line(*from_paste) + ")이 다릅니다.");
       return std::nullopt;
     }
     if (!read.setting && !from_paste) {
@@ -388,101 +395,88 @@ class QuestionReader {
     return question;
   }
 
+ private:
   /// The question that sorted arguments ask, or nothing and in `problem` what to say about it.
-  std::optional<exact::Question> parse_question(const Arguments& sorted, std::string& problem) {
-    // The setting stands first on the command line, unless the asker has chosen it already.
-    const std::size_t setting_count = given_setting_ ? 0 : sorted.compare ? 2 : 3;
-    // A roll pasted with the console program's setting prompts brings its own setting.
-    const bool setting_from_paste = sorted.rate_roll && sorted.positional.empty();
-    if (sorted.positional.size() < setting_count && !setting_from_paste) {
-      problem = voice_.with_usage(sorted.compare ? "레벨과 종류를 주세요."
-                                                 : "레벨, 종류, 불꽃을 모두 주세요.");
-      return std::nullopt;
-    }
-    if (sorted.compare && sorted.positional.size() > setting_count &&
-        find_flame_kind(sorted.positional[setting_count])) {
-      const std::string_view flame = sorted.positional[setting_count];
-      problem = voice_.with_help(
-          "--compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 "
-          "않습니다: " +
-          quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul)) +
-          " 빼 주세요.");
-      return std::nullopt;
-    }
-    const std::size_t condition_count =
-        setting_from_paste ? 0 : sorted.positional.size() - setting_count;
-    if (const std::optional<std::string> combination =
-            combination_problem(sorted, condition_count)) {
-      problem = voice_.with_usage(*combination);
-      return std::nullopt;
-    }
-    std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);
-    if (!read) return std::nullopt;
-    for (const QuestionKind& kind : question_kinds) {
-      if (kind.asked(sorted, *read)) return (this->*kind.build)(sorted, std::move(*read), problem);
-    }
-    return std::nullopt;  // the last kind is asked by whatever comes to it
-  }
-
-  std::optional<exact::Question> compare_question(const Arguments& /*sorted*/, ReadArguments read,
-                                                  std::string& /*problem*/) {
-    return exact::CompareQuestion{read.setting->level_at, read.setting->kind,
-                                  std::move(read.conditions), read.uses, read.prices};
-  }
-
-  std::optional<exact::Question> rate_roll_question(const Arguments& sorted, ReadArguments read,
-                                                    std::string& problem) {
-    std::optional<exact::RateRollQuestion> question = roll_question(sorted, std::move(read), problem);
-    if (!question) return std::nullopt;
-    return std::move(*question);
-  }
-
-  std::optional<exact::Question> score_question(const Arguments& /*sorted*/, ReadArguments read,
-                                                std::string& /*problem*/) {
-    return exact::ScoreQuestion{*read.setting, std::move(*read.score)};
-  }
-
-  std::optional<exact::Question> conditions_question(const Arguments& /*sorted*/,
-                                                     ReadArguments read,
-                                                     std::string& /*problem*/) {
-    const Setting setting = *read.setting;
-    return exact::ConditionsQuestion{setting, std::move(read.conditions), read.uses,
-                                     read.prices[index_of(setting.flame)]};
-  }
-
-  std::optional<exact::Question> stat_table_question(const Arguments& /*sorted*/,
-                                                     ReadArguments read,
-                                                     std::string& /*problem*/) {
-    return exact::StatTableQuestion{*read.setting};
-  }
-
-  /// A kind of question: whether the arguments ask it, and how it is built from them.
-  struct QuestionKind {
-    bool (*asked)(const Arguments& sorted, const ReadArguments& read);
-    std::optional<exact::Question> (QuestionReader::*build)(const Arguments& sorted,
-                                                            ReadArguments read,
-                                                            std::string& problem);
-  };
-
-  /// The kinds in the order they are tried: the first that the arguments ask is the question.
-  static constexpr std::array<QuestionKind, 5> question_kinds = {{
-      {[](const Arguments& sorted, const ReadArguments&) { return sorted.compare; },
-       &QuestionReader::compare_question},
-      {[](const Arguments& sorted, const ReadArguments&) { return sorted.rate_roll; },
-       &QuestionReader::rate_roll_question},
-      {[](const Arguments&, const ReadArguments& read) { return read.score.has_value(); },
-       &QuestionReader::score_question},
-      {[](const Arguments&, const ReadArguments& read) { return !read.conditions.empty(); },
-       &QuestionReader::conditions_question},
-      {[](const Arguments&, const ReadArguments&) { return true; },
-       &QuestionReader::stat_table_question},
-  }};
+  std::optional<exact::Question> parse_question(const Arguments& sorted, std::string& problem);
 
   std::istream& in_;
   Voice voice_;
   std::optional<Setting> given_setting_;
   DialogueLine* dialogue_;
 };
+
+/// A kind of question: whether the arguments ask it, and how it is built from them (a roll to
+/// rate is read further by the reader; the others have all they need).
+struct QuestionKind {
+  bool (*asked)(const Arguments& sorted, const ReadArguments& read);
+  std::optional<exact::Question> (*build)(QuestionReader& reader, const Arguments& sorted,
+                                          ReadArguments read, std::string& problem);
+};
+
+/// The kinds in the order they are tried: the first that the arguments ask is the question.
+constexpr std::array<QuestionKind, 5> question_kinds = {{
+    {[](const Arguments& sorted, const ReadArguments&) { return sorted.compare; },
+     [](QuestionReader&, const Arguments&, ReadArguments read,
+        std::string&) -> std::optional<exact::Question> {
+       return exact::CompareQuestion{read.setting->level_at, read.setting->kind,
+                                     std::move(read.conditions), read.uses, read.prices};
+     }},
+    {[](const Arguments& sorted, const ReadArguments&) { return sorted.rate_roll; },
+     [](QuestionReader& reader, const Arguments& sorted, ReadArguments read, std::string& problem) {
+       return reader.rate_roll_question(sorted, std::move(read), problem);
+     }},
+    {[](const Arguments&, const ReadArguments& read) { return read.score.has_value(); },
+     [](QuestionReader&, const Arguments&, ReadArguments read,
+        std::string&) -> std::optional<exact::Question> {
+       return exact::ScoreQuestion{*read.setting, std::move(*read.score)};
+     }},
+    {[](const Arguments&, const ReadArguments& read) { return !read.conditions.empty(); },
+     [](QuestionReader&, const Arguments&, ReadArguments read,
+        std::string&) -> std::optional<exact::Question> {
+       const Setting setting = *read.setting;
+       return exact::ConditionsQuestion{setting, std::move(read.conditions), read.uses,
+                                        read.prices[index_of(setting.flame)]};
+     }},
+    {[](const Arguments&, const ReadArguments&) { return true; },
+     [](QuestionReader&, const Arguments&, ReadArguments read, std::string&)
+         -> std::optional<exact::Question> { return exact::StatTableQuestion{*read.setting}; }},
+}};
+
+/// The question that sorted arguments ask, or nothing and in `problem` what to say about it.
+std::optional<exact::Question> QuestionReader::parse_question(const Arguments& sorted,
+                                                              std::string& problem) {
+  // The setting stands first on the command line, unless the asker has chosen it already.
+  const std::size_t setting_count = given_setting_ ? 0 : sorted.compare ? 2 : 3;
+  // A roll pasted with the console program's setting prompts brings its own setting.
+  const bool setting_from_paste = sorted.rate_roll && sorted.positional.empty();
+  if (sorted.positional.size() < setting_count && !setting_from_paste) {
+    problem = voice_.with_usage(sorted.compare ? "레벨과 종류를 주세요."
+                                               : "레벨, 종류, 불꽃을 모두 주세요.");
+    return std::nullopt;
+  }
+  if (sorted.compare && sorted.positional.size() > setting_count &&
+      find_flame_kind(sorted.positional[setting_count])) {
+    const std::string_view flame = sorted.positional[setting_count];
+    problem = voice_.with_help(
+        "--compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 "
+        "않습니다: " +
+        quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul)) +
+        " 빼 주세요.");
+    return std::nullopt;
+  }
+  const std::size_t condition_count =
+      setting_from_paste ? 0 : sorted.positional.size() - setting_count;
+  if (const std::optional<std::string> combination = combination_problem(sorted, condition_count)) {
+    problem = voice_.with_usage(*combination);
+    return std::nullopt;
+  }
+  std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);
+  if (!read) return std::nullopt;
+  for (const QuestionKind& kind : question_kinds) {
+    if (kind.asked(sorted, *read)) return kind.build(*this, sorted, std::move(*read), problem);
+  }
+  return std::nullopt;  // the last kind is asked by whatever comes to it
+}
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "console/dialogue.hpp"
 #include "odds/command_line.hpp"
 #include "odds/dialogue.hpp"
+#include "pasted_screen.hpp"
 #include "scripted_random_source.hpp"
 
 namespace flame {
@@ -97,12 +98,7 @@ const std::vector<GoldenCase> golden_cases = {
     {"roll_from_input", Face::odds, words({"150", "방어구", "강환불", "--roll", "-"}),
      "\nstr:+48\r\n최대HP : 1800\n착용 레벨 감소 : -20\n올스탯 : +4\n\n계속 진행하시겠습니까? "
      "[y/n] n\n"},
-    {"roll_screen", Face::odds, words({"--roll", "-"}),
-     "레벨을 입력하세요: 150\n아이템의 종류를 입력하세요 [방어구/무기]: 방어구\n"
-     "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 강환불\n\nSTR : +12\nDEX : +12\nINT : "
-     "+12\n\n"
-     "계속 진행하시겠습니까? [y/n] y\nSTR : +48\nDEX : +32\nINT : +40\n\n"
-     "계속 진행하시겠습니까? [y/n] n\n"},
+    {"roll_screen", Face::odds, words({"--roll", "-"}), testing::pasted_screen()},
     {"conditions_apart", Face::odds,
      words({"200", "무기", "영환불", "공", "108", "이상", "그리고", "착감", "-25", "이하"}), ""},
     {"condition_exactly_never", Face::odds, words({"200", "무기", "영환불", "공격력=7"}), ""},

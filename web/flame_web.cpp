@@ -208,9 +208,9 @@ extern "C" {
 /// there is none; never an exception.
 EMSCRIPTEN_KEEPALIVE char* flame_call(const char* encoded) {
   const Reply reply = reply_to(encoded);
-  const std::string text = reply.value
-                               ? "{\"value\": " + *reply.value + "}"
-                               : "{\"problem\": " + flame::answers::json_string(reply.problem) + "}";
+  const std::string text =
+      reply.value ? "{\"value\": " + *reply.value + "}"
+                  : "{\"problem\": " + flame::answers::json_string(reply.problem) + "}";
   auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
   if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
   return copy;
