@@ -287,7 +287,7 @@ struct JsonHead {
   JsonWriter& json;
 
   void operator()(const exact::StatTableAnswer& answer) const {
-    open("stat_table", answer.question.setting, &answer.table);
+    open("stat_table", answer.question.setting, answer.table);
   }
   void operator()(const exact::ConditionsAnswer& answer) const {
     open_with_table("conditions", answer.question.setting);
@@ -305,14 +305,13 @@ struct JsonHead {
 
  private:
   void open(std::string_view question, const Setting& setting,
-            const exact::StatTable* table) const {
+            const exact::StatTable& table) const {
     json.key("question").string(question);
     write_setting(json, setting.level_at, setting.kind, setting.flame);
-    write_stat_table(json, *table);
+    write_stat_table(json, table);
   }
   void open_with_table(std::string_view question, const Setting& setting) const {
-    const exact::StatTable table = exact::stat_table(roll_tables(setting));
-    open(question, setting, &table);
+    open(question, setting, exact::stat_table(roll_tables(setting)));
   }
 };
 
