@@ -70,6 +70,10 @@ TEST(ReadableTest, MoneyInKoreanUnits) {
   } table[] = {
       {{big(0), big(1)}, "0"},
       {{big(9'999), big(1)}, "9,999"},
+      // Exactly a unit is written in that unit, not in the one below.
+      {{big(10'000), big(1)}, "1만"},
+      {{big(100'000'000), big(1)}, "1억"},
+      {{big(1'000'000'000'000), big(1)}, "1조"},
       {{big(30'000'000), big(1)}, "3,000만"},
       {{big(30'001'234), big(1)}, "3,000만 1,234"},
       {{big(150'000'000), big(1)}, "1억 5,000만"},

@@ -59,6 +59,13 @@ TEST(UnreachableTest, HighestIsTheLargestSum) {
   const ConditionsAnswer found = conditions_answer({at_least("공격력", 183)});
   ASSERT_EQ(found.reasons.size(), 1U);
   EXPECT_EQ(found.reasons[0].limit, 182'000'000);
+  // More than the largest sum itself: the same reason, at the same limit.
+  GivenCondition more_than = at_least("공격력", 182);
+  more_than.condition.comparison = LinearCondition::Comparison::more_than;
+  const ConditionsAnswer strict = conditions_answer({more_than});
+  ASSERT_EQ(strict.reasons.size(), 1U);
+  EXPECT_EQ(strict.reasons[0].reason, Reason::above_highest);
+  EXPECT_EQ(strict.reasons[0].limit, 182'000'000);
 }
 
 CompareAnswer compare(std::vector<GivenCondition> conditions) {

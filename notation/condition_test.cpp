@@ -264,6 +264,7 @@ TEST(StatNameTest, CaseAndBlanksAreFree) {
   // Short names are suggested by the stat they stand for, once.
   EXPECT_EQ(nearest_stats("보스뎀지"), std::vector<std::string_view>{"보스 몬스터 공격 시 데미지"});
   EXPECT_EQ(nearest_stats("인"), std::vector<std::string_view>{"INT"});
+  EXPECT_EQ(nearest_stats("보스"), std::vector<std::string_view>{"보스 몬스터 공격 시 데미지"});
   // Nothing comes near an empty name, though it is a part of every name.
   EXPECT_TRUE(nearest_stats("").empty());
   EXPECT_TRUE(nearest_stats("  ").empty());

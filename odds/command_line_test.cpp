@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "notation/report_line.hpp"
+#include "pasted_screen.hpp"
 
 namespace flame::odds {
 namespace {
@@ -145,6 +146,12 @@ TEST(OddsCommandLineTest, CompareJsonHasBothFlames) {
                             "\"13104/225625\""),
             std::string::npos)
       << result.out;
+  // Only the eternal flame reaches 182: the verdict names the flame that can.
+  const Outcome one = run({"200", "무기", "--compare", "--json", "공격력182이상"});
+  EXPECT_NE(one.out.find("\"fewer_uses\": {\"verdict\": \"only_one\", \"flame\": \"영환불\", "
+                         "\"difference\": null}"),
+            std::string::npos)
+      << one.out;
 }
 
 TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
@@ -291,6 +298,11 @@ TEST(OddsCommandLineTest, PricesGiveTheCost) {
       run({"200", "무기", "--compare", "공격력142이상", "--price", "1억", "5000만"});
   ASSERT_EQ(same_price.status, exit_success) << same_price.err;
   EXPECT_NE(same_price.out.find("가격까지 보면 영환불이"), std::string::npos) << same_price.out;
+  // A price that the shell split into three arguments is one price.
+  const Outcome three_parts = run(
+      {"200", "무기", "영환불", "공격력142이상", "--price", "1조", "2000억", "5000만", "--json"});
+  EXPECT_NE(three_parts.out.find("\"cost\": {\"price\": 1200050000000,"), std::string::npos)
+      << three_parts.out << three_parts.err;
 
   // The score of a rated roll: the cost of as good a score again.
   const Outcome rated = run({"150", "방어구", "강환불", "--roll", "STR : +48", "DEX : +32",
@@ -451,7 +463,31 @@ INSTANTIATE_TEST_SUITE_P(
                               }()},
                BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
                               "결과 줄이 너무 깁니다",
-                              std::string(100'000, 'S') + "\n"}));
+                              std::string(100'000, 'S') + "\n"},
+               // A roll one line too long is refused though a roll follows it.
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
+                              "결과 줄이 너무 많습니다",
+                              [] {
+                                std::string lines;
+                                for (std::size_t i = 0; i <= notation::max_report_lines; ++i) {
+                                  lines += "STR : +1\n";
+                                }
+                                return lines + "\nSTR : +48\n";
+                              }()},
+               // A pasted setting that differs in the kind or the flame alone is named with
+               // the command line's.
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "-"},
+                              "설정 (레벨 150 · 무기 · 강환불)과 붙여 넣은 화면의 설정 (레벨 150 · "
+                              "방어구 · 강환불)이 다릅니다.",
+                              testing::pasted_screen()},
+               BadCommandLine{{"150", "방어구", "영환불", "--roll", "-"},
+                              "설정 (레벨 150 · 방어구 · 영환불)과 붙여 넣은 화면의 설정 (레벨 "
+                              "150 · 방어구 · 강환불)이 다릅니다.",
+                              testing::pasted_screen()}));
+
+/// How the answer to the shared pasted screen starts: its own setting, its last roll.
+const std::string pasted_roll_start =
+    "레벨 150 · 방어구 · 강환불\n평가할 결과 (붙여 넣은 결과 2개 중 마지막 결과):\n  STR : +48";
 
 struct GoodCommandLine {
   std::vector<std::string_view> args;
@@ -470,28 +506,51 @@ TEST_P(GoodCommandLineTest, Answers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoodCommandLineTest,
-    ::testing::Values(GoodCommandLine{{"150", "무기", "--compare", "STR>=3", "--uses", "1"},
-                                      "레벨 150 · 무기: 강환불과 영환불 비교"},
-                      GoodCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10000"},
-                                      "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
-                      GoodCommandLine{{"150", "무기", "강환불", "--uses", "1", "STR5이상"},
-                                      "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
-                      GoodCommandLine{{"150", "무기", "강환불", "--score", "STR"},
-                                      "레벨 150 · 무기 · 강환불\n점수 STR: "},
-                      GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32",
-                                       "INT : +40", "--score", "STR", "--uses", "3"},
-                                      "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 "},
-                      GoodCommandLine{
-                          {"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
-                          "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 ",
-                          "STR : +48\nDEX : +32\nINT : +40\n"},
-                      // The report lines end at the next option, here --json.
-                      GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32",
-                                       "INT : +40", "--json"},
-                                      "{\n  \"question\": \"roll\",\n  \"level\": 150,"},
-                      // After --, what looks like an option is a condition.
-                      GoodCommandLine{{"150", "무기", "강환불", "--", "STR-5이상"},
-                                      "레벨 150 · 무기 · 강환불\n조건: STR-5이상\n"}));
+    ::testing::Values(
+        GoodCommandLine{{"150", "무기", "--compare", "STR>=3", "--uses", "1"},
+                        "레벨 150 · 무기: 강환불과 영환불 비교"},
+        GoodCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10000"},
+                        "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
+        GoodCommandLine{{"150", "무기", "강환불", "--uses", "1", "STR5이상"},
+                        "레벨 150 · 무기 · 강환불\n조건: STR5이상\n"},
+        GoodCommandLine{{"150", "무기", "강환불", "--score", "STR"},
+                        "레벨 150 · 무기 · 강환불\n점수 STR: "},
+        GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
+                         "--score", "STR", "--uses", "3"},
+                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 "},
+        GoodCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
+                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 ",
+                        "STR : +48\nDEX : +32\nINT : +40\n"},
+        // The report lines end at the next option, here --json.
+        GoodCommandLine{
+            {"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40", "--json"},
+            "{\n  \"question\": \"roll\",\n  \"level\": 150,"},
+        // After --, what looks like an option is a condition.
+        GoodCommandLine{{"150", "무기", "강환불", "--", "STR-5이상"},
+                        "레벨 150 · 무기 · 강환불\n조건: STR-5이상\n"},
+        // A setting prompt left unanswered at the end keeps the answer read before.
+        GoodCommandLine{
+            {"--roll", "-"}, pasted_roll_start, testing::pasted_screen() + "레벨을 입력하세요: "},
+        // Lines that start with a carriage return read as they would without it.
+        GoodCommandLine{{"--roll", "-"},
+                        pasted_roll_start,
+                        [] {
+                          std::string lines = "\r";
+                          for (const char c : testing::pasted_screen()) {
+                            lines += c;
+                            if (c == '\n') lines += '\r';
+                          }
+                          return lines;
+                        }()},
+        // A score that no option adds to: the one score 0, for certain.
+        GoodCommandLine{{"150", "방어구", "강환불", "--score", "0*STR"},
+                        "레벨 150 · 방어구 · 강환불\n점수 0*STR: 한 번의 재설정에서 "
+                        "나올 수 있는 점수 1가지\n\n점수      확률   이 점수 이상\n"
+                        "0      100.00%        100.00%"},
+        GoodCommandLine{{"150", "방어구", "강환불", "--score", "데미지"},
+                        "레벨 150 · 방어구 · 강환불\n점수 데미지: 한 번의 재설정에서 "
+                        "나올 수 있는 점수 1가지\n\n점수      확률   이 점수 이상\n"
+                        "0      100.00%        100.00%"}));
 
 TEST(OddsCommandLineTest, PastedReportAtItsLimits) {
   // As many lines as a paste may hold are read (and then refused for a stat twice); one more is

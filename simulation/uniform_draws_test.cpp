@@ -161,6 +161,33 @@ TEST(UniformDrawsTest, DigitsAtOnceInTheRejectionZoneAreDrawnAgain) {
   EXPECT_EQ(digits, (std::array<std::size_t, 4>{0, 0, 0, 0}));
 }
 
+TEST(UniformDrawsTest, DigitsAtOnceUpToAProductOfExactly2To32) {
+  // Bounds of 2^16 twice: a product of 2^32 itself, drawn at once from 32 bits with nothing to
+  // pass over. The first digit is the high 16 bits, the second the low ones (one by one, the low
+  // slice would come first); the weights of two halves make each digit an index.
+  const std::array<unsigned, 2> halves{1U << 15U, 1U << 15U};
+  std::array<std::size_t, 2> indices{};
+  ReplayBits bits({slices(0x0000, 0xFFFF, 0x8000, 0x7FFF)});
+  BitSlices state;
+  draw_weighted_indices_at_once(bits, state, halves, indices);
+  EXPECT_EQ(indices, (std::array<std::size_t, 2>{1, 0}));
+  EXPECT_EQ(state.left, 2U);
+  // Three slices drawn one by one leave one: a draw at once takes a fresh word for its 32 bits.
+  for (const std::uint64_t expected : {0x8000U, 0x7FFFU}) {
+    EXPECT_EQ(uniform_below(bits, state, slice_bound), expected);
+  }
+  ReplayBits more({slices(0x1111, 0x2222, 0x3333, 0x4444), slices(0x0000, 0x8000, 0, 0)});
+  BitSlices one_left;
+  for (const std::uint64_t expected : {0x1111U, 0x2222U, 0x3333U}) {
+    EXPECT_EQ(uniform_below(more, one_left, slice_bound), expected);
+  }
+  ASSERT_EQ(one_left.left, 1U);
+  draw_weighted_indices_at_once(more, one_left, halves, indices);
+  EXPECT_EQ(indices, (std::array<std::size_t, 2>{1, 0}));
+  EXPECT_EQ(more.used(), 2U);
+  EXPECT_EQ(one_left.left, 2U);
+}
+
 TEST(UniformDrawsTest, PositionsAtOnceTakeEveryOrderedSetOnceOverTheDraws) {
   // Every draw below 19 * 18 * 17 * 16 gives its own four distinct positions below 19: the draw
   // is uniform, so every ordered set of four is equally likely.
