@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -378,15 +379,18 @@ TEST_P(BadCommandLineTest, ExitsTwoNamingTheProblem) {
   EXPECT_EQ(result.status, exit_usage);
   EXPECT_EQ(result.out, "");
   EXPECT_TRUE(result.err.starts_with("flame-odds: " + GetParam().message)) << result.err;
+  // The problem on one line and the pointer to the help: it stays on the screen.
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
+  EXPECT_TRUE(result.err.ends_with("\n도움말: flame-odds --help\n")) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLineTest,
     ::testing::
-        Values(BadCommandLine{{}, "레벨, 종류, 불꽃을 모두 주세요.\n\n사용법:"},
+        Values(BadCommandLine{{}, "레벨, 종류, 불꽃을 모두 주세요.\n도움말: flame-odds --help\n"},
                BadCommandLine{{"150", "무기"}, "레벨, 종류, 불꽃을 모두 주세요."},
                BadCommandLine{{"170", "무기", "강환불"},
-                              "지원하지 않는 레벨입니다: \"170\"\n\n사용법:"},
+                              "지원하지 않는 레벨입니다: \"170\"\n도움말: flame-odds --help\n"},
                BadCommandLine{{"150.0", "무기", "강환불"}, "지원하지 않는 레벨입니다: \"150.0\""},
                BadCommandLine{{"150", "무기 ", "강환불"},
                               "지원하지 않는 아이템 종류입니다: \"무기<공백>\""},

@@ -20,7 +20,7 @@ namespace flame::odds {
 namespace {
 
 constexpr std::string_view question_prompt =
-    "질문 (예: 공격력142이상, --compare 보공12%이상, 결과 붙여넣기 / ? 도움말): ";
+    "질문 (? 도움말): ";
 
 constexpr std::string_view dialogue_help =
     "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다.\n"

@@ -25,7 +25,7 @@ Session run(const std::string& input) {
   return {status, out.str(), err.str()};
 }
 
-constexpr std::string_view question = "질문 (예: ";
+constexpr std::string_view question = "질문 (? 도움말): ";
 
 std::size_t count(const std::string& text, std::string_view part) {
   std::size_t found = 0;
@@ -91,12 +91,13 @@ TEST(OddsDialogueTest, HelpAndTheWordsThatEndIt) {
   }
 }
 
-TEST(OddsDialogueTest, TheQuestionFitsEightyColumns) {
+TEST(OddsDialogueTest, TheQuestionLeavesRoomToTypeAndTheHelpFitsEightyColumns) {
   const Session session = run("150\n방어구\n강환불\n?\n");
   const std::size_t start = session.out.rfind(question);
   ASSERT_NE(start, std::string::npos);
   const std::string prompt = session.out.substr(start, session.out.find('\n', start) - start);
-  EXPECT_LT(display_width(prompt), 80U) << prompt;
+  // The prompt leaves at least 50 of 80 columns for typing.
+  EXPECT_LE(display_width(prompt), 30U) << prompt;
   // And so does the help.
   std::size_t line_start = session.out.find("설정 뒤에");
   ASSERT_NE(line_start, std::string::npos);

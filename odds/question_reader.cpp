@@ -15,7 +15,6 @@
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/pasted_report.hpp"
-#include "odds/usage.hpp"
 #include "option_data/report_orders.hpp"
 #include "setting/refusals.hpp"
 #include "setting/setting_rules.hpp"
@@ -34,17 +33,8 @@ class Voice {
  public:
   explicit Voice(Audience audience) : audience_(audience) {}
 
-  /// A problem with how the question is put together: on the command line, followed by the usage.
-  [[nodiscard]] std::string with_usage(std::string_view problem) const {
-    if (audience_ != Audience::command_line) return with_help(problem);
-    std::string text(program_prefix);
-    text += problem;
-    text += "\n\n";
-    text += usage();
-    return text;
-  }
-
-  /// A problem with a condition, a score, a price or a roll, followed by where to find help.
+  /// A problem, on a line of its own, followed by where to find help: one short message that
+  /// stays on the screen, never the whole usage.
   [[nodiscard]] std::string with_help(std::string_view problem) const {
     switch (audience_) {
       case Audience::command_line:
@@ -60,7 +50,7 @@ class Voice {
   /// A refused setting: the question's message, which ends in a period, with the answer instead.
   [[nodiscard]] std::string refused(std::string_view message, std::string_view answer) const {
     message.remove_suffix(1);
-    return with_usage(std::string(message) + ": " + quoted_visibly(answer));
+    return with_help(std::string(message) + ": " + quoted_visibly(answer));
   }
 
  private:
@@ -134,7 +124,7 @@ class QuestionReader {
       const bool number = arg.size() > 1 && (is_digit(arg[1]) || arg[1] == '.');
       const bool dash = arg == "-" && !options_ended;
       if (dash && !in_roll) {
-        problem = voice_.with_usage("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
+        problem = voice_.with_help("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
         return std::nullopt;
       }
       if (dash) {
@@ -159,7 +149,7 @@ class QuestionReader {
     const std::string_view arg = args[at];
     const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price";
     if (takes_value && at + 1 == args.size()) {
-      problem = voice_.with_usage(std::string(arg) + " 뒤에 값을 주세요.");
+      problem = voice_.with_help(std::string(arg) + " 뒤에 값을 주세요.");
       return false;
     }
     if (arg == "--json") {
@@ -181,7 +171,7 @@ class QuestionReader {
       }
       sorted.prices.push_back(std::move(price));
     } else {
-      problem = voice_.with_usage("알 수 없는 옵션입니다: " + quoted_visibly(arg));
+      problem = voice_.with_help("알 수 없는 옵션입니다: " + quoted_visibly(arg));
       return false;
     }
     return true;
@@ -269,7 +259,7 @@ class QuestionReader {
       const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
       const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
       if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
-        problem = voice_.with_usage("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
+        problem = voice_.with_help("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
                                     "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
         return std::nullopt;
       }
@@ -288,7 +278,7 @@ class QuestionReader {
         const std::string_view name = trim_blanks(text.substr(0, equals));
         named = find_flame_kind(name);
         if (!named) {
-          problem = voice_.with_usage("--price 의 " + quoted_visibly(name) +
+          problem = voice_.with_help("--price 의 " + quoted_visibly(name) +
                                       std::string(particle_after(name, Particle::i_ga)) +
                                       " 불꽃 이름이 아닙니다: 강환불=N 이나 영환불=N 으로 씁니다.");
           return false;
@@ -303,7 +293,7 @@ class QuestionReader {
       for (std::size_t flame = 0; flame < read.prices.size(); ++flame) {
         if (named && index_of(*named) != flame) continue;
         if (read.prices[flame]) {
-          problem = voice_.with_usage(std::string(flame_kind_names[flame]) +
+          problem = voice_.with_help(std::string(flame_kind_names[flame]) +
                                       "의 가격을 두 번 주었습니다.");
           return false;
         }
@@ -312,7 +302,7 @@ class QuestionReader {
     }
     if (sorted.compare || !read.setting) return true;
     if (const auto other = price_for_other_flame(read.prices, read.setting->flame)) {
-      problem = voice_.with_usage(*other);
+      problem = voice_.with_help(*other);
       return false;
     }
     return true;
@@ -368,7 +358,7 @@ class QuestionReader {
       return std::nullopt;
     }
     if (!read.setting && !from_paste) {
-      problem = voice_.with_usage(
+      problem = voice_.with_help(
           "레벨, 종류, 불꽃을 주세요 (또는 flame 의 설정 질문과 답까지 함께 붙여 넣으세요).");
       return std::nullopt;
     }
@@ -385,7 +375,7 @@ class QuestionReader {
     question.report = std::move(*report);
     const FlameKind flame = question.setting.flame;
     if (const auto other = price_for_other_flame(read.prices, flame)) {
-      problem = voice_.with_usage(*other);
+      problem = voice_.with_help(*other);
       return std::nullopt;
     }
     if (read.score) {
@@ -450,7 +440,7 @@ std::optional<exact::Question> QuestionReader::parse_question(const Arguments& s
   // A roll pasted with the console program's setting prompts brings its own setting.
   const bool setting_from_paste = sorted.rate_roll && sorted.positional.empty();
   if (sorted.positional.size() < setting_count && !setting_from_paste) {
-    problem = voice_.with_usage(sorted.compare ? "레벨과 종류를 주세요."
+    problem = voice_.with_help(sorted.compare ? "레벨과 종류를 주세요."
                                                : "레벨, 종류, 불꽃을 모두 주세요.");
     return std::nullopt;
   }
@@ -467,7 +457,7 @@ std::optional<exact::Question> QuestionReader::parse_question(const Arguments& s
   const std::size_t condition_count =
       setting_from_paste ? 0 : sorted.positional.size() - setting_count;
   if (const std::optional<std::string> combination = combination_problem(sorted, condition_count)) {
-    problem = voice_.with_usage(*combination);
+    problem = voice_.with_help(*combination);
     return std::nullopt;
   }
   std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);

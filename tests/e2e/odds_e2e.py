@@ -102,9 +102,9 @@ class OddsTerminal(unittest.TestCase):
                                    close_fds=True, env=env)
         os.close(slave)
         screen = b""
-        question = "질문 (예: ".encode()
+        question = "질문 (? 도움말): ".encode()
         for prompt, answer in (("레벨을 입력하세요: ", "200"), ("[방어구/무기]: ", "무기"),
-                               ("[강환불/영환불]: ", "영환불"), ("질문 (예: ", "공 142 이상")):
+                               ("[강환불/영환불]: ", "영환불"), ("질문 (? 도움말): ", "공 142 이상")):
             screen = read_until(self, master, prompt.encode(), screen, HANG_GUARD_SECONDS)
             os.write(master, (answer + "\n").encode())
         screen = read_until(self, master, "한 번에 이룰 확률: 5.47% (26/475)".encode(), screen,
