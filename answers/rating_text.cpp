@@ -11,6 +11,7 @@
 #include "option_data/report_orders.hpp"
 #include "option_data/stat_names.hpp"
 #include "text/display_width.hpp"
+#include "text/wrap.hpp"
 
 namespace flame::answers {
 namespace {
@@ -43,15 +44,17 @@ void write_explanations(std::ostream& out, const exact::RollRating& rating) {
     std::string options;
     for (const exact::GradedOption& graded : explanation.options) {
       if (!options.empty()) options += ", ";
-      options += graded_option_text(graded);
+      options += unbroken(graded_option_text(graded));
     }
     rows.push_back({"  " + readable_percent(explanation.chance), options});
   }
   // Percentages right-aligned, options left-aligned after them.
   std::size_t width = 0;
   for (const auto& row : rows) width = std::max(width, display_width(row[0]));
+  // Options that do not fit go on below the first, each whole.
   for (const auto& row : rows) {
-    out << std::string(width - display_width(row[0]), ' ') << row[0] << "  " << row[1] << '\n';
+    out << wrap(std::string(width - display_width(row[0]), ' ') + row[0] + "  ", row[1], width + 2)
+        << '\n';
   }
   if (rating.explanations.size() > shown) {
     out << "  그 밖에 " << grouped(rating.explanations.size() - shown) << "가지 (합쳐서 "
@@ -70,9 +73,11 @@ void write_standing(std::ostream& out, const exact::RateRollAnswer& answer) {
   }
   write_columns(out, rows);
   const Fraction& all = answer.standing.all_lines;
-  out << "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률: " << readable_percent(all);
-  if (const std::optional<std::string> rare = about_one_in(all)) out << " (" << *rare << ")";
-  out << '\n';
+  std::string sentence = "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률: " + readable_percent(all);
+  if (const std::optional<std::string> rare = about_one_in(all)) {
+    sentence += " (" + unbroken(*rare) + ")";
+  }
+  out << wrap("", sentence, 2) << '\n';
 }
 
 /// A score made of the roll's own stats, as an example to type: HP and MP weighted down to the
@@ -92,11 +97,16 @@ std::string example_score(const std::vector<exact::ReportLine>& report) {
 
 void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   const exact::ScoreRank& rank = *answer.score;
-  out << "\n점수 " << answer.question.score->score.text << ": " << millionths_text(rank.value)
+  out << '\n'
+      << wrap("", "점수 " + answer.question.score->score.text + ": " + millionths_text(rank.value),
+              2)
       << '\n';
-  out << "상위 " << readable_percent(rank.at_least.chance)
-      << ": 한 번의 재설정이 이 점수 이상일 확률 " << chance_text(rank.at_least.chance)
-      << ", 이 점수보다 낮을 확률 " << readable_percent(rank.below) << '\n';
+  out << wrap("",
+              "상위 " + readable_percent(rank.at_least.chance) +
+                  ": 한 번의 재설정이 이 점수 이상일 확률 " + chance_words(rank.at_least.chance) +
+                  ", 이 점수보다 낮을 확률 " + readable_percent(rank.below),
+              2)
+      << '\n';
   Rows rows = roll_count_rows({&rank.at_least}, answer.question.score->uses, score_words);
   if (rank.cost) {
     const Rows costs = cost_rows({&rank.cost});
@@ -140,31 +150,44 @@ void write_rating(std::ostream& out, const exact::RateRollAnswer& answer) {
     for (const exact::ReportLine& line : question.report) {
       out << "  " << report_line_text(line) << '\n';
     }
-    out << "이 결과는 이 설정의 한 번의 재설정으로 나올 수 없습니다: "
-        << impossibility_sentence(answer) << '\n';
+    out << wrap("",
+                "이 결과는 이 설정의 한 번의 재설정으로 나올 수 없습니다: " +
+                    impossibility_sentence(answer),
+                2)
+        << '\n';
     return;
   }
   write_standing(out, answer);
   if (answer.score) {
     write_rank(out, answer);
   } else {
-    out << "점수로 순위를 보려면 --score 를 붙이세요. 예: --score "
-        << example_score(question.report) << '\n';
+    out << wrap("",
+                "점수로 순위를 보려면 --score 를 붙이세요. 예: " +
+                    unbroken("--score " + example_score(question.report)),
+                2)
+        << '\n';
   }
-  out << "\n한 번에 정확히 이 결과가 나올 확률: " << chance_text(rating.chance) << '\n';
+  out << '\n'
+      << wrap("", "한 번에 정확히 이 결과가 나올 확률: " + chance_words(rating.chance), 2) << '\n';
   write_explanations(out, rating);
 }
 
 void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answer) {
   const std::vector<exact::ScoreChance>& scores = answer.distribution;
   out << setting_line(answer.question.setting) << '\n'
-      << "점수 " << answer.question.score.text << ": 한 번의 재설정에서 나올 수 있는 점수 "
-      << grouped(scores.size()) << "가지\n";
+      << wrap("",
+              "점수 " + answer.question.score.text + ": 한 번의 재설정에서 나올 수 있는 점수 " +
+                  grouped(scores.size()) + "가지",
+              2)
+      << '\n';
   const bool ranges = scores.size() > exact::score_rows_shown;
   const std::int64_t width = ranges ? exact::round_width(scores, exact::score_rows_shown) : 0;
   if (ranges) {
-    out << "(점수 " << millionths_text(width) << "씩 묶어서: 각 줄은 그 범위의 점수이고, 범위의 "
-        << "끝 점수는 다음 줄에 듭니다)\n";
+    out << wrap("",
+                "(점수 " + millionths_text(width) +
+                    "씩 묶어서: 각 줄은 그 범위의 점수이고, 범위의 끝 점수는 다음 줄에 듭니다)",
+                1)
+        << '\n';
   }
   out << '\n';
   write_score_rows(out, exact::group_scores(scores, width), ranges);

@@ -7,6 +7,7 @@
 #include "answers/readable.hpp"
 #include "numbers/decimal.hpp"
 #include "text/display_width.hpp"
+#include "text/wrap.hpp"
 
 namespace flame::answers {
 
@@ -47,11 +48,21 @@ void write_columns(std::ostream& out, const Rows& rows) {
   for (const std::string& line : column_lines(rows)) out << line << '\n';
 }
 
-std::string chance_text(const Fraction& chance) {
+namespace {
+
+std::string chance_text(const Fraction& chance, bool kept_whole) {
   std::string text = readable_percent(chance) + " (";
-  if (const std::optional<std::string> one_in = about_one_in(chance)) text += *one_in + "; ";
+  if (const std::optional<std::string> one_in = about_one_in(chance)) {
+    text += (kept_whole ? unbroken(*one_in) : *one_in) + "; ";
+  }
   return text + to_string(chance) + ")";
 }
+
+}  // namespace
+
+std::string chance_text(const Fraction& chance) { return chance_text(chance, false); }
+
+std::string chance_words(const Fraction& chance) { return chance_text(chance, true); }
 
 std::string uses_text(const Fraction& uses) {
   return decimal_text(uses, {.decimals = 2, .grouped = true}) + "번";

@@ -32,6 +32,8 @@ void write_columns(std::ostream& out, const Rows& rows);
 
 /// "3.12% (60398507/1938000000)", with "약 N번에 1번" before the fraction for a rare chance.
 std::string chance_text(const Fraction& chance);
+/// The same, for a sentence that `wrap` breaks into lines: "약 N번에 1번" stays on one line.
+std::string chance_words(const Fraction& chance);
 
 /// Expected uses with two decimals: "18.27번".
 std::string uses_text(const Fraction& uses);

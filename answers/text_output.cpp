@@ -9,6 +9,7 @@
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
 #include "numbers/decimal.hpp"
+#include "text/wrap.hpp"
 
 namespace flame::answers {
 namespace {
@@ -39,7 +40,7 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
   out << "한 번에 이룰 확률: " << chance_text(answer.result.chance) << '\n';
   if (!answer.result.expected_rolls) {
     out << "이 조건은 어떤 재설정으로도 이룰 수 없습니다.\n";
-    for (const std::string& reason : reason_sentences(answer)) out << "  " << reason << '\n';
+    for (const std::string& reason : reason_sentences(answer)) out << wrap("  ", reason, 4) << '\n';
     return;
   }
   Rows rows = roll_count_rows({&answer.result}, answer.question.uses, condition_words);
@@ -54,7 +55,7 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
 void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer) {
   const exact::FlameComparison& comparison = *answer.cost_comparison;
   const auto cost_of = [&answer](FlameKind flame) {
-    return money_text(*answer.costs[index_of(flame)]->expected);
+    return unbroken(money_text(*answer.costs[index_of(flame)]->expected));
   };
   const FlameKind other =
       comparison.flame == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
@@ -63,12 +64,17 @@ void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer
     case exact::FlameComparison::Verdict::only_one:
       break;  // the sentence on uses says it all
     case exact::FlameComparison::Verdict::same:
-      out << "가격까지 보면 두 불꽃 모두 평균 " << cost_of(comparison.flame) << " 듭니다.\n";
+      out << wrap("", "가격까지 보면 두 불꽃 모두 평균 " + cost_of(comparison.flame) + " 듭니다.",
+                  2)
+          << '\n';
       break;
     case exact::FlameComparison::Verdict::less:
-      out << "가격까지 보면 " << name_of(comparison.flame) << "이 평균 "
-          << money_text(comparison.difference) << " 싸게 듭니다 (" << cost_of(comparison.flame)
-          << " 대 " << cost_of(other) << ").\n";
+      out << wrap("",
+                  "가격까지 보면 " + std::string(name_of(comparison.flame)) + "이 평균 " +
+                      unbroken(money_text(comparison.difference)) + " 싸게 듭니다 (" +
+                      cost_of(comparison.flame) + " 대 " + cost_of(other) + ").",
+                  2)
+          << '\n';
       break;
   }
 }

@@ -80,11 +80,11 @@ TEST(OddsCommandLineTest, HelpListsEveryStatOfEachKind) {
     EXPECT_TRUE(result.out.starts_with("사용법:\n  flame-odds 레벨 종류 불꽃"));
     EXPECT_NE(
         result.out.find("  방어구: STR, DEX, INT, LUK, 최대 HP, 최대 MP, 착용 레벨 감소, 공격력, "
-                        "마력, 방어력, 이동속도, 점프력, 올스탯\n"),
+                        "마력,\n    방어력, 이동속도, 점프력, 올스탯\n"),
         std::string::npos);
     EXPECT_NE(
         result.out.find("  무기: STR, DEX, INT, LUK, 최대 HP, 최대 MP, 착용 레벨 감소, 공격력, "
-                        "마력, 방어력, 보스 몬스터 공격 시 데미지, 데미지, 올스탯\n"),
+                        "마력,\n    방어력, 보스 몬스터 공격 시 데미지, 데미지, 올스탯\n"),
         std::string::npos);
     // The form a shell takes unquoted comes before the one it must have quoted.
     EXPECT_LT(result.out.find("공격력142이상"), result.out.find("\"공격력>=142\""));
@@ -169,14 +169,14 @@ TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
                                "  보스 몬스터 공격 시 데미지 : +12%    상위 5.47%\n"
                                "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률: 0.00374% (약 "
                                "26,727번에 1번)\n"
-                               "점수로 순위를 보려면 --score 를 붙이세요. 예: --score "
-                               "STR+DEX+보스몬스터공격시데미지\n"),
+                               "점수로 순위를 보려면 --score 를 붙이세요. 예:\n"
+                               "  --score STR+DEX+보스몬스터공격시데미지\n"),
             std::string::npos)
       << from_args.out;
   // One set of four options with grades weighted 45, 29, 25 and 45 hundredths.
-  EXPECT_NE(from_args.out.find("(약 264,010번에 1번; 783/206720000)"), std::string::npos)
+  EXPECT_NE(from_args.out.find("(약 264,010번에 1번;\n  783/206720000)"), std::string::npos)
       << from_args.out;
-  EXPECT_NE(from_args.out.find("100.00%  STR 2등급 +55, STR/DEX 1등급 +24, "
+  EXPECT_NE(from_args.out.find("100.00%  STR 2등급 +55, STR/DEX 1등급 +24,\n           "
                                "보스 몬스터 공격 시 데미지 3등급 +12%, 착용 레벨 감소 2등급 -25\n"),
             std::string::npos);
 
@@ -291,7 +291,7 @@ TEST(OddsCommandLineTest, PricesGiveTheCost) {
                                 "강환불=1000만", "--price", "영환불=3000만"});
   ASSERT_EQ(compared.status, exit_success) << compared.err;
   EXPECT_NE(compared.out.find("가격까지 보면 강환불이 평균 약 2억 879만 싸게 듭니다 (약 3억 "
-                              "3,929만 대 약 5억 4,808만).\n"),
+                              "3,929만 대\n  약 5억 4,808만).\n"),
             std::string::npos)
       << compared.out;
   // One price for both: then the flame that takes fewer uses costs less.
@@ -318,7 +318,7 @@ TEST(OddsCommandLineTest, ImpossibleRollNamesTheLine) {
       {"200", "무기", "영환불", "--roll", "STR : +44", "이동속도 : +5", "DEX : +44", "INT : +44"});
   EXPECT_EQ(result.status, exit_success);
   EXPECT_NE(result.out.find("이 결과는 이 설정의 한 번의 재설정으로 나올 수 없습니다: 무기에는 "
-                            "이동속도 옵션이 붙지 않습니다 (줄 \"이동속도 : +5\")."),
+                            "이동속도\n  옵션이 붙지 않습니다 (줄 \"이동속도 : +5\")."),
             std::string::npos)
       << result.out;
 }

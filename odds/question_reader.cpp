@@ -260,7 +260,7 @@ class QuestionReader {
       const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
       if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
         problem = voice_.with_help("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
-                                    "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
+                                   "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
         return std::nullopt;
       }
       read.uses = static_cast<std::uint64_t>(*value);
@@ -279,8 +279,8 @@ class QuestionReader {
         named = find_flame_kind(name);
         if (!named) {
           problem = voice_.with_help("--price 의 " + quoted_visibly(name) +
-                                      std::string(particle_after(name, Particle::i_ga)) +
-                                      " 불꽃 이름이 아닙니다: 강환불=N 이나 영환불=N 으로 씁니다.");
+                                     std::string(particle_after(name, Particle::i_ga)) +
+                                     " 불꽃 이름이 아닙니다: 강환불=N 이나 영환불=N 으로 씁니다.");
           return false;
         }
         text.remove_prefix(equals + 1);
@@ -294,7 +294,7 @@ class QuestionReader {
         if (named && index_of(*named) != flame) continue;
         if (read.prices[flame]) {
           problem = voice_.with_help(std::string(flame_kind_names[flame]) +
-                                      "의 가격을 두 번 주었습니다.");
+                                     "의 가격을 두 번 주었습니다.");
           return false;
         }
         read.prices[flame] = price;
@@ -441,7 +441,7 @@ std::optional<exact::Question> QuestionReader::parse_question(const Arguments& s
   const bool setting_from_paste = sorted.rate_roll && sorted.positional.empty();
   if (sorted.positional.size() < setting_count && !setting_from_paste) {
     problem = voice_.with_help(sorted.compare ? "레벨과 종류를 주세요."
-                                               : "레벨, 종류, 불꽃을 모두 주세요.");
+                                              : "레벨, 종류, 불꽃을 모두 주세요.");
     return std::nullopt;
   }
   if (sorted.compare && sorted.positional.size() > setting_count &&

@@ -1,5 +1,7 @@
 #include "odds/usage.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,75 +10,125 @@
 #include "option_data/report_orders.hpp"
 #include "option_data/stat_names.hpp"
 #include "text/display_width.hpp"
+#include "text/wrap.hpp"
 
 namespace flame::odds {
 namespace {
 
-constexpr std::string_view usage_head =
-    "사용법:\n"
-    "  flame-odds 레벨 종류 불꽃                 능력치마다 나올 확률, 평균, 중앙값, 최고값\n"
-    "  flame-odds 레벨 종류 불꽃 조건...         조건을 모두 한 번에 이룰 확률과 필요한 횟수\n"
-    "  flame-odds 레벨 종류 --compare 조건...    강환불과 영환불을 나란히 비교\n"
-    "  flame-odds 레벨 종류 불꽃 --roll 줄...    뽑은 결과가 얼마나 좋은지 (상위 몇 %), 얼마나\n"
-    "                                            드문지, 어떻게 나왔는지\n"
-    "  flame-odds 레벨 종류 불꽃 --score 식      점수마다 나올 확률 (--roll 과 함께면 그 결과의 "
-    "점수와 순위)\n"
-    "  flame-odds --roll -                       flame 화면을 붙여 넣으면 설정도 화면에서 "
-    "읽습니다\n"
-    "  flame-odds                                콘솔에서 실행하면 차례로 물어 봅니다\n"
-    "\n"
+/// A form or an option with what it does.
+struct Entry {
+  std::string_view form;
+  std::string_view does;
+};
+
+/// The forms of a question: each on a line of its own, what it answers below it.
+constexpr std::array<Entry, 7> forms = {{
+    {"flame-odds 레벨 종류 불꽃", "능력치마다 나올 확률, 평균, 중앙값, 최고값"},
+    {"flame-odds 레벨 종류 불꽃 조건...", "조건을 모두 한 번에 이룰 확률과 필요한 횟수"},
+    {"flame-odds 레벨 종류 --compare 조건...", "강환불과 영환불을 나란히 비교"},
+    {"flame-odds 레벨 종류 불꽃 --roll 줄...",
+     "뽑은 결과가 얼마나 좋은지 (상위 몇 %), 얼마나 드문지, 어떻게 나왔는지"},
+    {"flame-odds 레벨 종류 불꽃 --score 식",
+     "점수마다 나올 확률 (--roll 과 함께면 그 결과의 점수와 순위)"},
+    {"flame-odds --roll -", "flame 화면을 붙여 넣으면 설정도 화면에서 읽습니다"},
+    {"flame-odds", "콘솔에서 실행하면 차례로 물어 봅니다"},
+}};
+
+/// Examples, each a command line; a long one goes on after a backslash, as a shell takes it.
+constexpr std::string_view examples =
     "예:\n"
     "  flame-odds 200 무기 영환불 공격력 142 이상\n"
     "  flame-odds 200 무기 영환불 보공12%이상 공격력142이상 --uses 50\n"
-    "  flame-odds 200 무기 --compare 공 142 이상 --price 강환불=1000만 --price 영환불=3000만\n"
-    "  flame-odds 200 무기 영환불 --roll \"STR : +79\" \"DEX : +24\" --score STR+공격력x4\n"
-    "\n"
-    "레벨  150, 160, 200\n"
-    "종류  방어구, 무기\n"
-    "불꽃  강환불, 영환불\n"
-    "조건  능력치, 값, 비교:  공격력 142 이상   공격력142이상   보공12%이상   착감 -5 이하\n"
-    "      비교 말:  이상, 이하, 초과, 미만 (값 뒤에)\n"
-    "      비교 기호:  >=  <=  >  <  =  ≥  ≤ (값 앞에; 셸에서는 \"공격력>=142\"처럼 따옴표로)\n"
-    "      가중 합:  STR+0.5DEX60이상   STR + 공격력x4 >= 600   \"4*공격력+STR>=600\"\n"
-    "      가중치는 능력치 앞이나 뒤에 (4공격력, 4*공격력, 4x공격력, 공격력*4, 공격력x4).\n"
-    "      조건을 여럿 주면 모두 이루어야 합니다: 그대로 잇거나, 쉼표나 그리고 로 잇습니다.\n"
-    "식    조건에서 비교와 값을 뺀 가중 합:  STR+0.1DEX+공격력x4  (또는 \"STR+0.1*DEX+4*공격력\")\n"
-    "줄    결과 화면의 한 줄을 인수 하나로:  \"STR : +79\"  \"보스 몬스터 공격 시 데미지 : +12%\"\n"
-    "      인수 하나에 여러 줄도 됩니다. --roll - 이면 표준 입력에서 입력 끝까지 읽습니다.\n"
-    "      빈 줄과 flame 의 설정 질문, 계속 질문은 건너뛰고, 결과가 여럿이면 마지막 결과를\n"
-    "      평가합니다.\n"
-    "가격  한 번의 가격:  30000000, 30,000,000, 3000만, 1억 5000만, 2.5억 (1000조까지)\n"
-    "\n"
-    "옵션\n"
-    "  --uses N     N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지)\n"
-    "  --price 가격 평균 비용과 50/90/99% 확률로 드는 비용도 보여 줍니다 (조건, 또는 --roll 과\n"
-    "               --score 와 함께). --compare 에는 --price 강환불=가격 --price 영환불=가격\n"
-    "  --json       결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)\n"
-    "  -h, --help   이 도움말을 출력합니다\n"
-    "  --version    버전을 출력합니다\n"
-    "  --           이 뒤의 인수는 옵션으로 읽지 않습니다 (-25 처럼 수인 인수는 어디서나 "
-    "값입니다)\n"
-    "\n"
-    "능력치 (영문은 대소문자를, 이름 안의 공백은 있든 없든 가리지 않습니다)\n";
+    "  flame-odds 200 무기 --compare 공 142 이상 \\\n"
+    "      --price 강환불=1000만 --price 영환불=3000만\n"
+    "  flame-odds 200 무기 영환불 --roll \"STR : +79\" \"DEX : +24\" \\\n"
+    "      --score STR+공격력x4\n";
 
-/// Lines a terminal shows without wrapping.
-constexpr std::size_t usage_width = 80;
+/// What each part of a question is. In these texts and the others below, `|` joins words that stay
+/// on one line.
+constexpr std::array<Entry, 7> parts = {{
+    {"레벨", "150, 160, 200"},
+    {"종류", "방어구, 무기"},
+    {"불꽃", "강환불, 영환불"},
+    {"조건",
+     "능력치, 값, 비교: 공격력|142|이상, 공격력142이상, 보공12%이상, 착감|-5|이하. 비교 말은 값 "
+     "뒤에: 이상, 이하, 초과, 미만. 비교 기호는 값 앞에: >= <= > < = ≥ ≤ (셸에서는 "
+     "\"공격력>=142\"처럼 따옴표로). 가중 합: STR+0.5DEX60이상, STR|+|공격력x4|>=|600, "
+     "\"4*공격력+STR>=600\". 가중치는 능력치 앞이나 뒤에 (4공격력, 4*공격력, 4x공격력, 공격력*4, "
+     "공격력x4). 조건을 여럿 주면 모두 이루어야 합니다: 그대로 잇거나, 쉼표나 그리고 로 잇습니다."},
+    {"식", "조건에서 비교와 값을 뺀 가중 합: STR+0.1DEX+공격력x4 (또는 \"STR+0.1*DEX+4*공격력\")"},
+    {"줄",
+     "결과 화면의 한 줄을 인수 하나로: \"STR|:|+79\", \"보스|몬스터|공격|시|데미지|:|+12%\". 인수 "
+     "하나에 여러 줄도 됩니다. --roll|- 이면 표준 입력에서 입력 끝까지 읽습니다. 빈 줄과 flame 의 "
+     "설정 "
+     "질문, 계속 질문은 건너뛰고, 결과가 여럿이면 마지막 결과를 평가합니다."},
+    {"가격", "한 번의 가격: 30000000, 30,000,000, 3000만, 1억|5000만, 2.5억 (1000조까지)"},
+}};
+
+/// The options, each with what it does.
+constexpr std::array<Entry, 6> options = {{
+    {"--uses N", "N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지)"},
+    {"--price 가격",
+     "평균 비용과 50/90/99% 확률로 드는 비용도 보여 줍니다 (조건, 또는 --roll 과 --score 와 "
+     "함께). --compare 에는 --price|강환불=가격 --price|영환불=가격"},
+    {"--json", "결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)"},
+    {"-h, --help", "이 도움말을 출력합니다"},
+    {"--version", "버전을 출력합니다"},
+    {"--", "이 뒤의 인수는 옵션으로 읽지 않습니다 (-25 처럼 수인 인수는 어디서나 값입니다)"},
+}};
+
+/// `text` with each `|` a blank that the line is not broken at.
+std::string kept_together(std::string_view text) {
+  std::string kept;
+  for (std::size_t start = 0;;) {
+    const std::size_t bar = text.find('|', start);
+    if (bar == std::string_view::npos) {
+      kept += text.substr(start);
+      return kept;
+    }
+    kept += text.substr(start, bar - start);
+    kept += unbroken(" ");
+    start = bar + 1;
+  }
+}
+
+/// `text` padded with blanks to `columns` display columns.
+std::string padded(std::string_view text, std::size_t columns) {
+  std::string line(text);
+  line.append(columns - std::min(columns, display_width(text)), ' ');
+  return line;
+}
 
 }  // namespace
 
 std::string usage() {
-  std::string text(usage_head);
-  for (std::size_t kind = 0; kind < equipment_kind_names.size(); ++kind) {
+  std::string text = "사용법:\n";
+  for (const Entry& form : forms) {
     text += "  ";
-    text += equipment_kind_names[kind];
-    text += ":";
-    const char* separator = " ";
-    for (const std::string_view stat : print_orders[kind]) {
-      text += separator;
-      text += stat;
-      separator = ", ";
-    }
+    text += form.form;
     text += '\n';
+    text += wrap("      ", kept_together(form.does), 6) + '\n';
+  }
+  text += '\n';
+  text += examples;
+  text += '\n';
+  for (const Entry& part : parts) {
+    text += wrap(padded(part.form, 6), kept_together(part.does), 6) + '\n';
+  }
+  text += "\n옵션\n";
+  for (const Entry& option : options) {
+    text += wrap("  " + padded(option.form, 13), kept_together(option.does), 15) + '\n';
+  }
+  text += "\n";
+  text +=
+      wrap("", "능력치 (영문은 대소문자를, 이름 안의 공백은 있든 없든 가리지 않습니다)", 2) + '\n';
+  for (std::size_t kind = 0; kind < equipment_kind_names.size(); ++kind) {
+    std::string names;
+    for (const std::string_view stat : print_orders[kind]) {
+      names += names.empty() ? "" : ", ";
+      names += unbroken(stat);
+    }
+    text += wrap("  " + std::string(equipment_kind_names[kind]) + ": ", names, 4) + '\n';
   }
   // Each stat with its short names, as many to a line as fit.
   text += "짧은 이름\n";
@@ -89,7 +141,7 @@ std::string usage() {
       entry += alias.alias;
     }
     if (entry.empty()) continue;
-    if (display_width(line) + display_width(entry) + 1 > usage_width) {
+    if (display_width(line) + display_width(entry) + 1 > terminal_width) {
       text += line + '\n';
       line = " ";
     }

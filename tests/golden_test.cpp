@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -15,7 +16,10 @@
 #include "odds/command_line.hpp"
 #include "odds/dialogue.hpp"
 #include "pasted_screen.hpp"
+#include "prompts/setting_messages.hpp"
 #include "scripted_random_source.hpp"
+#include "text/display_width.hpp"
+#include "text/wrap.hpp"
 
 namespace flame {
 namespace {
@@ -251,6 +255,33 @@ TEST_P(GoldenTest, OutputIsAsRecorded) {
   std::ostringstream expected;
   expected << file.rdbuf();
   EXPECT_EQ(actual, expected.str());
+}
+
+/// Whether a case is flame-odds answering in text, for people.
+bool answers_in_text(const GoldenCase& golden) {
+  return golden.face != Face::console &&
+         std::find(golden.args.begin(), golden.args.end(), "--json") == golden.args.end();
+}
+
+// Every line of flame-odds' text fits a terminal of 80 columns. Without a terminal's echo of the
+// answers typed, a dialogue's prompts stand one after another: each starts a line of its own, as
+// it would on a terminal.
+TEST_P(GoldenTest, TextAnswersFitEightyColumns) {
+  const GoldenCase& golden = GetParam();
+  if (!answers_in_text(golden)) GTEST_SKIP() << "not flame-odds' text";
+  std::string screen = transcript(golden);
+  screen = screen.substr(0, screen.find("\n--- standard error\n"));
+  for (const std::string_view prompt : {messages::level_prompt, messages::kind_prompt,
+                                        messages::item_prompt, std::string_view("질문 (")}) {
+    for (std::size_t at = screen.find(prompt, 1); at != std::string::npos;
+         at = screen.find(prompt, at + 1)) {
+      if (screen[at - 1] != '\n') screen.insert(at++, "\n");
+    }
+  }
+  std::istringstream lines(screen);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(display_width(line), terminal_width) << line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, GoldenTest, ::testing::ValuesIn(golden_cases),
