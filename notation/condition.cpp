@@ -101,6 +101,8 @@ constexpr std::array<ComparisonText, 4> comparison_words = {{
 }};
 
 constexpr std::string_view and_word = "그리고";
+/// "퍼" after a value, as players write a percent: "보공 10퍼 이상".
+constexpr std::string_view percent_word = "퍼";
 constexpr std::string_view condition_subject = "조건";
 constexpr std::string_view times_sign = "×";
 
@@ -192,6 +194,9 @@ std::vector<Token> tokenize(std::string_view text) {
       ++at;
     } else if (const std::size_t number = number_length(rest, sign_allowed); number > 0) {
       push(TokenKind::number, number);
+    } else if (rest.starts_with(percent_word) && !tokens.empty() &&
+               tokens.back().kind == TokenKind::number) {
+      push(TokenKind::percent, percent_word.size());  // "10퍼": ten percent
     } else if (const ComparisonText* symbol = symbol_at_front(rest)) {
       push(TokenKind::symbol, symbol->text.size(), symbol->comparison);
     } else if (const std::optional<TokenKind> kind = symbol_kind(rest[0])) {
@@ -269,6 +274,13 @@ class Reader {
       condition.comparison = *symbol;
     } else if (is(TokenKind::letters)) {
       condition.comparison = tokens_[next_++].comparison;
+    } else if (is(TokenKind::plus) &&
+               tokens_[next_].text.data() ==
+                   tokens_[next_ - 1].text.data() + tokens_[next_ - 1].text.size()) {
+      // "공 142+": the value or more, as players write it, the sign right after the value (or
+      // its percent).
+      condition.comparison = Comparison::at_least;
+      ++next_;
     } else {
       problem = missing_comparison();
       return std::nullopt;

@@ -92,15 +92,18 @@ TEST(ConditionFormsTest, EachFormMeansItsPlainForm) {
         "공격력 * 4 >= 100", "4공격력100이상", "공격력x4 100 이상", "4 공 >= 100", "공격x4>=100"}},
       {"DEX*2>=10", {"2xDEX>=10", "DEXx2>=10", "DEX x2>=10", "2덱스>=10", "민첩x2>=10"}},
       {"STR+0.5*DEX>=60", {"STR + 0.5 DEX >= 60", "힘+0.5덱스60이상", "STR+DEX*0.5≥60"}},
-      {"공격력>=108", {"공격력 108 이상", "공격력≥108", "공108이상", "공격 108이상"}},
+      {"공격력>=108",
+       {"공격력 108 이상", "공격력≥108", "공108이상", "공격 108이상", "공 108+", "공108+"}},
       {"공격력<=108", {"공격력108이하", "공격력 ≤ 108"}},
       {"공격력>108", {"공격력 108 초과", "공격력108초과"}},
       {"공격력<108", {"공격력 108 미만", "공격력108미만"}},
-      {"보스 몬스터 공격 시 데미지>=12%", {"보공12%이상", "보스뎀 >= 12", "보공 12 % 이상"}},
+      {"보스 몬스터 공격 시 데미지>=12%",
+       {"보공12%이상", "보스뎀 >= 12", "보공 12 % 이상", "보공 12퍼 이상", "보공12퍼+",
+        "보공 12%+"}},
       {"최대 HP>=3000", {"HP3000이상", "체력>=3000", "hp 3000 이상"}},
       {"최대 MP>=3000", {"MP3000이상", "마나>=3000"}},
       {"착용 레벨 감소<=-5", {"착감-5이하", "렙감 <= -5"}},
-      {"올스탯>=6%", {"올스6%이상", "올스 6 이상"}},
+      {"올스탯>=6%", {"올스6%이상", "올스 6 이상", "올스 6퍼 이상"}},
       {"INT+LUK>=10", {"인트+럭>=10", "지력+운10이상"}},
       {"마력+방어력+이동속도+점프력+데미지>=1",
        {"마+방+이속+점프+뎀>=1", "마공+방어+이속+점프+뎀 1 이상"}},
@@ -225,7 +228,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"STR>=5%", "% 는 올스탯, 보스 몬스터 공격 시 데미지, 데미지에만"},
         BadCase{"STR>=5 그리고", "잇는 말만"}, BadCase{"STR>=5 DEX>=5", "조건이 하나가 아니라 2개"},
         BadCase{"STR-DEX>=5", "올 자리가 아닙니다"},
-        BadCase{"60000000*STR+60000000*DEX>=3", "가중치 합"}, BadCase{"\xFF>=3", "\"<0xFF>\""}));
+        BadCase{"60000000*STR+60000000*DEX>=3", "가중치 합"}, BadCase{"\xFF>=3", "\"<0xFF>\""},
+        // A "+" apart from the value is no comparison, "퍼" without a value no percent, and "+"
+        // is a comparison of its own.
+        BadCase{"공 142 +", "비교가 없습니다"}, BadCase{"STR 5퍼", "비교가 없습니다"},
+        BadCase{"공 퍼 이상", "\"퍼\"가 올 자리가 아닙니다"}, BadCase{"공 142+이상", "빈 항"}));
 
 TEST(ScoreTest, ReadsAWeightedSumAlone) {
   std::string problem;
@@ -303,7 +310,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      ReportLine{"보스 몬스터 공격 시 데미지", 12}, ""},
                       ReportLineCase{"보스몬스터공격시데미지:+12",
                                      ReportLine{"보스 몬스터 공격 시 데미지", 12}, ""},
-                      ReportLineCase{"STR +79", std::nullopt, "쌍점(:)"},
+                      // Copied without the colon, the value is the last word, with its sign.
+                      ReportLineCase{"STR +79", ReportLine{"STR", 79}, ""},
+                      ReportLineCase{"보스 몬스터 공격 시 데미지 +12%",
+                                     ReportLine{"보스 몬스터 공격 시 데미지", 12}, ""},
+                      ReportLineCase{"착용 레벨 감소 -25", ReportLine{"착용 레벨 감소", -25}, ""},
+                      ReportLineCase{"STR 79", std::nullopt, "쌍점(:)"},
+                      ReportLineCase{"+79", std::nullopt, "쌍점(:)"},
                       ReportLineCase{"STR : +79%", std::nullopt, "STR에는 % 가 붙지 않습니다"},
                       ReportLineCase{"STR : 7.9", std::nullopt, "부호와 정수"},
                       ReportLineCase{"STR : +", std::nullopt, "부호와 정수"},

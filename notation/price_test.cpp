@@ -37,9 +37,10 @@ TEST(PriceTest, DigitsAndKoreanUnitsReadAlike) {
 
 TEST(PriceTest, RefusesWhatIsNoPrice) {
   for (const std::string text :
-       {"", "0", "0만", "-5", "1001조", "1000조 1", "3천만", "1만 2억", "1억억", "1,0000", "10,00",
-        ",100", "1.", "1.5", "0.00001만", "12abc", "만", "99999999999999999999", "1000,000",
-        "1억 1억", "5000만 5000만"}) {
+       {"",         "0",       "0만",          "-5",     "1001조", "1000조 1",
+        "3천만",    "1만 2억", "1억억",        "1,0000", "10,00",  ",100",
+        "1.",       "1.5",     "0.00001만",    "12abc",  "만",     "99999999999999999999",
+        "1000,000", "1억 1억", "5000만 5000만"}) {
     std::string problem;
     EXPECT_FALSE(parse_price(text, problem)) << text;
     EXPECT_TRUE(problem.starts_with("가격 \"")) << text << ": " << problem;

@@ -29,10 +29,21 @@ std::string too_many_lines_message() {
 
 std::optional<ReportLine> read_report_line(std::string_view line, std::string& problem) {
   const std::string prefix = "결과 줄 " + quoted_visibly(line) + ": ";
-  const std::size_t colon = line.rfind(':');
+  // "STR : +79", or as players copy it without the colon, "STR +79": the value is the last word,
+  // with its sign.
+  std::size_t colon = line.rfind(':');
+  std::size_t value_start = colon + 1;
   if (colon == std::string_view::npos) {
-    problem = prefix + "\"STR : +79\"처럼 능력치, 쌍점(:), 값으로 씁니다.";
-    return std::nullopt;
+    const std::string_view trimmed = trim_blanks(line);
+    const std::size_t blank = trimmed.find_last_of(" \t");
+    const bool signed_value = blank != std::string_view::npos && blank + 1 < trimmed.size() &&
+                              (trimmed[blank + 1] == '+' || trimmed[blank + 1] == '-');
+    if (!signed_value) {
+      problem = prefix + "\"STR : +79\"처럼 능력치, 쌍점(:), 값으로 씁니다.";
+      return std::nullopt;
+    }
+    colon = static_cast<std::size_t>(trimmed.data() - line.data()) + blank;
+    value_start = colon;
   }
   const std::string_view name = trim_blanks(line.substr(0, colon));
   const std::optional<std::string_view> stat = find_stat(name);
@@ -40,7 +51,7 @@ std::optional<ReportLine> read_report_line(std::string_view line, std::string& p
     problem = prefix + unknown_stat_message(name);
     return std::nullopt;
   }
-  std::string_view value = trim_blanks(line.substr(colon + 1));
+  std::string_view value = trim_blanks(line.substr(value_start));
   const bool percent = value.ends_with('%');
   if (percent) value.remove_suffix(1);
   const bool negative = value.starts_with('-');
