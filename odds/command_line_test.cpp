@@ -535,6 +535,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A setting prompt left unanswered at the end keeps the answer read before.
         GoodCommandLine{
             {"--roll", "-"}, pasted_roll_start, testing::pasted_screen() + "레벨을 입력하세요: "},
+        // A shell's prompts around the screen pass; the rolls are counted alone.
+        GoodCommandLine{
+            {"--roll", "-"}, pasted_roll_start, "$ ./flame\n" + testing::pasted_screen() + "$\n"},
+        GoodCommandLine{{"--roll", "-"},
+                        pasted_roll_start,
+                        "player@pc:~/flame$ ./build/flame\n" + testing::pasted_screen() +
+                            "player@pc:~/flame$ \n"},
         // Lines that start with a carriage return read as they would without it.
         GoodCommandLine{{"--roll", "-"},
                         pasted_roll_start,

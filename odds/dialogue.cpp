@@ -10,6 +10,7 @@
 #include "exact/question.hpp"
 #include "notation/words.hpp"
 #include "odds/command_line.hpp"
+#include "odds/pasted_report.hpp"
 #include "program/messages.hpp"
 #include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
@@ -41,10 +42,11 @@ constexpr std::string_view dialogue_help =
     "능력치는 줄여 써도 됩니다: 힘, 덱스, 인트, 럭, HP, MP, 착감, 공, 마, 방, 이속,\n"
     "점프, 올스, 보공, 뎀.\n";
 
-/// Whether `line` starts a paste of the console program's output: a report line, or a line of its
-/// screen (a setting prompt, the continue question).
+/// Whether `line` starts a paste of the console program's output: a report line, a line of its
+/// screen (a setting prompt, the continue question), or the shell's prompt that started it.
 bool starts_paste(std::string_view line) {
   line = trim_blanks(line);
+  if (PasteReader::is_shell_prompt(line)) return true;
   if (line.starts_with('-')) return false;
   return line.find(':') != std::string_view::npos ||
          line.starts_with(trim_blanks(messages::continue_question));

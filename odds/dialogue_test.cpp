@@ -140,6 +140,13 @@ TEST(OddsDialogueTest, APastedScreenRatesItsLastRoll) {
   EXPECT_NE(stopped.out.find("평가할 결과:\n  STR : +48"), std::string::npos) << stopped.out;
   EXPECT_NE(stopped.out.find("조건: STR5이상"), std::string::npos);
 
+  // The shell's prompt that started the program, pasted first, starts the paste and passes.
+  const Session with_prompt = run("150\n방어구\n강환불\n$ ./flame\n" + screen + "\nSTR5이상\n");
+  EXPECT_EQ(with_prompt.err, "");
+  EXPECT_NE(with_prompt.out.find("평가할 결과 (붙여 넣은 결과 2개 중 마지막 결과):\n  STR : +48"),
+            std::string::npos)
+      << with_prompt.out;
+
   // A screen pasted with a question right after it: the question is asked next, not taken for a
   // line of the paste.
   const Session then_asked = run("150\n방어구\n강환불\n" + screen + "STR5이상\n\n");

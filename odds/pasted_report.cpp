@@ -46,10 +46,32 @@ constexpr std::array<std::string_view, 6> refusals = {
 
 }  // namespace
 
+bool PasteReader::is_shell_prompt(std::string_view line) {
+  line = trimmed(line);
+  if (line == "$" || line.starts_with("$ ")) return true;
+  // "user@host:~/flame$ ./flame": a name, "@", a host, ":", a folder without blanks, "$" or "#".
+  const std::size_t at = line.find('@');
+  const std::size_t colon = line.find(':');
+  if (at == 0 || at == std::string_view::npos || colon == std::string_view::npos || at > colon ||
+      line.substr(0, colon).find_first_of(" \t") != std::string_view::npos) {
+    return false;
+  }
+  const std::size_t sign = line.find_first_of("$#", colon);
+  return sign != std::string_view::npos &&
+         line.substr(colon, sign - colon).find_first_of(" \t") == std::string_view::npos &&
+         (sign + 1 == line.size() || line[sign + 1] == ' ');
+}
+
 bool PasteReader::add(std::string_view line) {
   line = trimmed(line);
   after_empty_ = line.empty();
   if (line.empty()) {
+    end_roll();
+    return true;
+  }
+  if (is_shell_prompt(line)) {
+    // A shell's prompt, with the command typed after it: around a session, never a roll's line.
+    screen_seen_ = true;
     end_roll();
     return true;
   }
@@ -128,7 +150,7 @@ std::optional<Setting> setting_of(const Paste& paste, std::string& problem) {
 bool PasteReader::belongs(std::string_view line) {
   line = trimmed(line);
   return line.empty() || line.find(':') != std::string_view::npos || prompt_at(line) ||
-         line == "y" || line == messages::stop_answer ||
+         is_shell_prompt(line) || line == "y" || line == messages::stop_answer ||
          std::any_of(refusals.begin(), refusals.end(),
                      [line](std::string_view refusal) { return line.starts_with(refusal); });
 }

@@ -40,6 +40,9 @@ class PasteReader {
   /// the console program's screen. A dialogue takes any other line for its next question.
   [[nodiscard]] static bool belongs(std::string_view line);
 
+  /// Whether `line` is a shell's prompt, perhaps with a command after it ("$", "$ ./flame",
+  /// "user@host:~$ ./flame"): a paste passes over it.
+  [[nodiscard]] static bool is_shell_prompt(std::string_view line);
   /// Whether the last line was the continue question answered with the answer that stops the
   /// console program: the end of its screen.
   [[nodiscard]] bool stopped() const { return stopped_; }
