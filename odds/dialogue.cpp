@@ -1,6 +1,7 @@
 #include "odds/dialogue.hpp"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -23,24 +24,39 @@ namespace {
 constexpr std::string_view question_prompt = "질문 (? 도움말): ";
 
 constexpr std::string_view dialogue_help =
-    "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다.\n"
+    "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다. 옵션은 우리말로도\n"
+    "됩니다: 비교 (--compare), 점수 (--score), 평가 (--roll), 가격 (--price),\n"
+    "횟수 (--uses).\n"
     "  공격력142이상               조건: 한 번에 이룰 확률과 필요한 횟수\n"
-    "  공 >= 142, 공격력 142 이상  같은 조건 (>, <, =, 초과, 미만도 됩니다)\n"
+    "  공 >= 142, 공격력 142 이상  같은 조건 (>, <, =, 초과, 미만, 142+ 도 됩니다)\n"
     "  STR+0.5DEX60이상 올스6%이상 조건 여럿: 모두 함께 이룰 확률\n"
-    "  --compare 보공12%이상       강환불과 영환불 비교\n"
-    "  공격력142이상 --uses 50     50번 안에 이룰 확률도\n"
-    "  공격력142이상 --price 3000만\n"
-    "                              비용도 (--compare 와 함께면 가격을 불꽃마다:\n"
-    "                              --price 강환불=1000만 --price 영환불=3000만)\n"
-    "  --score STR+공격력x4        점수마다 나올 확률\n"
+    "  비교 보공12%이상            강환불과 영환불 비교\n"
+    "  공격력142이상 횟수 50       50번 안에 이룰 확률도\n"
+    "  공격력142이상 가격 3000만\n"
+    "                              비용도 (비교와 함께면 가격을 불꽃마다:\n"
+    "                              가격 강환불=1000만 가격 영환불=3000만)\n"
+    "  점수 STR+공격력x4           점수마다 나올 확률\n"
     "  결과 붙여넣기               flame 의 결과 줄이나 화면을 붙여 넣습니다.\n"
     "                              결과 줄만이면 빈 줄 하나, 화면이면 빈 줄 둘로\n"
     "                              마치고, 마지막 결과를 평가합니다.\n"
-    "  --score STR+DEX --roll -    이어서 붙여 넣을 결과를 점수로도 평가\n"
+    "  점수 STR+DEX 평가           이어서 붙여 넣을 결과를 점수로도 평가\n"
     "  --json                      결과를 JSON 으로\n"
     "  끝, q                       마치기\n"
     "능력치는 줄여 써도 됩니다: 힘, 덱스, 인트, 럭, HP, MP, 착감, 공, 마, 방, 이속,\n"
     "점프, 올스, 보공, 뎀.\n";
+
+/// The Korean words a dialogue takes for the command line's options.
+struct OptionWord {
+  std::string_view word;
+  std::string_view option;
+};
+constexpr std::array<OptionWord, 5> option_words = {{
+    {"비교", "--compare"},
+    {"점수", "--score"},
+    {"평가", "--roll"},
+    {"가격", "--price"},
+    {"횟수", "--uses"},
+}};
 
 /// Whether `line` starts a paste of the console program's output: a report line, a line of its
 /// screen (a setting prompt, the continue question), or the shell's prompt that started it.
@@ -71,6 +87,13 @@ std::optional<AskedQuestion> line_question(const Setting& setting, std::string_v
       return std::nullopt;
     }
     words = std::move(*split);
+    for (std::string& word : words) {
+      for (const OptionWord& option : option_words) {
+        if (word == option.word) word = option.option;
+      }
+    }
+    // "평가" last: the roll to rate is pasted next, as with "--roll -".
+    if (!words.empty() && words.back() == "--roll") words.emplace_back("-");
   }
   const std::vector<std::string_view> args(words.begin(), words.end());
   return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue}, problem);

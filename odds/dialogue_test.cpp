@@ -35,6 +35,27 @@ std::size_t count(const std::string& text, std::string_view part) {
   return found;
 }
 
+// The Korean words for the options ask what the options ask.
+TEST(OddsDialogueTest, KoreanWordsForTheOptions) {
+  const auto answers_of = [](const std::string& lines) {
+    const Session session = run("200\n무기\n영환불\n" + lines + "끝\n");
+    EXPECT_EQ(session.err, "") << lines;
+    return session.out;
+  };
+  const std::string roll = "STR : +79\nDEX : +24\n\n";
+  const std::pair<std::string, std::string> same[] = {
+      {"비교 보공12%이상\n", "--compare 보공12%이상\n"},
+      {"점수 STR\n", "--score STR\n"},
+      {"공142+ 횟수 5 가격 3000만\n", "공142+ --uses 5 --price 3000만\n"},
+      {"점수 STR 평가\n" + roll, "--score STR --roll -\n" + roll},
+  };
+  for (const auto& [words, options] : same) {
+    const std::string answer = answers_of(words);
+    EXPECT_EQ(answer, answers_of(options)) << words;
+    EXPECT_EQ(answer.find("알 수 없는"), std::string::npos) << answer;
+  }
+}
+
 TEST(OddsDialogueTest, AsksTheSettingThenAnswersWhatTheCommandLineTakes) {
   const Session session =
       run("200\n무기 \n무기\n영환불\n"
@@ -78,7 +99,7 @@ TEST(OddsDialogueTest, HelpAndTheWordsThatEndIt) {
   for (const std::string help : {"?", "help", "도움말", " ? "}) {
     const Session session = run("150\n방어구\n강환불\n" + help + "\nq\n");
     EXPECT_EQ(session.status, exit_success) << help;
-    EXPECT_NE(session.out.find("--compare 보공12%이상"), std::string::npos) << help;
+    EXPECT_NE(session.out.find("비교 보공12%이상"), std::string::npos) << help;
     EXPECT_NE(session.out.find("끝, q"), std::string::npos) << help;
     EXPECT_EQ(count(session.out, question), 2U) << help;
     EXPECT_EQ(session.err, "");
