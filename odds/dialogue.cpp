@@ -153,6 +153,10 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
         trim_blanks(asked.substr(continue_question.size())) != "y") {
       continue;
     }
+    // A shell's prompt with no command after it, as a paste of a terminal ends: no question.
+    if (PasteReader::is_shell_prompt(asked) && (asked.ends_with('$') || asked.ends_with('#'))) {
+      continue;
+    }
     if (is_one_of(asked, {"?", "help", "도움말", "-h", "--help"})) {
       out << '\n' << dialogue_help;
       continue;

@@ -35,6 +35,29 @@ std::size_t count(const std::string& text, std::string_view part) {
   return found;
 }
 
+// The console program's screen as a terminal shows it: the typed answers on their prompts' lines,
+// the two empty lines after the setting, each continue question answered on a line of its own.
+// Pasted into the dialogue, it is rated once, its last roll, and no line of it is a question.
+TEST(OddsDialogueTest, AScreenAsATerminalShowsItIsRatedOnce) {
+  const std::string screen =
+      "레벨을 입력하세요: 200\n"
+      "아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
+      "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n"
+      "\n\n"
+      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n"
+      "\n계속 진행하시겠습니까? [y/n] \ny\n"
+      "STR : +12\nDEX : +12\nINT : +12\n"
+      "\n계속 진행하시겠습니까? [y/n] \nn\n";
+  const Session session = run("200\n무기\n영환불\n$ ./flame\n" + screen + "$\n공142이상\n");
+  EXPECT_EQ(session.err, "");
+  EXPECT_EQ(count(session.out, "평가할 결과"), 1U) << session.out;
+  EXPECT_NE(session.out.find("평가할 결과 (붙여 넣은 결과 2개 중 마지막 결과):\n  STR : +12"),
+            std::string::npos)
+      << session.out;
+  // The question after the paste is asked and answered as usual.
+  EXPECT_NE(session.out.find("조건: 공142이상"), std::string::npos) << session.out;
+}
+
 // The Korean words for the options ask what the options ask.
 TEST(OddsDialogueTest, KoreanWordsForTheOptions) {
   const auto answers_of = [](const std::string& lines) {

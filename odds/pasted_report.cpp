@@ -65,6 +65,8 @@ bool PasteReader::is_shell_prompt(std::string_view line) {
 bool PasteReader::add(std::string_view line) {
   line = trimmed(line);
   after_empty_ = line.empty();
+  const bool answer_awaited = answer_awaited_;
+  answer_awaited_ = false;
   if (line.empty()) {
     end_roll();
     return true;
@@ -86,7 +88,9 @@ bool PasteReader::add(std::string_view line) {
         if (*prompt < std::size(answers)) {
           if (!line.empty()) *answers[*prompt] = std::string(line);
         } else {
+          // A terminal shows the answer typed to the continue question on the next line.
           stopped_ = line == messages::stop_answer;
+          answer_awaited_ = line.empty();
         }
       }
       prompt = next;
@@ -95,6 +99,7 @@ bool PasteReader::add(std::string_view line) {
              std::any_of(refusals.begin(), refusals.end(),
                          [line](std::string_view refusal) { return line.starts_with(refusal); })) {
     // An answer to the continue question on a line of its own, or a refused setting answer.
+    stopped_ = answer_awaited && line == messages::stop_answer;
   } else {
     if (roll_.size() == notation::max_report_lines) {
       problem_ = notation::too_many_lines_message();
@@ -110,8 +115,9 @@ bool PasteReader::add(std::string_view line) {
 
 bool PasteReader::ends_dialogue_paste(std::string_view line) const {
   if (!trimmed(line).empty()) return false;
+  // The two empty lines after the setting, before any roll, are part of the screen.
   const bool has_lines = !roll_.empty() || paste_.rolls > 0;
-  return after_empty_ || (has_lines && !screen_seen_);
+  return has_lines && (after_empty_ || !screen_seen_);
 }
 
 void PasteReader::end_roll() {

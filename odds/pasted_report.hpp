@@ -33,7 +33,8 @@ class PasteReader {
   bool add(std::string_view line);
 
   /// Whether the paste, read in a dialogue, ends at `line`: at an empty line after report lines
-  /// alone, and at a second empty line in a row after the console program's screen.
+  /// alone, and at a second empty line in a row after the console program's screen once a roll
+  /// has been read (the two after its setting questions come before any).
   [[nodiscard]] bool ends_dialogue_paste(std::string_view line) const;
 
   /// Whether `line` can be a line of a paste: empty, a report line (it has a colon), or a line of
@@ -44,7 +45,7 @@ class PasteReader {
   /// "user@host:~$ ./flame"): a paste passes over it.
   [[nodiscard]] static bool is_shell_prompt(std::string_view line);
   /// Whether the last line was the continue question answered with the answer that stops the
-  /// console program: the end of its screen.
+  /// console program, on its line or, as a terminal shows it, on the next: the end of its screen.
   [[nodiscard]] bool stopped() const { return stopped_; }
 
   [[nodiscard]] const std::string& problem() const { return problem_; }
@@ -60,6 +61,7 @@ class PasteReader {
   bool screen_seen_ = false;
   bool after_empty_ = false;
   bool stopped_ = false;
+  bool answer_awaited_ = false;  ///< the last line was the continue question, not yet answered
   std::string problem_;
 };
 
