@@ -19,6 +19,7 @@ std::string joined_conditions(const std::vector<exact::GivenCondition>& conditio
   for (const exact::GivenCondition& condition : conditions) {
     if (!joined.empty()) joined += " 그리고 ";
     joined += condition.text;
+    if (!condition.read_as.empty()) joined += " (" + condition.read_as + ")";
   }
   return joined;
 }

@@ -20,6 +20,9 @@ namespace flame::exact {
 struct GivenCondition {
   std::string text;
   LinearCondition condition;
+  /// What the condition was read as, in words, when that is not what its text says at first
+  /// sight (a size of a reduction read as a negative total); empty otherwise.
+  std::string read_as{};
 };
 
 /// A score (a weighted sum of stats) as typed, and as read.

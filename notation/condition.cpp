@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "notation/stat_name.hpp"
+#include "numbers/decimal.hpp"
 #include "option_data/report_orders.hpp"
+#include "option_data/stat_names.hpp"
 #include "text/particle.hpp"
 #include "text/utf8.hpp"
 #include "text/visible_text.hpp"
@@ -493,6 +495,45 @@ class Reader {
 
 }  // namespace
 
+namespace {
+
+/// For 착용 레벨 감소 alone, players name the size of the reduction: "착감 5 이상" is a reduction
+/// of at least 5, a total of at most -5. Such a condition is turned around, and what it is read as
+/// is given back to say so; any other is left as it is, and nothing is given back.
+std::string as_reduction(LinearCondition& condition) {
+  if (condition.terms.size() != 1 || condition.terms[0].first != stat::wear_level_reduction ||
+      condition.terms[0].second != millionths || condition.bound <= 0) {
+    return {};
+  }
+  condition.bound = -condition.bound;
+  switch (condition.comparison) {
+    case Comparison::at_least:
+      condition.comparison = Comparison::at_most;
+      break;
+    case Comparison::at_most:
+      condition.comparison = Comparison::at_least;
+      break;
+    case Comparison::more_than:
+      condition.comparison = Comparison::less_than;
+      break;
+    case Comparison::less_than:
+      condition.comparison = Comparison::more_than;
+      break;
+    case Comparison::exactly:
+      break;
+  }
+  const std::string value = millionths_text(condition.bound);
+  const std::string stat(stat::wear_level_reduction);
+  for (const ComparisonText& word : comparison_words) {
+    if (word.comparison == condition.comparison) {
+      return stat + " " + value + " " + std::string(word.text);
+    }
+  }
+  return stat + " = " + value;
+}
+
+}  // namespace
+
 std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_view text,
                                                                    std::string& problem) {
   Reader reader(text, condition_subject);
@@ -502,7 +543,9 @@ std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_v
     if (!terms) return std::nullopt;
     std::optional<LinearCondition> condition = reader.comparison(std::move(*terms), problem);
     if (!condition) return std::nullopt;
-    conditions.push_back({std::string(reader.read_text()), std::move(*condition)});
+    std::string read_as = as_reduction(*condition);
+    conditions.push_back(
+        {std::string(reader.read_text()), std::move(*condition), std::move(read_as)});
     if (reader.separator() && reader.at_end()) {
       problem = "조건 " + quoted_visibly(text) + ": 마지막 조건 뒤에 잇는 말만 있습니다.";
       return std::nullopt;

@@ -99,13 +99,25 @@ TEST(OddsCommandLineTest, DoubleDashEndsTheOptions) {
   EXPECT_TRUE(result.err.starts_with("flame-odds: 조건 \"-")) << result.err;
 }
 
+// The size of a reduction is read as a negative total, and the answer says so; the JSON keeps the
+// condition as it was given.
+TEST(OddsCommandLineTest, ASizeOfAReductionSaysHowItIsRead) {
+  const Outcome text = run({"200", "무기", "영환불", "착감 5 이상"});
+  EXPECT_NE(text.out.find("조건: 착감 5 이상 (착용 레벨 감소 -5 이하)\n"
+                          "한 번에 이룰 확률: 21.05% (4/19)\n"),
+            std::string::npos)
+      << text.out;
+  const Outcome json = run({"200", "무기", "영환불", "착감 5 이상", "--json"});
+  EXPECT_NE(json.out.find("\"conditions\": [\"착감 5 이상\"]"), std::string::npos) << json.out;
+}
+
 TEST(OddsCommandLineTest, ImpossibleConditionsSayWhy) {
-  const Outcome result = run({"200", "무기", "영환불", "이동속도5이상", "착용레벨감소30이상"});
+  const Outcome result = run({"200", "무기", "영환불", "이동속도5이상", "STR 300 이상"});
   ASSERT_EQ(result.status, exit_success) << result.err;
   EXPECT_NE(
       result.out.find("한 번에 이룰 확률: 0% (0)\n이 조건은 어떤 재설정으로도 이룰 수 없습니다.\n"
                       "  조건 \"이동속도5이상\": 무기에는 이동속도 옵션이 붙지 않아 늘 0으로 "
-                      "셉니다.\n  조건 \"착용레벨감소30이상\": 합계는 가장 커도 0입니다"),
+                      "셉니다.\n  조건 \"STR 300 이상\": 합계는 가장 커도 203입니다"),
       std::string::npos)
       << result.out;
 }

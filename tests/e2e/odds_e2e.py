@@ -135,11 +135,11 @@ class OddsTerminal(unittest.TestCase):
                           "아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
                           "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n\n\n"
                           "STR : +12\nDEX : +12\nINT : +12\n\n계속 진행하시겠습니까? [y/n] \ny\n"
-                          "STR : +79\nDEX : +24\n\n계속 진행하시겠습니까? [y/n] \nn\n"
-                          "$\n").encode())
+                          "STR : +79\nDEX : +24\n\n계속 진행하시겠습니까? [y/n] \nn\n").encode())
         pasted = read_until(self, master, question, b"", HANG_GUARD_SECONDS)
         self.assertIn("붙여 넣은 결과 2개 중 마지막 결과".encode(), pasted)
         # The shell's prompt after it is no question either: the question is asked again.
+        os.write(master, "$\n".encode())
         pasted += read_until(self, master, question, b"", HANG_GUARD_SECONDS)
         for problem in ("알 수 없는", "결과 줄이 하나도"):
             self.assertNotIn(problem.encode(), pasted)
