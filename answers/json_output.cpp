@@ -287,7 +287,7 @@ struct JsonHead {
   JsonWriter& json;
 
   void operator()(const exact::StatTableAnswer& answer) const {
-    open("stat_table", answer.question.setting, answer.table);
+    open("stat_table", answer.question.setting, answer.table, answer.question.stat);
   }
   void operator()(const exact::ConditionsAnswer& answer) const {
     open_with_table("conditions", answer.question.setting);
@@ -304,10 +304,12 @@ struct JsonHead {
   }
 
  private:
-  void open(std::string_view question, const Setting& setting,
-            const exact::StatTable& table) const {
+  /// With `stat`, the one stat asked about, which the table holds alone.
+  void open(std::string_view question, const Setting& setting, const exact::StatTable& table,
+            std::optional<std::string_view> stat = std::nullopt) const {
     json.key("question").string(question);
     write_setting(json, setting.level_at, setting.kind, setting.flame);
+    if (stat) json.key("stat").string(*stat);
     write_stat_table(json, table);
   }
   void open_with_table(std::string_view question, const Setting& setting) const {

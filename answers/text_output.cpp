@@ -9,6 +9,7 @@
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
 #include "numbers/decimal.hpp"
+#include "option_data/stat_names.hpp"
 #include "text/wrap.hpp"
 
 namespace flame::answers {
@@ -24,7 +25,51 @@ std::string joined_conditions(const std::vector<exact::GivenCondition>& conditio
   return joined;
 }
 
+/// One stat's odds: how often a roll reports it, its mean and median, and each total it can take.
+void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
+  const std::string_view stat = *answer.question.stat;
+  out << setting_line(answer.question.setting) << ": " << stat << '\n';
+  if (answer.table.stats.empty()) {
+    out << name_of(answer.question.setting.kind) << "에는 " << stat
+        << " 옵션이 붙지 않습니다 (늘 0으로 셉니다).\n";
+    return;
+  }
+  const exact::StatSummary& summary = answer.table.stats.front();
+  out << wrap("",
+              "나올 확률 " + plain_percent(summary.chance) + ", 나올 때 평균 " +
+                  mean_text(summary.mean) + ", 중앙값 " + std::to_string(summary.median) +
+                  ", 최고 " + std::to_string(summary.extreme),
+              2)
+      << "\n\n";
+  Rows rows = {{"합계", "확률(나올 때)"}};
+  for (const auto& [total, chance] : summary.distribution) {
+    rows.push_back({std::to_string(total), readable_percent(chance)});
+  }
+  write_columns(out, rows);
+  const std::string name = [&] {
+    std::string joined;
+    for (const char c : stat) {
+      if (c != ' ') joined += c;
+    }
+    return joined;
+  }();
+  // A condition on its best total, in the form a shell takes unquoted and in symbols; for a stat
+  // that is better the lower it is, as the size that players name.
+  const bool lower = stat::lower_is_better(stat);
+  const std::string best = std::to_string(lower ? -summary.extreme : summary.extreme);
+  out << '\n'
+      << wrap("",
+              "조건으로 물으려면: " + name + best + "이상 (또는 \"" + name + (lower ? "<=" : ">=") +
+                  std::to_string(summary.extreme) + "\")",
+              2)
+      << '\n';
+}
+
 void write_stat_table(std::ostream& out, const exact::StatTableAnswer& answer) {
+  if (answer.question.stat) {
+    write_one_stat(out, answer);
+    return;
+  }
   out << setting_line(answer.question.setting) << ": 한 번의 재설정에서 능력치마다 정확한 값\n\n";
   Rows rows = {{"능력치", "나올 확률", "평균(나올 때)", "중앙값(나올 때)", "최고"}};
   for (const exact::StatSummary& summary : answer.table.stats) {

@@ -57,7 +57,12 @@ FlameComparison compare_flames(const std::optional<BigFraction>& strong,
 
 struct Answering {
   Answer operator()(const StatTableQuestion& question) const {
-    return StatTableAnswer{question, stat_table(roll_tables(question.setting))};
+    StatTable table = stat_table(roll_tables(question.setting));
+    if (question.stat) {
+      std::erase_if(table.stats,
+                    [&](const StatSummary& summary) { return summary.stat != *question.stat; });
+    }
+    return StatTableAnswer{question, std::move(table)};
   }
 
   Answer operator()(const ConditionsQuestion& question) const {

@@ -31,9 +31,10 @@ struct GivenScore {
   WeightedSum sum;
 };
 
-/// Every stat's odds in one setting.
+/// Every stat's odds in one setting, or one stat's when `stat` names it.
 struct StatTableQuestion {
   Setting setting;
+  std::optional<std::string_view> stat{};
 };
 
 /// The chance that one roll meets every condition, and the uses it takes; with `uses`, also the

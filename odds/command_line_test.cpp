@@ -99,6 +99,34 @@ TEST(OddsCommandLineTest, DoubleDashEndsTheOptions) {
   EXPECT_TRUE(result.err.starts_with("flame-odds: 조건 \"-")) << result.err;
 }
 
+// A stat alone asks for its values: the stat table's own figures for it, and each total with its
+// chance; a stat the kind never rolls is said to be 0; other options with it are refused.
+TEST(OddsCommandLineTest, AStatAloneGivesItsValues) {
+  const Outcome one = run({"200", "무기", "영환불", "공"});
+  ASSERT_EQ(one.status, exit_success) << one.err;
+  EXPECT_TRUE(
+      one.out.starts_with("레벨 200 · 무기 · 영환불: 공격력\n"
+                          "나올 확률 21.05%, 나올 때 평균 108.54, 중앙값 108, 최고 182\n\n"
+                          "합계   확률(나올 때)\n"
+                          "78            29.00%\n"
+                          "108           45.00%\n"
+                          "142           25.00%\n"
+                          "182            1.00%\n"))
+      << one.out;
+  const Outcome table = run({"200", "무기", "영환불"});
+  EXPECT_NE(table.out.find(
+                "공격력                          21.05%          108.54               108    182"),
+            std::string::npos)
+      << table.out;
+  const Outcome never = run({"200", "무기", "영환불", "이속"});
+  EXPECT_NE(never.out.find("무기에는 이동속도 옵션이 붙지 않습니다"), std::string::npos)
+      << never.out;
+  const Outcome with_uses = run({"200", "무기", "영환불", "공", "--uses", "3"});
+  EXPECT_EQ(with_uses.status, exit_usage);
+  EXPECT_TRUE(with_uses.err.starts_with("flame-odds: 능력치 \"공\" 하나만 물을 때는"))
+      << with_uses.err;
+}
+
 // The size of a reduction is read as a negative total, and the answer says so; the JSON keeps the
 // condition as it was given.
 TEST(OddsCommandLineTest, ASizeOfAReductionSaysHowItIsRead) {

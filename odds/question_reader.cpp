@@ -13,6 +13,7 @@
 #include "notation/condition.hpp"
 #include "notation/price.hpp"
 #include "notation/report_line.hpp"
+#include "notation/stat_name.hpp"
 #include "numbers/decimal.hpp"
 #include "odds/pasted_report.hpp"
 #include "option_data/report_orders.hpp"
@@ -91,6 +92,8 @@ struct ReadArguments {
   std::optional<Setting> setting;
   std::vector<exact::GivenCondition> conditions;
   std::optional<exact::GivenScore> score;
+  /// A stat named alone, with no comparison: its values are asked for.
+  std::optional<std::string_view> stat;
   std::optional<std::uint64_t> uses;
   /// A price given for no flame in particular goes to both.
   Prices prices;
@@ -238,7 +241,17 @@ class QuestionReader {
       if (!conditions.empty()) conditions += ' ';
       conditions += sorted.positional[i];
     }
-    if (!conditions.empty()) {
+    const std::optional<std::string_view> stat_alone =
+        conditions.empty() ? std::nullopt : notation::find_stat(conditions);
+    if (stat_alone) {
+      if (sorted.compare || sorted.rate_roll || sorted.score || sorted.uses ||
+          !sorted.prices.empty()) {
+        problem = voice_.with_help("능력치 " + quoted_visibly(conditions) +
+                                   " 하나만 물을 때는 다른 옵션 없이 씁니다.");
+        return std::nullopt;
+      }
+      read.stat = stat_alone;
+    } else if (!conditions.empty()) {
       std::optional<std::vector<exact::GivenCondition>> read_conditions =
           notation::parse_conditions(conditions, problem);
       if (!read_conditions) {
@@ -404,7 +417,7 @@ struct QuestionKind {
 };
 
 /// The kinds in the order they are tried: the first that the arguments ask is the question.
-constexpr std::array<QuestionKind, 5> question_kinds = {{
+constexpr std::array<QuestionKind, 6> question_kinds = {{
     {[](const Arguments& sorted, const ReadArguments&) { return sorted.compare; },
      [](QuestionReader&, const Arguments&, ReadArguments read,
         std::string&) -> std::optional<exact::Question> {
@@ -419,6 +432,11 @@ constexpr std::array<QuestionKind, 5> question_kinds = {{
      [](QuestionReader&, const Arguments&, ReadArguments read,
         std::string&) -> std::optional<exact::Question> {
        return exact::ScoreQuestion{*read.setting, std::move(*read.score)};
+     }},
+    {[](const Arguments&, const ReadArguments& read) { return read.stat.has_value(); },
+     [](QuestionReader&, const Arguments&, ReadArguments read,
+        std::string&) -> std::optional<exact::Question> {
+       return exact::StatTableQuestion{*read.setting, read.stat};
      }},
     {[](const Arguments&, const ReadArguments& read) { return !read.conditions.empty(); },
      [](QuestionReader&, const Arguments&, ReadArguments read,

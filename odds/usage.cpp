@@ -22,8 +22,9 @@ struct Entry {
 };
 
 /// The forms of a question: each on a line of its own, what it answers below it.
-constexpr std::array<Entry, 7> forms = {{
+constexpr std::array<Entry, 8> forms = {{
     {"flame-odds 레벨 종류 불꽃", "능력치마다 나올 확률, 평균, 중앙값, 최고값"},
+    {"flame-odds 레벨 종류 불꽃 능력치", "그 능력치 하나: 합계마다 나올 확률"},
     {"flame-odds 레벨 종류 불꽃 조건...", "조건을 모두 한 번에 이룰 확률과 필요한 횟수"},
     {"flame-odds 레벨 종류 --compare 조건...", "강환불과 영환불을 나란히 비교"},
     {"flame-odds 레벨 종류 불꽃 --roll 줄...",

@@ -43,6 +43,9 @@ const std::vector<GoldenCase> golden_cases = {
     // The stat table, as text and JSON.
     {"table_150_armor_strong", Face::odds, words({"150", "방어구", "강환불"}), ""},
     {"table_200_weapon_eternal_json", Face::odds, words({"200", "무기", "영환불", "--json"}), ""},
+    // One stat alone: its values.
+    {"stat_alone", Face::odds, words({"200", "무기", "영환불", "공격력"}), ""},
+    {"stat_alone_json", Face::odds, words({"200", "무기", "영환불", "착감", "--json"}), ""},
     // Conditions.
     {"condition_letters", Face::odds, words({"200", "무기", "영환불", "공격력142이상"}), ""},
     {"condition_symbols_uses", Face::odds,

@@ -36,6 +36,8 @@ for (const name of recorded) {
 // The program's own answers to questions of every kind, prices and uses included.
 const questions = [
   ["150", "방어구", "강환불"],
+  ["200", "무기", "영환불", "공격력"],
+  ["200", "무기", "영환불", "이동속도"],
   ["200", "무기", "영환불", "공격력142이상", "--uses", "5", "--price", "3000만"],
   ["200", "무기", "영환불", "보공 30퍼 이상", "이속 5 이상"],
   ["200", "무기", "--compare", "공 142+", "--uses", "3", "--price", "강환불=1000만", "--price", "영환불=3000만"],
@@ -54,15 +56,15 @@ const answers = questions.map((args) => {
 
 // Broken answers are refused: a kind left out or unknown, a key the schema does not know, a
 // fraction that is no fraction, a kind with another kind's keys, a required key missing.
-const conditions = answers[1];
+const conditions = answers[3];
 const broken = [
   (({ question, ...rest }) => rest)(conditions),
   { ...conditions, question: "conditions_and_more" },
   { ...conditions, unexpected: 1 },
   { ...conditions, chance: { fraction: "26/0x", decimal: 0.05 } },
   { ...answers[0], chance: conditions.chance },
-  (({ roll, ...rest }) => rest)(answers[6]),
-  { ...answers[3], flame: "영환불" },
+  (({ roll, ...rest }) => rest)(answers[8]),
+  { ...answers[5], flame: "영환불" },
 ];
 for (const [i, answer] of broken.entries()) {
   assert.equal(validate(answer), false, `broken answer ${i} was accepted`);
