@@ -522,14 +522,19 @@ std::string as_reduction(LinearCondition& condition) {
     case Comparison::exactly:
       break;
   }
-  const std::string value = millionths_text(condition.bound);
-  const std::string stat(stat::wear_level_reduction);
+  std::string read_as(stat::wear_level_reduction);
+  read_as += ' ';
   for (const ComparisonText& word : comparison_words) {
     if (word.comparison == condition.comparison) {
-      return stat + " " + value + " " + std::string(word.text);
+      read_as += millionths_text(condition.bound);
+      read_as += ' ';
+      read_as += word.text;
+      return read_as;
     }
   }
-  return stat + " = " + value;
+  read_as += "= ";
+  read_as += millionths_text(condition.bound);
+  return read_as;
 }
 
 }  // namespace

@@ -207,6 +207,37 @@ class QuestionReader {
     return std::nullopt;
   }
 
+  /// Reads what follows the setting: conditions, which may stand in one argument or spread over
+  /// several ("공격력 108 이상"), or a stat alone. False and the problem when they cannot be read.
+  bool read_question_words(const Arguments& sorted, std::size_t setting_count, ReadArguments& read,
+                           std::string& problem) const {
+    std::string conditions;
+    for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
+      if (!conditions.empty()) conditions += ' ';
+      conditions += sorted.positional[i];
+    }
+    const std::optional<std::string_view> stat_alone =
+        conditions.empty() ? std::nullopt : notation::find_stat(conditions);
+    if (stat_alone) {
+      if (sorted.compare || sorted.rate_roll || sorted.score || sorted.uses ||
+          !sorted.prices.empty()) {
+        problem = voice_.with_help("능력치 " + quoted_visibly(conditions) +
+                                   " 하나만 물을 때는 다른 옵션 없이 씁니다.");
+        return false;
+      }
+      read.stat = stat_alone;
+    } else if (!conditions.empty()) {
+      std::optional<std::vector<exact::GivenCondition>> read_conditions =
+          notation::parse_conditions(conditions, problem);
+      if (!read_conditions) {
+        problem = voice_.with_help(problem);
+        return false;
+      }
+      read.conditions = std::move(*read_conditions);
+    }
+    return true;
+  }
+
   std::optional<ReadArguments> read_arguments(const Arguments& sorted, std::size_t setting_count,
                                               std::string& problem) const {
     ReadArguments read;
@@ -235,31 +266,7 @@ class QuestionReader {
       read.setting = Setting{*level_at, *kind, *flame};
     }
 
-    // Conditions may stand in one argument or spread over several: "공격력 108 이상".
-    std::string conditions;
-    for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
-      if (!conditions.empty()) conditions += ' ';
-      conditions += sorted.positional[i];
-    }
-    const std::optional<std::string_view> stat_alone =
-        conditions.empty() ? std::nullopt : notation::find_stat(conditions);
-    if (stat_alone) {
-      if (sorted.compare || sorted.rate_roll || sorted.score || sorted.uses ||
-          !sorted.prices.empty()) {
-        problem = voice_.with_help("능력치 " + quoted_visibly(conditions) +
-                                   " 하나만 물을 때는 다른 옵션 없이 씁니다.");
-        return std::nullopt;
-      }
-      read.stat = stat_alone;
-    } else if (!conditions.empty()) {
-      std::optional<std::vector<exact::GivenCondition>> read_conditions =
-          notation::parse_conditions(conditions, problem);
-      if (!read_conditions) {
-        problem = voice_.with_help(problem);
-        return std::nullopt;
-      }
-      read.conditions = std::move(*read_conditions);
-    }
+    if (!read_question_words(sorted, setting_count, read, problem)) return std::nullopt;
     if (sorted.score) {
       std::optional<exact::WeightedSum> score = notation::parse_score(*sorted.score, problem);
       if (!score) {
