@@ -237,30 +237,18 @@ TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
   EXPECT_EQ(in_one_argument.out, from_args.out);
 }
 
-// A paste of the console program's screen, as a terminal shows it with the answers typed.
+// A paste of the console program's screen with a refused answer before its setting.
 const std::string screen =
     "레벨을 입력하세요: 170\n"
-    "지원하지 않는 레벨입니다. 입력한 값: \"170\". 입력할 수 있는 값: 150, 160, 200\n"
-    "레벨을 입력하세요: 150\n"
-    "아이템의 종류를 입력하세요 [방어구/무기]: 방어구\n"
-    "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 강환불\n"
-    "\n"
-    "STR : +12\nDEX : +12\nINT : +12\n"
-    "\n"
-    "계속 진행하시겠습니까? [y/n] y\n"
-    "STR : +24\nLUK : +6\n최대 HP : +600\n"
-    "\n"
-    "계속 진행하시겠습니까? [y/n] y\n"
-    "STR : +48\nDEX : +32\nINT : +40\n"
-    "\n"
-    "계속 진행하시겠습니까? [y/n] n\n";
+    "지원하지 않는 레벨입니다. 입력한 값: \"170\". 입력할 수 있는 값: 150, 160, 200\n" +
+    testing::pasted_screen();
 
 TEST(OddsCommandLineTest, APastedScreenRatesItsLastRollInItsOwnSetting) {
   const Outcome pasted = run({"--roll", "-"}, screen);
   ASSERT_EQ(pasted.status, exit_success) << pasted.err;
   EXPECT_TRUE(
       pasted.out.starts_with("레벨 150 · 방어구 · 강환불\n"
-                             "평가할 결과 (붙여 넣은 결과 3개 중 마지막 결과):\n"
+                             "평가할 결과 (붙여 넣은 결과 2개 중 마지막 결과):\n"
                              "  STR : +48"))
       << pasted.out;
   // The same roll given alone, with the setting on the command line, is rated alike.
