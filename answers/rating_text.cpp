@@ -88,9 +88,7 @@ std::string example_score(const std::vector<exact::ReportLine>& report) {
     if (stat::lower_is_better(line.stat)) continue;
     if (!score.empty()) score += '+';
     if (line.stat == stat::max_hp || line.stat == stat::max_mp) score += "0.01";
-    for (const char c : line.stat) {
-      if (c != ' ') score += c;
-    }
+    score += typed_name(line.stat);
   }
   return score;
 }

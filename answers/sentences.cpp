@@ -13,6 +13,11 @@ std::string report_line_text(const exact::ReportLine& line) {
   return text;
 }
 
+std::string never_rolled_sentence(EquipmentKind kind, std::string_view stat) {
+  return std::string(name_of(kind)) + "에는 " + std::string(stat) +
+         " 옵션이 붙지 않아 늘 0으로 셉니다";
+}
+
 std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer) {
   using Reason = exact::Unreachable::Reason;
   std::vector<std::string> sentences;
@@ -24,8 +29,7 @@ std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer)
     std::string sentence = "조건 \"" + answer.question.conditions[reason.condition].text + "\": ";
     switch (reason.reason) {
       case Reason::stat_never_rolled:
-        sentence += std::string(name_of(answer.question.setting.kind)) + "에는 " +
-                    std::string(reason.stat) + " 옵션이 붙지 않아 늘 0으로 셉니다";
+        sentence += never_rolled_sentence(answer.question.setting.kind, reason.stat);
         break;
       case Reason::above_highest:
         sentence += "합계는 가장 커도 " + millionths_text(reason.limit) + "입니다";

@@ -11,6 +11,10 @@ namespace flame::answers {
 /// A report line as the console program prints it, without the line feed: "STR : +79".
 std::string report_line_text(const exact::ReportLine& line);
 
+/// That a kind never rolls `stat`, so that its total is always 0, without the final period:
+/// "무기에는 이동속도 옵션이 붙지 않아 늘 0으로 셉니다".
+std::string never_rolled_sentence(EquipmentKind kind, std::string_view stat);
+
 /// Why no roll meets the conditions of `answer`, a sentence for each of its reasons.
 std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer);
 

@@ -19,6 +19,14 @@ std::string setting_line(const Setting& setting) {
   return setting_line(setting.level_at, setting.kind) + " · " + std::string(name_of(setting.flame));
 }
 
+std::string typed_name(std::string_view stat) {
+  std::string name;
+  for (const char c : stat) {
+    if (c != ' ') name += c;
+  }
+  return name;
+}
+
 std::vector<std::string> column_lines(const Rows& rows) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {

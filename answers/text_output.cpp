@@ -30,8 +30,7 @@ void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
   const std::string_view stat = *answer.question.stat;
   out << setting_line(answer.question.setting) << ": " << stat << '\n';
   if (answer.table.stats.empty()) {
-    out << name_of(answer.question.setting.kind) << "에는 " << stat
-        << " 옵션이 붙지 않습니다 (늘 0으로 셉니다).\n";
+    out << never_rolled_sentence(answer.question.setting.kind, stat) << ".\n";
     return;
   }
   const exact::StatSummary& summary = answer.table.stats.front();
@@ -46,13 +45,7 @@ void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
     rows.push_back({std::to_string(total), readable_percent(chance)});
   }
   write_columns(out, rows);
-  const std::string name = [&] {
-    std::string joined;
-    for (const char c : stat) {
-      if (c != ' ') joined += c;
-    }
-    return joined;
-  }();
+  const std::string name = typed_name(stat);
   // A condition on its best total, in the form a shell takes unquoted and in symbols; for a stat
   // that is better the lower it is, as the size that players name.
   const bool lower = stat::lower_is_better(stat);

@@ -22,12 +22,7 @@ TEST(ConvertingBuffersTest, WholeDialogueInALegacyEncoding) {
   const std::string answers = "150\n방어구\n\xFF\xFE\n강환불\nn\n";
   ConvertingInputBuffer in_buffer(trickle(euc_kr(answers), 1), iconv("EUC-KR", "UTF-8"));
   std::string written;
-  ConvertingOutputBuffer out_buffer(
-      [&written](const char* bytes, std::size_t size) {
-        written.append(bytes, size);
-        return true;
-      },
-      iconv("UTF-8", "EUC-KR"));
+  ConvertingOutputBuffer out_buffer(testing::appending_to(written), iconv("UTF-8", "EUC-KR"));
   std::istream in(&in_buffer);
   std::ostream out(&out_buffer);
   std::ostringstream err;

@@ -119,7 +119,8 @@ TEST(OddsCommandLineTest, AStatAloneGivesItsValues) {
             std::string::npos)
       << table.out;
   const Outcome never = run({"200", "무기", "영환불", "이속"});
-  EXPECT_NE(never.out.find("무기에는 이동속도 옵션이 붙지 않습니다"), std::string::npos)
+  EXPECT_NE(never.out.find("무기에는 이동속도 옵션이 붙지 않아 늘 0으로 셉니다."),
+            std::string::npos)
       << never.out;
   const Outcome with_uses = run({"200", "무기", "영환불", "공", "--uses", "3"});
   EXPECT_EQ(with_uses.status, exit_usage);

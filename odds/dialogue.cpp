@@ -21,8 +21,6 @@
 namespace flame::odds {
 namespace {
 
-constexpr std::string_view question_prompt = "질문 (? 도움말): ";
-
 constexpr std::string_view dialogue_help =
     "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다. 옵션은 우리말로도\n"
     "됩니다: 비교 (--compare), 점수 (--score), 평가 (--roll), 가격 (--price),\n"

@@ -2,10 +2,14 @@
 
 #include <istream>
 #include <ostream>
+#include <string_view>
 
 #include "program/exit_status.hpp"
 
 namespace flame::odds {
+
+/// What the dialogue asks each question with: short, so that most of a line is left for typing.
+inline constexpr std::string_view question_prompt = "질문 (? 도움말): ";
 
 /// flame-odds as a dialogue, for a player who starts it with nothing on the command line: asks
 /// for the level, the equipment kind and the flame kind exactly as flame does (asking again after

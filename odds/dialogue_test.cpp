@@ -25,7 +25,7 @@ Session run(const std::string& input) {
   return {status, out.str(), err.str()};
 }
 
-constexpr std::string_view question = "질문 (? 도움말): ";
+constexpr std::string_view question = question_prompt;
 
 std::size_t count(const std::string& text, std::string_view part) {
   std::size_t found = 0;

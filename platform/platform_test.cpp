@@ -77,12 +77,7 @@ TEST(IconvConverterTest, StatefulCodesetShiftsBackForReplacementsAndAtTheEnd) {
   // The output buffer ends its text when it is destroyed.
   std::string written;
   {
-    ConvertingOutputBuffer buffer(
-        [&written](const char* bytes, std::size_t size) {
-          written.append(bytes, size);
-          return true;
-        },
-        iconv("UTF-8", "ISO-2022-KR"));
+    ConvertingOutputBuffer buffer(testing::appending_to(written), iconv("UTF-8", "ISO-2022-KR"));
     std::ostream out(&buffer);
     out << "무기" << std::flush;
   }

@@ -34,6 +34,14 @@ inline std::string euc_kr(std::string_view utf8) {
   return convert_all(*iconv("UTF-8", "EUC-KR"), utf8);
 }
 
+/// A sink of a converting output buffer that appends what it is given to `written`.
+inline auto appending_to(std::string& written) {
+  return [&written](const char* bytes, std::size_t size) {
+    written.append(bytes, size);
+    return true;
+  };
+}
+
 /// Hands out `bytes` a few at a time, as a pipe may.
 inline ByteSource trickle(std::string bytes, std::size_t step) {
   auto at = std::make_shared<std::size_t>(0);

@@ -275,7 +275,7 @@ TEST_P(GoldenTest, TextAnswersFitEightyColumns) {
   std::string screen = transcript(golden);
   screen = screen.substr(0, screen.find("\n--- standard error\n"));
   for (const std::string_view prompt : {messages::level_prompt, messages::kind_prompt,
-                                        messages::item_prompt, std::string_view("질문 (")}) {
+                                        messages::item_prompt, odds::question_prompt}) {
     for (std::size_t at = screen.find(prompt, 1); at != std::string::npos;
          at = screen.find(prompt, at + 1)) {
       if (screen[at - 1] != '\n') screen.insert(at++, "\n");
