@@ -60,6 +60,9 @@ bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& a
   return true;
 }
 
+/// Said of a call whose setting is none of the accepted ones.
+constexpr std::string_view unsupported_setting = "지원하지 않는 설정입니다.";
+
 /// The setting that a call names by its level, as a number, and its two kinds.
 std::optional<flame::Setting> setting_argument(Arguments args) {
   if (args.size() != 3) return std::nullopt;
@@ -83,7 +86,7 @@ Reply run_reply(flame::ExitStatus status, const std::ostringstream& out,
 Reply roll(Arguments args) {
   static flame::EngineRandomSource random;  // seeded once from the browser's crypto source
   const std::optional<flame::Setting> setting = setting_argument(args);
-  if (!setting) return refused("지원하지 않는 설정입니다.");
+  if (!setting) return refused(std::string(unsupported_setting));
   std::string report;
   flame::Simulator(random, flame::roll_tables(*setting), report);
   return value_of(report);
@@ -149,7 +152,7 @@ Reply readable(Arguments args) {
 /// "레벨 200 · 무기 · 영환불", as the answers name a setting.
 Reply setting_line(Arguments args) {
   const std::optional<flame::Setting> setting = setting_argument(args);
-  if (!setting) return refused("지원하지 않는 설정입니다.");
+  if (!setting) return refused(std::string(unsupported_setting));
   return value_of(flame::answers::setting_line(*setting));
 }
 
