@@ -161,11 +161,20 @@ void write_stat_table(JsonWriter& json, const exact::StatTable& table) {
   json.end();
 }
 
-std::vector<std::string> condition_texts(const std::vector<exact::GivenCondition>& conditions) {
+/// The conditions as given; with "또는" between them, also each group's ("any_of").
+void write_conditions(JsonWriter& json, const std::vector<exact::GivenCondition>& conditions) {
   std::vector<std::string> texts;
   texts.reserve(conditions.size());
   for (const exact::GivenCondition& condition : conditions) texts.push_back(condition.text);
-  return texts;
+  json.key("conditions").strings(texts);
+  if (exact::group_count(conditions) < 2) return;
+  json.key("any_of").begin_array();
+  for (const std::span<const exact::GivenCondition> group : exact::groups_of(conditions)) {
+    std::vector<std::string> group_texts;
+    for (const exact::GivenCondition& condition : group) group_texts.push_back(condition.text);
+    json.strings(group_texts);
+  }
+  json.end();
 }
 
 struct JsonAnswer {
@@ -175,14 +184,14 @@ struct JsonAnswer {
   void operator()(const exact::StatTableAnswer& /*answer*/) const {}
 
   void operator()(const exact::ConditionsAnswer& answer) const {
-    json.key("conditions").strings(condition_texts(answer.question.conditions));
+    write_conditions(json, answer.question.conditions);
     write_condition_members(json, answer.result, answer.question.uses);
     write_cost(json, answer.cost);
     if (!answer.reasons.empty()) json.key("reasons").strings(reason_sentences(answer));
   }
 
   void operator()(const exact::CompareAnswer& answer) const {
-    json.key("conditions").strings(condition_texts(answer.question.conditions));
+    write_conditions(json, answer.question.conditions);
     json.key("compare").begin_array(Layout::member_lines);
     for (std::size_t i = 0; i < answer.results.size(); ++i) {
       json.begin_object();

@@ -18,10 +18,35 @@ std::string never_rolled_sentence(EquipmentKind kind, std::string_view stat) {
          " 옵션이 붙지 않아 늘 0으로 셉니다";
 }
 
+std::string conditions_text(std::span<const exact::GivenCondition> conditions) {
+  const std::vector<std::span<const exact::GivenCondition>> groups = exact::groups_of(conditions);
+  std::string text;
+  for (const std::span<const exact::GivenCondition> group : groups) {
+    if (!text.empty()) text += " 또는 ";
+    const bool parenthesized = groups.size() > 1 && group.size() > 1;
+    if (parenthesized) text += '(';
+    for (std::size_t c = 0; c < group.size(); ++c) {
+      if (c > 0) text += " 그리고 ";
+      text += group[c].text;
+      if (!group[c].read_as.empty()) text += " (" + group[c].read_as + ")";
+    }
+    if (parenthesized) text += ')';
+  }
+  return text;
+}
+
 std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer) {
   using Reason = exact::Unreachable::Reason;
+  const std::vector<exact::GivenCondition>& conditions = answer.question.conditions;
   std::vector<std::string> sentences;
   for (const exact::Unreachable& reason : answer.reasons) {
+    if (reason.reason == Reason::not_together && exact::group_count(conditions) > 1) {
+      // Of several groups, the one whose conditions cannot be met together is named.
+      const std::size_t group = conditions[reason.condition].group;
+      sentences.push_back("(" + conditions_text(exact::groups_of(conditions)[group]) +
+                          "): 조건 하나하나는 이룰 수 있지만, 모두 함께 이루는 재설정은 없습니다.");
+      continue;
+    }
     if (reason.reason == Reason::not_together) {
       sentences.emplace_back("조건 하나하나는 이룰 수 있지만, 모두 함께 이루는 재설정은 없습니다.");
       continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ std::string report_line_text(const exact::ReportLine& line);
 /// That a kind never rolls `stat`, so that its total is always 0, without the final period:
 /// "무기에는 이동속도 옵션이 붙지 않아 늘 0으로 셉니다".
 std::string never_rolled_sentence(EquipmentKind kind, std::string_view stat);
+
+/// Conditions restated: joined by "그리고" and, between groups, by "또는", a group of several in
+/// parentheses ("(공 142 이상 그리고 보공 12% 이상) 또는 보공 30% 이상"); a condition read as
+/// something else than its text says at first sight is followed by what it was read as.
+std::string conditions_text(std::span<const exact::GivenCondition> conditions);
 
 /// Why no roll meets the conditions of `answer`, a sentence for each of its reasons.
 std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer);

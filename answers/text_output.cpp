@@ -15,16 +15,6 @@
 namespace flame::answers {
 namespace {
 
-std::string joined_conditions(const std::vector<exact::GivenCondition>& conditions) {
-  std::string joined;
-  for (const exact::GivenCondition& condition : conditions) {
-    if (!joined.empty()) joined += " 그리고 ";
-    joined += condition.text;
-    if (!condition.read_as.empty()) joined += " (" + condition.read_as + ")";
-  }
-  return joined;
-}
-
 /// One stat's odds: how often a roll reports it, its mean and median, and each total it can take.
 void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
   const std::string_view stat = *answer.question.stat;
@@ -75,7 +65,7 @@ void write_stat_table(std::ostream& out, const exact::StatTableAnswer& answer) {
 
 void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) {
   out << setting_line(answer.question.setting) << '\n'
-      << "조건: " << joined_conditions(answer.question.conditions) << '\n';
+      << wrap("조건: ", conditions_text(answer.question.conditions), 2) << '\n';
   out << "한 번에 이룰 확률: " << chance_text(answer.result.chance) << '\n';
   if (!answer.result.expected_rolls) {
     out << "이 조건은 어떤 재설정으로도 이룰 수 없습니다.\n";
@@ -121,7 +111,7 @@ void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer
 void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
   const exact::CompareQuestion& question = answer.question;
   out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
-      << "조건: " << joined_conditions(question.conditions) << "\n\n";
+      << wrap("조건: ", conditions_text(question.conditions), 2) << "\n\n";
   Rows rows = {{""}, {"한 번에 이룰 확률"}};
   std::vector<const exact::ConditionOdds*> columns;
   for (std::size_t i = 0; i < answer.results.size(); ++i) {

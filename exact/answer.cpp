@@ -7,12 +7,41 @@
 namespace flame::exact {
 namespace {
 
-std::vector<LinearCondition> conditions_of(const std::vector<GivenCondition>& given) {
+/// Given conditions as the engine reads them: each condition, and the group of each.
+struct ReadConditions {
+  std::span<const GivenCondition> given;
   std::vector<LinearCondition> conditions;
-  conditions.reserve(given.size());
-  for (const GivenCondition& condition : given) conditions.push_back(condition.condition);
-  return conditions;
-}
+  std::vector<std::size_t> groups;
+
+  explicit ReadConditions(std::span<const GivenCondition> as_given) : given(as_given) {
+    conditions.reserve(given.size());
+    groups.reserve(given.size());
+    for (const GivenCondition& condition : given) {
+      conditions.push_back(condition.condition);
+      groups.push_back(condition.group);
+    }
+  }
+
+  [[nodiscard]] ConditionOdds odds(const RollTables& tables,
+                                   std::optional<std::uint64_t> uses) const {
+    return condition_odds(tables, conditions, uses, groups);
+  }
+
+  /// Why no roll meets any group: each group's reasons in turn, their conditions counted in the
+  /// whole list (a group's `not_together` names its first condition).
+  [[nodiscard]] std::vector<Unreachable> reasons(const RollTables& tables) const {
+    std::vector<Unreachable> reasons;
+    for (const std::span<const GivenCondition> group : groups_of(given)) {
+      const auto first = static_cast<std::size_t>(group.data() - given.data());
+      for (Unreachable reason :
+           unreachable_reasons(tables, std::span(conditions).subspan(first, group.size()))) {
+        reason.condition += first;
+        reasons.push_back(reason);
+      }
+    }
+    return reasons;
+  }
+};
 
 /// The condition "at least as good as this line".
 LinearCondition as_good_as(const ReportLine& line) {
@@ -67,21 +96,19 @@ struct Answering {
 
   Answer operator()(const ConditionsQuestion& question) const {
     const RollTables tables = roll_tables(question.setting);
-    const std::vector<LinearCondition> conditions = conditions_of(question.conditions);
-    ConditionsAnswer result{question, condition_odds(tables, conditions, question.uses), {}, {}};
-    if (!result.result.expected_rolls) {
-      result.reasons = unreachable_reasons(tables, conditions);
-    }
+    const ReadConditions conditions(question.conditions);
+    ConditionsAnswer result{question, conditions.odds(tables, question.uses), {}, {}};
+    if (!result.result.expected_rolls) result.reasons = conditions.reasons(tables);
     if (question.price) result.cost = cost_of(result.result, *question.price);
     return result;
   }
 
   Answer operator()(const CompareQuestion& question) const {
-    const std::vector<LinearCondition> conditions = conditions_of(question.conditions);
+    const ReadConditions conditions(question.conditions);
     CompareAnswer result{question, {}, {}, {}, {}};
     for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
       const RollTables tables = roll_tables(question.setting_with(static_cast<FlameKind>(i)));
-      result.results.push_back(condition_odds(tables, conditions, question.uses));
+      result.results.push_back(conditions.odds(tables, question.uses));
     }
     const auto uses_of = [&result](FlameKind flame) -> std::optional<BigFraction> {
       const std::optional<Fraction>& uses = result.results[index_of(flame)].expected_rolls;

@@ -6,8 +6,9 @@
 namespace flame::exact {
 
 ConditionOdds condition_odds(const RollTables& tables, std::span<const LinearCondition> conditions,
-                             std::optional<std::uint64_t> uses) {
-  const std::uint64_t weight = chance_weight(tables, conditions);
+                             std::optional<std::uint64_t> uses,
+                             std::span<const std::size_t> groups) {
+  const std::uint64_t weight = chance_weight(tables, conditions, groups);
   ConditionOdds result;
   result.chance = chance_of(weight);
   if (uses) result.within_uses = chance_within(result.chance, *uses);

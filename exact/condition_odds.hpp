@@ -16,7 +16,7 @@ inline constexpr std::array<unsigned, 3> target_percents = {50, 90, 99};
 
 /// The odds of meeting a set of conditions in one roll, and the uses that follow from them.
 struct ConditionOdds {
-  Fraction chance;  ///< that one roll meets every condition
+  Fraction chance;  ///< that one roll meets the conditions
   /// Expected rolls to the first success (1/p), and the rolls for each target chance; nothing
   /// when no roll can succeed.
   std::optional<Fraction> expected_rolls;
@@ -25,9 +25,11 @@ struct ConditionOdds {
   std::optional<BigFraction> within_uses;
 };
 
-/// The chance that one roll meets every condition, and what follows from it; with `uses`, also
-/// the chance of a success within that many uses.
+/// The chance that one roll meets every condition (with `groups`, every condition of at least one
+/// group, as `chance_weight` takes them), and what follows from it; with `uses`, also the chance
+/// of a success within that many uses.
 ConditionOdds condition_odds(const RollTables& tables, std::span<const LinearCondition> conditions,
-                             std::optional<std::uint64_t> uses = std::nullopt);
+                             std::optional<std::uint64_t> uses = std::nullopt,
+                             std::span<const std::size_t> groups = {});
 
 }  // namespace flame::exact

@@ -167,7 +167,9 @@ SettingOdds setting_odds(const RollTables& tables) {
   return odds;
 }
 
-std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions) {
+std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
+                            std::span<const std::size_t> groups) {
+  const auto group_of = [&groups](std::size_t c) { return groups.empty() ? 0 : groups[c]; };
   // Per position, what its value adds to each condition's sum.
   std::vector<std::array<std::int64_t, pool_size>> coefficients(conditions.size());
   std::vector<std::size_t> relevant;
@@ -201,10 +203,18 @@ std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCond
         }
       },
       [&](std::size_t depth, std::uint64_t weight) {
+        // Group by group: the first whose conditions all hold counts the outcome.
+        bool group_holds = true;
         for (std::size_t c = 0; c < count; ++c) {
-          if (!conditions[c].holds_for(sums[depth * count + c])) return;
+          if (c > 0 && group_of(c) != group_of(c - 1)) {
+            if (group_holds) break;
+            group_holds = true;
+          }
+          if (group_holds && !conditions[c].holds_for(sums[depth * count + c])) {
+            group_holds = false;
+          }
         }
-        holds += weight;
+        if (group_holds) holds += weight;
       });
   return holds;
 }

@@ -69,7 +69,10 @@ struct LinearCondition {
 std::int64_t coefficient(const Option& option,
                          std::span<const std::pair<std::string_view, std::int64_t>> terms);
 
-/// The weight of the rolls for which every condition holds.
-std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions);
+/// The weight of the rolls for which every condition holds; with `groups`, the weight of the rolls
+/// for which every condition of at least one group holds. `groups[c]` is condition c's group, and
+/// the conditions of a group stand together (0, 0, 1, 2, 2); no groups make one group.
+std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
+                            std::span<const std::size_t> groups = {});
 
 }  // namespace flame::exact

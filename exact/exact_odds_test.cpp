@@ -213,6 +213,51 @@ TEST(ExactOddsTest, ConditionChanceAgreesWithRolling) {
   EXPECT_LT(rolled, outcome_denominator);
 }
 
+TEST(ExactOddsTest, GroupsOfConditionsAgreeWithRolling) {
+  // Which conditions hold is counted once for every outcome; each way of grouping them is then
+  // met when every condition of one of its groups holds.
+  const RollTables tables = find_roll_tables(200, "무기", "영환불").value();
+  const std::vector<LinearCondition> conditions = {
+      at_least("공격력", 142),
+      at_least("보스 몬스터 공격 시 데미지", 12),
+      {{{"STR", 1'000'000}, {"DEX", 100'000}}, LinearCondition::Comparison::at_least, 60'000'000},
+      {{{"착용 레벨 감소", 1'000'000}}, LinearCondition::Comparison::at_most, -30'000'000},
+  };
+  std::map<unsigned, std::uint64_t> weight_of_holding;
+  for_each_rolled(tables, [&](const Totals& totals, std::uint64_t weight) {
+    const auto total = [&totals](std::string_view stat) {
+      const int* found = totals.find(stat);
+      return found != nullptr ? std::int64_t{*found} : 0;
+    };
+    const unsigned holding = (total("공격력") >= 142 ? 1U : 0U) |
+                             (total("보스 몬스터 공격 시 데미지") >= 12 ? 2U : 0U) |
+                             (total("STR") * 10 + total("DEX") >= 600 ? 4U : 0U) |
+                             (total("착용 레벨 감소") <= -30 ? 8U : 0U);
+    weight_of_holding[holding] += weight;
+  });
+  const std::vector<std::vector<std::size_t>> groupings = {
+      {0, 0, 0, 0}, {0, 1, 2, 3}, {0, 0, 1, 1}, {0, 1, 1, 2}, {0, 0, 0, 1}};
+  for (const std::vector<std::size_t>& groups : groupings) {
+    std::uint64_t rolled = 0;
+    for (const auto& [holding, weight] : weight_of_holding) {
+      std::map<std::size_t, bool> group_holds;
+      for (std::size_t c = 0; c < groups.size(); ++c) {
+        const bool holds = (holding >> c & 1U) != 0;
+        group_holds.try_emplace(groups[c], true).first->second &= holds;
+      }
+      if (std::any_of(group_holds.begin(), group_holds.end(),
+                      [](const auto& group) { return group.second; })) {
+        rolled += weight;
+      }
+    }
+    EXPECT_EQ(chance_weight(tables, conditions, groups), rolled)
+        << ::testing::PrintToString(groups);
+    EXPECT_GT(rolled, 0U);
+  }
+  // Without groups, every condition must hold.
+  EXPECT_EQ(chance_weight(tables, conditions), weight_of_holding[15]);
+}
+
 TEST(ExactOddsTest, ConditionsAllHold) {
   const RollTables armor = find_roll_tables(200, "방어구", "영환불").value();
   const LinearCondition str = at_least("STR", 1);

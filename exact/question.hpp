@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,14 +17,37 @@
 /// typed and as read. The faces build a question; the engine answers it.
 namespace flame::exact {
 
-/// A condition as typed, and as read.
+/// A condition as typed, and as read. Conditions joined by "and" make a group; groups are joined
+/// by "or", and a list of conditions is met when every condition of one of its groups is.
 struct GivenCondition {
   std::string text;
   LinearCondition condition;
   /// What the condition was read as, in words, when that is not what its text says at first
   /// sight (a size of a reduction read as a negative total); empty otherwise.
   std::string read_as{};
+  /// The group it belongs to, counted from 0 in the order given; a group's conditions stand
+  /// together.
+  std::size_t group = 0;
 };
+
+/// How many groups `conditions` hold.
+inline std::size_t group_count(std::span<const GivenCondition> conditions) {
+  return conditions.empty() ? 0 : conditions.back().group + 1;
+}
+
+/// The groups of `conditions`, in order, each the conditions it holds.
+inline std::vector<std::span<const GivenCondition>> groups_of(
+    std::span<const GivenCondition> conditions) {
+  std::vector<std::span<const GivenCondition>> groups;
+  std::size_t first = 0;
+  for (std::size_t c = 1; c <= conditions.size(); ++c) {
+    if (c == conditions.size() || conditions[c].group != conditions[first].group) {
+      groups.push_back(conditions.subspan(first, c - first));
+      first = c;
+    }
+  }
+  return groups;
+}
 
 /// A score (a weighted sum of stats) as typed, and as read.
 struct GivenScore {
@@ -37,7 +61,7 @@ struct StatTableQuestion {
   std::optional<std::string_view> stat{};
 };
 
-/// The chance that one roll meets every condition, and the uses it takes; with `uses`, also the
+/// The chance that one roll meets the conditions, and the uses it takes; with `uses`, also the
 /// chance of a success within that many.
 struct ConditionsQuestion {
   Setting setting;

@@ -20,9 +20,10 @@ struct Unreachable {
     not_together,       ///< each condition can be met, but not all in one roll
   };
   Reason reason = Reason::not_together;
-  std::size_t condition = 0;  ///< the condition concerned, but with `not_together`
-  std::string_view stat;      ///< with `stat_never_rolled`
-  std::int64_t limit = 0;     ///< the highest or lowest sum, in millionths
+  /// The condition concerned; with `not_together`, the first of those that cannot be met together.
+  std::size_t condition = 0;
+  std::string_view stat;   ///< with `stat_never_rolled`
+  std::int64_t limit = 0;  ///< the highest or lowest sum, in millionths
 };
 
 /// Why no roll of a setting meets `conditions`, condition by condition (a stat never rolled, a

@@ -138,6 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   FUZZ_CHECK(!parsed->empty());
   std::string joined;
+  std::size_t last_group = 0;
   for (const flame::exact::GivenCondition& given : *parsed) {
     const LinearCondition& condition = given.condition;
     FUZZ_CHECK(!condition.terms.empty());
@@ -161,19 +162,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(read.has_value());
       FUZZ_CHECK(same(*read, condition));
     }
-    joined += (joined.empty() ? "" : " 그리고 ") + canonical(condition);
+    if (!joined.empty()) joined += given.group != last_group ? " 또는 " : " 그리고 ";
+    last_group = given.group;
+    joined += canonical(condition);
 
     const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
     const LinearCondition conditions[] = {condition};
     FUZZ_CHECK(flame::exact::chance_weight(tables, conditions) <=
                flame::exact::outcome_denominator);
   }
-  // All of them joined read back as as many conditions.
+  // All of them joined read back as as many conditions, in the same groups.
   const std::optional<std::vector<flame::exact::GivenCondition>> again =
       flame::notation::parse_conditions(joined, problem);
   FUZZ_CHECK(again.has_value() && again->size() == parsed->size());
   for (std::size_t i = 0; i < parsed->size(); ++i) {
     FUZZ_CHECK(same((*again)[i].condition, (*parsed)[i].condition));
+    FUZZ_CHECK((*again)[i].group == (*parsed)[i].group);
+    FUZZ_CHECK((*parsed)[i].group == (i == 0 ? 0 : (*parsed)[i - 1].group) ||
+               (*parsed)[i].group == (*parsed)[i - 1].group + 1);
   }
   return 0;
 }

@@ -68,6 +68,7 @@ enum class TokenKind {
   times,      ///< "*", "×", or an "x" that stands between a weight and a stat
   percent,    ///< "%"
   separator,  ///< "," or "그리고"
+  either,     ///< "또는", "|" or "||": between groups of conditions
   symbol,     ///< a comparison written with symbols: ">=", "≥", "<=", "≤", ">", "<", "="
   letters,    ///< a comparison written as a word: 이상, 이하, 초과, 미만
   other,      ///< a symbol that has no place in a condition
@@ -103,13 +104,14 @@ constexpr std::array<ComparisonText, 4> comparison_words = {{
 }};
 
 constexpr std::string_view and_word = "그리고";
+constexpr std::string_view or_word = "또는";
 /// "퍼" after a value, as players write a percent: "보공 10퍼 이상".
 constexpr std::string_view percent_word = "퍼";
 constexpr std::string_view condition_subject = "조건";
 constexpr std::string_view times_sign = "×";
 
-/// Whether a word starts at the front of `text`: a comparison word or "그리고" glued to what
-/// follows ("이상그리고") still stands apart.
+/// Whether a word starts at the front of `text`: a comparison word, "그리고" or "또는" glued to
+/// what follows ("이상그리고") still stands apart.
 std::optional<Token> word_at_front(std::string_view text) {
   for (const ComparisonText& word : comparison_words) {
     if (text.starts_with(word.text)) {
@@ -118,13 +120,14 @@ std::optional<Token> word_at_front(std::string_view text) {
   }
   if (text.starts_with(and_word))
     return Token{TokenKind::separator, text.substr(0, and_word.size())};
+  if (text.starts_with(or_word)) return Token{TokenKind::either, text.substr(0, or_word.size())};
   return std::nullopt;
 }
 
 /// The length of the symbol at the front of `text` that ends a word, or 0.
 std::size_t symbol_length(std::string_view text) {
   if (text.empty()) return 0;
-  if (std::string_view("+*%,.<>=-").find(text[0]) != std::string_view::npos) return 1;
+  if (std::string_view("+*%,.<>=-|").find(text[0]) != std::string_view::npos) return 1;
   for (const std::string_view symbol : {times_sign, std::string_view("≥"), std::string_view("≤")}) {
     if (text.starts_with(symbol)) return symbol.size();
   }
@@ -199,6 +202,8 @@ std::vector<Token> tokenize(std::string_view text) {
     } else if (rest.starts_with(percent_word) && !tokens.empty() &&
                tokens.back().kind == TokenKind::number) {
       push(TokenKind::percent, percent_word.size());  // "10퍼": ten percent
+    } else if (rest[0] == '|') {
+      push(TokenKind::either, rest.starts_with("||") ? 2 : 1);
     } else if (const ComparisonText* symbol = symbol_at_front(rest)) {
       push(TokenKind::symbol, symbol->text.size(), symbol->comparison);
     } else if (const std::optional<TokenKind> kind = symbol_kind(rest[0])) {
@@ -306,11 +311,20 @@ class Reader {
     return condition;
   }
 
-  /// Passes over a "," or "그리고" between conditions; true when one was there.
-  bool separator() {
-    if (!is(TokenKind::separator)) return false;
-    ++next_;
-    return true;
+  /// What stands between two conditions.
+  enum class Between { nothing, and_then, or_else };
+
+  /// Passes over a "," or "그리고" (and), or a "또는" or "|" (or), between conditions.
+  Between separator() {
+    if (is(TokenKind::separator)) {
+      ++next_;
+      return Between::and_then;
+    }
+    if (is(TokenKind::either)) {
+      ++next_;
+      return Between::or_else;
+    }
+    return Between::nothing;
   }
 
   /// The text read since the last `sum` began.
@@ -543,6 +557,7 @@ std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_v
                                                                    std::string& problem) {
   Reader reader(text, condition_subject);
   std::vector<exact::GivenCondition> conditions;
+  std::size_t group = 0;
   do {
     std::optional<WeightedSum> terms = reader.sum(problem);
     if (!terms) return std::nullopt;
@@ -550,11 +565,14 @@ std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_v
     if (!condition) return std::nullopt;
     std::string read_as = as_reduction(*condition);
     conditions.push_back(
-        {std::string(reader.read_text()), std::move(*condition), std::move(read_as)});
-    if (reader.separator() && reader.at_end()) {
+        {std::string(reader.read_text()), std::move(*condition), std::move(read_as), group});
+    // "그리고" binds tighter than "또는": "A 그리고 B 또는 C" is (A and B) or C.
+    const Reader::Between between = reader.separator();
+    if (between != Reader::Between::nothing && reader.at_end()) {
       problem = "조건 " + quoted_visibly(text) + ": 마지막 조건 뒤에 잇는 말만 있습니다.";
       return std::nullopt;
     }
+    if (between == Reader::Between::or_else) ++group;
   } while (!reader.at_end());
   return conditions;
 }

@@ -28,7 +28,9 @@ inline constexpr std::int64_t max_condition_number = 100'000'000;
 /// (`공격력*4`, `공격력×4`, `공격력x4`), or none (weight 1); a weight is a decimal number of at
 /// most six decimals. N is a decimal number, which may be negative and, when every stat of the
 /// sum is percent-marked, end in `%`. Blanks may stand between any two parts. Conditions follow
-/// one another bare or separated by `,` or `그리고`. Each condition keeps its own text. Anything
+/// one another bare or separated by `,` or `그리고`, which make a group of conditions, or by
+/// `또는`, `|` or `||`, which start the next group (`A 그리고 B 또는 C` is (A and B) or C); each
+/// condition keeps its own text and the number of its group. Anything
 /// else gives nothing and a message in Korean in `problem`: one that names the nearest stats for
 /// an unknown name, and says so when the shell has plainly taken a `>` or `<` (a sum with nothing
 /// after it).

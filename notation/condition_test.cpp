@@ -158,25 +158,41 @@ TEST(ConditionFormsTest, ComparisonsAreStrictOrNot) {
   }
 }
 
-TEST(ConditionFormsTest, SeveralConditionsKeepTheirOwnTexts) {
+TEST(ConditionFormsTest, SeveralConditionsKeepTheirOwnTextsAndGroups) {
   const struct {
     std::string text;
     std::vector<std::string> conditions;
+    std::vector<std::size_t> groups;
   } table[] = {
-      {"공격력142이상 STR50이상", {"공격력142이상", "STR50이상"}},
-      {"공격력 142 이상 그리고 STR 50 이상", {"공격력 142 이상", "STR 50 이상"}},
-      {"공격력>=142,STR>=50", {"공격력>=142", "STR>=50"}},
-      {"공격력>=142 STR + 0.5 DEX >= 60", {"공격력>=142", "STR + 0.5 DEX >= 60"}},
-      {"공격력142이상그리고올스6%이상", {"공격력142이상", "올스6%이상"}},
-      {"보공>=30, 공 > 100 그리고 착감 = -5", {"보공>=30", "공 > 100", "착감 = -5"}},
+      {"공격력142이상 STR50이상", {"공격력142이상", "STR50이상"}, {0, 0}},
+      {"공격력 142 이상 그리고 STR 50 이상", {"공격력 142 이상", "STR 50 이상"}, {0, 0}},
+      {"공격력>=142,STR>=50", {"공격력>=142", "STR>=50"}, {0, 0}},
+      {"공격력>=142 STR + 0.5 DEX >= 60", {"공격력>=142", "STR + 0.5 DEX >= 60"}, {0, 0}},
+      {"공격력142이상그리고올스6%이상", {"공격력142이상", "올스6%이상"}, {0, 0}},
+      {"보공>=30, 공 > 100 그리고 착감 = -5", {"보공>=30", "공 > 100", "착감 = -5"}, {0, 0, 0}},
+      // "그리고" binds tighter than "또는".
+      {"공 142 이상 그리고 보공 12% 이상 또는 보공 30% 이상",
+       {"공 142 이상", "보공 12% 이상", "보공 30% 이상"},
+       {0, 0, 1}},
+      {"공142이상또는보공30%이상그리고STR50이상",
+       {"공142이상", "보공30%이상", "STR50이상"},
+       {0, 1, 1}},
+      {"공>=142|보공>=30 || STR>=50, DEX>=50",
+       {"공>=142", "보공>=30", "STR>=50", "DEX>=50"},
+       {0, 1, 2, 2}},
   };
   for (const auto& row : table) {
     std::string problem;
     const auto read = parse_conditions(row.text, problem);
     ASSERT_TRUE(read) << row.text << ": " << problem;
     std::vector<std::string> texts;
-    for (const exact::GivenCondition& condition : *read) texts.push_back(condition.text);
+    std::vector<std::size_t> groups;
+    for (const exact::GivenCondition& condition : *read) {
+      texts.push_back(condition.text);
+      groups.push_back(condition.group);
+    }
     EXPECT_EQ(texts, row.conditions) << row.text;
+    EXPECT_EQ(groups, row.groups) << row.text;
     // Each text read alone gives the same condition.
     for (const exact::GivenCondition& condition : *read) {
       const std::optional<LinearCondition> alone = parse_condition(condition.text, problem);
@@ -232,6 +248,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"2*STR*3>=3", "앞뒤에 모두"}, BadCase{"STR*>=3", "곱하기 뒤에 가중치가 없습니다"},
         BadCase{"STR>=5%", "% 는 올스탯, 보스 몬스터 공격 시 데미지, 데미지에만"},
         BadCase{"STR>=5 그리고", "잇는 말만"}, BadCase{"STR>=5 DEX>=5", "조건이 하나가 아니라 2개"},
+        BadCase{"STR>=5 또는", "잇는 말만"}, BadCase{"STR>=5 |", "잇는 말만"},
+        BadCase{"또는 STR>=5", "빈 항"}, BadCase{"STR>=5 그리고 또는 DEX>=5", "빈 항"},
+        BadCase{"STR>=5 또는 DEX>=5", "조건이 하나가 아니라 2개"},
         BadCase{"STR-DEX>=5", "올 자리가 아닙니다"},
         BadCase{"60000000*STR+60000000*DEX>=3", "가중치 합"}, BadCase{"\xFF>=3", "\"<0xFF>\""},
         // A "+" apart from the value is no comparison, "퍼" without a value no percent, and "+"

@@ -58,7 +58,9 @@ constexpr std::array<Entry, 7> parts = {{
      "\"공격력>=142\"처럼 따옴표로). 가중 합: STR+0.5DEX60이상, STR|+|공격력x4|>=|600, "
      "\"4*공격력+STR>=600\". 착감|5|이상은 줄어드는 레벨이 5 이상 (착용|레벨|감소|-5|이하). "
      "가중치는 능력치 앞이나 뒤에 (4공격력, 4*공격력, 4x공격력, 공격력*4, "
-     "공격력x4). 조건을 여럿 주면 모두 이루어야 합니다: 그대로 잇거나, 쉼표나 그리고 로 잇습니다."},
+     "공격력x4). 조건을 여럿 주면 모두 이루어야 합니다: 그대로 잇거나, 쉼표나 그리고 로 잇습니다. "
+     "또는 (셸에서는 따옴표 안의 || 도) 로 이으면 어느 한쪽만 이루어도 됩니다. 그리고 가 먼저 "
+     "묶입니다: A|그리고|B|또는|C 는 (A|그리고|B)|또는|C."},
     {"식", "조건에서 비교와 값을 뺀 가중 합: STR+0.1DEX+공격력x4 (또는 \"STR+0.1*DEX+4*공격력\")"},
     {"줄",
      "결과 화면의 한 줄을 인수 하나로: \"STR|:|+79\", \"보스|몬스터|공격|시|데미지|:|+12%\" (쌍점 "
@@ -82,7 +84,7 @@ constexpr std::array<Entry, 6> options = {{
     {"--", "이 뒤의 인수는 옵션으로 읽지 않습니다 (-25 처럼 수인 인수는 어디서나 값입니다)"},
 }};
 
-/// `text` with each `|` a blank that the line is not broken at.
+/// `text` with each `|` a blank that the line is not broken at, and each `||` a `|` itself.
 std::string kept_together(std::string_view text) {
   std::string kept;
   for (std::size_t start = 0;;) {
@@ -92,8 +94,9 @@ std::string kept_together(std::string_view text) {
       return kept;
     }
     kept += text.substr(start, bar - start);
-    kept += unbroken(" ");
-    start = bar + 1;
+    const bool doubled = text.substr(bar).starts_with("||");
+    kept += doubled ? std::string("|") : unbroken(" ");
+    start = bar + (doubled ? 2 : 1);
   }
 }
 
