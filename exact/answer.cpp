@@ -24,7 +24,10 @@ struct ReadConditions {
 
   [[nodiscard]] ConditionOdds odds(const RollTables& tables,
                                    std::optional<std::uint64_t> uses) const {
-    return condition_odds(tables, conditions, uses, groups);
+    // One group is every condition at once, which the engine counts fastest without groups.
+    const bool one_group = group_count(given) == 1;
+    return condition_odds(tables, conditions, uses,
+                          one_group ? std::span<const std::size_t>() : std::span(groups));
   }
 
   /// Why no roll meets any group: each group's reasons in turn, their conditions counted in the

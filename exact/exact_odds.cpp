@@ -169,7 +169,6 @@ SettingOdds setting_odds(const RollTables& tables) {
 
 std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
                             std::span<const std::size_t> groups) {
-  const auto group_of = [&groups](std::size_t c) { return groups.empty() ? 0 : groups[c]; };
   // Per position, what its value adds to each condition's sum.
   std::vector<std::array<std::int64_t, pool_size>> coefficients(conditions.size());
   std::vector<std::size_t> relevant;
@@ -194,28 +193,32 @@ std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCond
   const std::size_t count = conditions.size();
   std::vector<std::int64_t> sums((options_per_roll + 1) * count, 0);
   std::uint64_t holds = 0;
-  for_each_outcome(
-      tables, classes,
-      [&](std::size_t depth, std::size_t position, int value) {
-        for (std::size_t c = 0; c < count; ++c) {
-          sums[(depth + 1) * count + c] =
-              sums[depth * count + c] + value * coefficients[c][position];
-        }
-      },
-      [&](std::size_t depth, std::uint64_t weight) {
-        // Group by group: the first whose conditions all hold counts the outcome.
-        bool group_holds = true;
-        for (std::size_t c = 0; c < count; ++c) {
-          if (c > 0 && group_of(c) != group_of(c - 1)) {
-            if (group_holds) break;
-            group_holds = true;
-          }
-          if (group_holds && !conditions[c].holds_for(sums[depth * count + c])) {
-            group_holds = false;
-          }
-        }
-        if (group_holds) holds += weight;
-      });
+  const auto add_value = [&](std::size_t depth, std::size_t position, int value) {
+    for (std::size_t c = 0; c < count; ++c) {
+      sums[(depth + 1) * count + c] = sums[depth * count + c] + value * coefficients[c][position];
+    }
+  };
+  if (groups.empty()) {
+    for_each_outcome(tables, classes, add_value, [&](std::size_t depth, std::uint64_t weight) {
+      for (std::size_t c = 0; c < count; ++c) {
+        if (!conditions[c].holds_for(sums[depth * count + c])) return;
+      }
+      holds += weight;
+    });
+    return holds;
+  }
+  for_each_outcome(tables, classes, add_value, [&](std::size_t depth, std::uint64_t weight) {
+    // Group by group: the first whose conditions all hold counts the outcome.
+    bool group_holds = true;
+    for (std::size_t c = 0; c < count; ++c) {
+      if (c > 0 && groups[c] != groups[c - 1]) {
+        if (group_holds) break;
+        group_holds = true;
+      }
+      if (group_holds && !conditions[c].holds_for(sums[depth * count + c])) group_holds = false;
+    }
+    if (group_holds) holds += weight;
+  });
   return holds;
 }
 
