@@ -1,5 +1,6 @@
 #include "answers/json_output.hpp"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -47,17 +48,40 @@ void write_rolls_for_chance(JsonWriter& json, const exact::ConditionOdds& answer
 
 /// The chance (under `chance_key`), expected uses, uses for each target chance and, when asked
 /// for, the chance within a number of uses, as members of the current object.
+/// The number of uses asked for, and the budget that bought them when one was given.
+struct UsesAsked {
+  std::optional<std::uint64_t> uses;
+  std::optional<std::uint64_t> budget;
+};
+
+/// "uses": N and, with a budget, "budget": N, as members of the current object.
+void write_uses(JsonWriter& json, std::uint64_t uses, std::optional<std::uint64_t> budget) {
+  json.key("uses").number(static_cast<std::int64_t>(uses));
+  if (budget) json.key("budget").number(static_cast<std::int64_t>(*budget));
+}
+
 void write_condition_members(JsonWriter& json, const exact::ConditionOdds& answer,
-                             std::optional<std::uint64_t> uses,
-                             std::string_view chance_key = "chance") {
+                             const UsesAsked& asked, std::string_view chance_key = "chance") {
   write_fraction(json.key(chance_key), answer.chance);
   write_expected(json.key("expected_rolls"), answer.expected_rolls);
   write_rolls_for_chance(json.key("rolls_for_chance"), answer);
-  if (uses && answer.within_uses) {
+  if (asked.uses && answer.within_uses) {
     json.key("within_uses").begin_object();
-    json.key("uses").number(static_cast<std::int64_t>(*uses));
+    write_uses(json, *asked.uses, asked.budget);
     write_fraction(json.key("chance"), *answer.within_uses);
     json.end();
+  }
+}
+
+/// A score's expression and, for a ready score, its main and sub stats (null when none).
+void write_expression(JsonWriter& json, const exact::GivenScore& score) {
+  json.key("expression").string(score.text);
+  if (score.main_stat.empty()) return;
+  json.key("main").string(score.main_stat);
+  if (score.sub_stat.empty()) {
+    json.key("sub").null();
+  } else {
+    json.key("sub").string(score.sub_stat);
   }
 }
 
@@ -185,7 +209,7 @@ struct JsonAnswer {
 
   void operator()(const exact::ConditionsAnswer& answer) const {
     write_conditions(json, answer.question.conditions);
-    write_condition_members(json, answer.result, answer.question.uses);
+    write_condition_members(json, answer.result, {answer.question.uses, answer.question.budget});
     write_cost(json, answer.cost);
     if (!answer.reasons.empty()) json.key("reasons").strings(reason_sentences(answer));
   }
@@ -196,7 +220,7 @@ struct JsonAnswer {
     for (std::size_t i = 0; i < answer.results.size(); ++i) {
       json.begin_object();
       json.key("flame").string(flame_kind_names[i]);
-      write_condition_members(json, answer.results[i], answer.question.uses);
+      write_condition_members(json, answer.results[i], {answer.question.uses, std::nullopt});
       write_cost(json, answer.costs[i]);
       json.end();
     }
@@ -247,22 +271,49 @@ struct JsonAnswer {
     if (!answer.score) return;
     const exact::RollScore& score = *answer.question.score;
     json.key("score").begin_object();
-    json.key("expression").string(score.score.text);
+    write_expression(json, score.score);
     json.key("value").number_text(millionths_text(answer.score->value));
-    write_condition_members(json, answer.score->at_least, score.uses, "at_least");
+    const UsesAsked asked{score.uses, score.budget};
+    write_condition_members(json, answer.score->at_least, asked, "at_least");
     write_cost(json, answer.score->cost);
+    json.break_line(2);
+    json.key("better").begin_object();
+    write_condition_members(json, answer.score->better, asked);
+    write_cost(json, answer.score->better_cost);
+    json.end();
+    json.end();
+  }
+
+  /// "best_within_uses": {"uses": N, "budget": N (with one), "score_for_chance": {"50%": s,
+  /// ...}, "expected": number}.
+  void write_best_within(const exact::ScoreAnswer& answer) const {
+    const exact::BestWithinUses& best = *answer.best;
+    json.break_line(2);
+    json.key("best_within_uses").begin_object();
+    write_uses(json, best.uses, answer.question.budget);
+    json.key("score_for_chance").begin_object();
+    for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
+      json.key(std::to_string(exact::target_percents[t]) + "%")
+          .number_text(millionths_text(best.score_for_targets[t]));
+    }
+    json.end();
+    json.key("expected")
+        .number_text(decimal_text(
+            Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
+            {.decimals = 6, .trailing_zeros = false}));
     json.end();
   }
 
   void operator()(const exact::ScoreAnswer& answer) const {
     json.key("score").begin_object();
-    json.key("expression").string(answer.question.score.text);
+    write_expression(json, answer.question.score);
+    if (answer.best) write_best_within(answer);
     // The ranges the answers show, empty ones included: a chart and its table group alike.
     const std::vector<exact::ScoreChance>& scores = answer.distribution;
     const std::int64_t width = scores.size() > exact::score_rows_shown
                                    ? exact::round_width(scores, exact::score_rows_shown)
                                    : 0;
-    json.break_line(2);
+    json.break_line(answer.best ? 0 : 2);  // as deep as the best within uses, if it broke the line
     json.key("groups").begin_object();
     json.key("width").number_text(millionths_text(width));
     json.key("ranges").begin_array(Layout::member_lines);
@@ -308,6 +359,26 @@ struct JsonHead {
   void operator()(const exact::RateRollAnswer& answer) const {
     open_with_table("roll", answer.question.setting);
   }
+  /// "best_within_uses": {"uses": N, "budget": N (with one), "score_for_chance": {"50%": s,
+  /// ...}, "expected": number}.
+  void write_best_within(const exact::ScoreAnswer& answer) const {
+    const exact::BestWithinUses& best = *answer.best;
+    json.break_line(2);
+    json.key("best_within_uses").begin_object();
+    write_uses(json, best.uses, answer.question.budget);
+    json.key("score_for_chance").begin_object();
+    for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
+      json.key(std::to_string(exact::target_percents[t]) + "%")
+          .number_text(millionths_text(best.score_for_targets[t]));
+    }
+    json.end();
+    json.key("expected")
+        .number_text(decimal_text(
+            Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
+            {.decimals = 6, .trailing_zeros = false}));
+    json.end();
+  }
+
   void operator()(const exact::ScoreAnswer& answer) const {
     open_with_table("score", answer.question.setting);
   }

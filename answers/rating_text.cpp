@@ -1,12 +1,14 @@
 #include "answers/rating_text.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
+#include "notation/ready_score.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/report_orders.hpp"
 #include "option_data/stat_names.hpp"
@@ -80,34 +82,48 @@ void write_standing(std::ostream& out, const exact::RateRollAnswer& answer) {
   out << wrap("", sentence, 2) << '\n';
 }
 
-/// A score made of the roll's own stats, as an example to type: HP and MP weighted down to the
-/// scale of the others, a wear level reduction left out.
-std::string example_score(const std::vector<exact::ReportLine>& report) {
-  std::string score;
+/// The main stat to suggest for a roll's ready score: the base stat it gives most of, STR when
+/// it gives none.
+std::string_view suggested_main_stat(const std::vector<exact::ReportLine>& report) {
+  std::string_view main = stat::str;
+  int most = 0;
   for (const exact::ReportLine& line : report) {
-    if (stat::lower_is_better(line.stat)) continue;
-    if (!score.empty()) score += '+';
-    if (line.stat == stat::max_hp || line.stat == stat::max_mp) score += "0.01";
-    score += typed_name(line.stat);
+    const bool base = std::find(notation::base_stats.begin(), notation::base_stats.end(),
+                                line.stat) != notation::base_stats.end();
+    if (base && line.total > most) {
+      main = line.stat;
+      most = line.total;
+    }
   }
-  return score;
+  return main;
 }
 
+/// The score and its rank first, then what going on for a better score takes.
 void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   const exact::ScoreRank& rank = *answer.score;
-  out << '\n'
-      << wrap("", "점수 " + answer.question.score->score.text + ": " + millionths_text(rank.value),
-              2)
-      << '\n';
+  const exact::RollScore& score = *answer.question.score;
   out << wrap("",
-              "상위 " + readable_percent(rank.at_least.chance) +
-                  ": 한 번의 재설정이 이 점수 이상일 확률 " + chance_words(rank.at_least.chance) +
-                  ", 이 점수보다 낮을 확률 " + readable_percent(rank.below),
+              "점수 " + millionths_text(rank.value) + ": 상위 " +
+                  readable_percent(rank.at_least.chance) +
+                  " (한 번의 재설정이 이 점수 이상일 확률 " + chance_words(rank.at_least.chance) +
+                  ")",
+              2)
+      << '\n'
+      << wrap("  ", "점수 식: " + score_origin(score.score), 4) << '\n';
+  if (!rank.better.expected_rolls) {
+    out << "이 설정에서 가장 높은 점수입니다: 더 높은 점수는 나오지 않습니다.\n";
+    return;
+  }
+  out << wrap("", "다음 재설정에서 더 높은 점수가 나올 확률: " + chance_words(rank.better.chance),
               2)
       << '\n';
-  Rows rows = roll_count_rows({&rank.at_least}, answer.question.score->uses, score_words);
-  if (rank.cost) {
-    const Rows costs = cost_rows({&rank.cost});
+  if (const std::optional<std::string> budget =
+          budget_sentence(score.budget, score.price, score.uses)) {
+    out << *budget << '\n';
+  }
+  Rows rows = roll_count_rows({&rank.better}, score.uses, better_score_words);
+  if (rank.better_cost) {
+    const Rows costs = cost_rows({&rank.better_cost});
     rows.insert(rows.end(), costs.begin(), costs.end());
   }
   write_columns(out, rows);
@@ -139,7 +155,12 @@ void write_score_rows(std::ostream& out, const std::vector<exact::ScoreGroup>& g
 void write_rating(std::ostream& out, const exact::RateRollAnswer& answer) {
   const exact::RollRating& rating = answer.rating;
   const exact::RateRollQuestion& question = answer.question;
-  out << setting_line(question.setting) << '\n' << "평가할 결과";
+  out << setting_line(question.setting) << '\n';
+  if (answer.score && !rating.impossible) {
+    write_rank(out, answer);
+    out << '\n';
+  }
+  out << "평가할 결과";
   if (question.rolls_pasted > 1) {
     out << " (붙여 넣은 결과 " << grouped(question.rolls_pasted) << "개 중 마지막 결과)";
   }
@@ -156,12 +177,11 @@ void write_rating(std::ostream& out, const exact::RateRollAnswer& answer) {
     return;
   }
   write_standing(out, answer);
-  if (answer.score) {
-    write_rank(out, answer);
-  } else {
+  if (!answer.score) {
     out << wrap("",
-                "점수로 순위를 보려면 --score 를 붙이세요. 예: " +
-                    unbroken("--score " + example_score(question.report)),
+                "한 숫자로 보려면 주 능력치를 주세요: " +
+                    unbroken("--main " + std::string(suggested_main_stat(question.report))) +
+                    " (부 능력치는 --sub), 또는 식을 직접: " + unbroken("--score 식"),
                 2)
         << '\n';
   }
@@ -170,12 +190,87 @@ void write_rating(std::ostream& out, const exact::RateRollAnswer& answer) {
   write_explanations(out, rating);
 }
 
+namespace {
+
+/// The least chance of a range of best scores that the table shows: below the first range that
+/// has it, best scores are too rare to list one by one.
+constexpr long double least_best_shown = 0.0001L;
+
+/// What a number of uses buys: the best score for each target chance, the expected best, and the
+/// chance of each range of best scores with a bar.
+void write_best_within(std::ostream& out, const exact::ScoreAnswer& answer) {
+  const exact::BestWithinUses& best = *answer.best;
+  const exact::ScoreQuestion& question = answer.question;
+  out << wrap("",
+              "점수 " + score_origin(question.score) + ": " + count_text(best.uses) +
+                  " 쓰면 나올 최고 점수",
+              2)
+      << '\n';
+  if (const std::optional<std::string> budget =
+          budget_sentence(question.budget, question.price, question.uses)) {
+    out << *budget << '\n';
+  }
+  Rows rows;
+  for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
+    rows.push_back({std::to_string(exact::target_percents[t]) + "% 확률로 적어도",
+                    millionths_text(best.score_for_targets[t])});
+  }
+  rows.push_back(
+      {"평균 최고 점수",
+       decimal_text(Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
+                    {.decimals = 2, .grouped = true})});
+  write_columns(out, rows);
+
+  const std::vector<exact::ScoreChance>& scores = answer.distribution;
+  const bool ranges = scores.size() > exact::score_rows_shown;
+  const std::int64_t width = ranges ? exact::round_width(scores, exact::score_rows_shown) : 0;
+  const std::vector<exact::ScoreGroup> groups = exact::group_scores(scores, width);
+  const std::vector<long double> chances = exact::best_in_groups(groups, best.uses);
+  std::size_t first = 0;
+  long double skipped = 0;
+  while (first + 1 < groups.size() && chances[first] < least_best_shown)
+    skipped += chances[first++];
+  long double likeliest = 0;
+  for (const long double chance : chances) likeliest = std::max(likeliest, chance);
+  out << '\n';
+  Rows table = {{"최고 점수", count_text(best.uses) + " 안의 확률"}};
+  for (std::size_t g = first; g < groups.size(); ++g) {
+    std::string label = millionths_text(groups[g].low);
+    if (ranges) label += " ~ " + millionths_text(groups[g].high);
+    table.push_back({label, readable_percent(chances[g])});
+  }
+  const std::vector<std::string> lines = column_lines(table);
+  std::size_t line_width = 0;
+  for (const std::string& line : lines) line_width = std::max(line_width, display_width(line));
+  out << lines[0] << '\n';
+  for (std::size_t g = first; g < groups.size(); ++g) {
+    const std::string& line = lines[g - first + 1];
+    const auto bar = static_cast<std::size_t>(
+        std::ceil(chances[g] / likeliest * static_cast<long double>(bar_width)));
+    out << line << std::string(line_width - display_width(line) + 3, ' ') << std::string(bar, '#')
+        << '\n';
+  }
+  if (first > 0) {
+    out << wrap("",
+                "(" + millionths_text(groups[first].low) + "보다 낮은 최고 점수는 합쳐서 " +
+                    readable_percent(skipped) + ")",
+                1)
+        << '\n';
+  }
+}
+
+}  // namespace
+
 void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answer) {
   const std::vector<exact::ScoreChance>& scores = answer.distribution;
-  out << setting_line(answer.question.setting) << '\n'
-      << wrap("",
-              "점수 " + answer.question.score.text + ": 한 번의 재설정에서 나올 수 있는 점수 " +
-                  grouped(scores.size()) + "가지",
+  out << setting_line(answer.question.setting) << '\n';
+  if (answer.best) {
+    write_best_within(out, answer);
+    return;
+  }
+  out << wrap("",
+              "점수 " + score_origin(answer.question.score) +
+                  ": 한 번의 재설정에서 나올 수 있는 점수 " + grouped(scores.size()) + "가지",
               2)
       << '\n';
   const bool ranges = scores.size() > exact::score_rows_shown;

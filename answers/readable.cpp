@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,14 @@ std::string readable_percent(const Fraction& chance) {
 std::string readable_percent(const BigFraction& chance) {
   return percent_text(chance, chance.numerator == BigUnsigned(),
                       chance.numerator == chance.denominator);
+}
+
+std::string readable_percent(long double chance) {
+  constexpr std::uint64_t scale = 1'000'000'000'000'000;
+  const long double clamped = std::clamp(chance, 0.0L, 1.0L);
+  return readable_percent(BigFraction{BigUnsigned(static_cast<std::uint64_t>(
+                                          std::llround(clamped * static_cast<long double>(scale)))),
+                                      BigUnsigned(scale)});
 }
 
 std::optional<std::string> about_one_in(const Fraction& chance) {

@@ -22,6 +22,9 @@ std::string mean_text(const BigFraction& magnitude, bool negative);
 /// rare chance never shows as 0.00%. Only a chance of exactly 0 is "0%".
 std::string readable_percent(const Fraction& chance);
 std::string readable_percent(const BigFraction& chance);
+/// The same, for a chance worked out to the precision of a long double (rounded to 15 decimals
+/// first); never an exact figure.
+std::string readable_percent(long double chance);
 
 /// For a chance below 1%: "약 1,701번에 1번" (about one in that many), rounded; nothing otherwise.
 std::optional<std::string> about_one_in(const Fraction& chance);

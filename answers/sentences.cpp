@@ -75,6 +75,13 @@ std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer)
   return sentences;
 }
 
+std::string score_origin(const exact::GivenScore& score) {
+  if (score.main_stat.empty()) return score.text;
+  std::string origin = score.text + " (주 능력치 " + std::string(score.main_stat);
+  if (!score.sub_stat.empty()) origin += ", 부 능력치 " + std::string(score.sub_stat);
+  return origin + ")";
+}
+
 std::string impossibility_sentence(const exact::RateRollAnswer& answer) {
   const exact::Impossibility& impossible = *answer.rating.impossible;
   const std::vector<exact::ReportLine>& report = answer.question.report;

@@ -24,6 +24,10 @@ std::string conditions_text(std::span<const exact::GivenCondition> conditions);
 /// Why no roll meets the conditions of `answer`, a sentence for each of its reasons.
 std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer);
 
+/// A score's expression, and for a ready score the stats it was made for:
+/// "LUK+0.1DEX+4공격력+10올스탯 (주 능력치 LUK, 부 능력치 DEX)".
+std::string score_origin(const exact::GivenScore& score);
+
 /// Why no roll gives the rated report.
 std::string impossibility_sentence(const exact::RateRollAnswer& answer);
 

@@ -115,6 +115,14 @@ Rows roll_count_rows(const std::vector<const exact::ConditionOdds*>& answers,
   return rows;
 }
 
+std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
+                                           std::optional<std::uint64_t> price,
+                                           std::optional<std::uint64_t> uses) {
+  if (!budget || !price || !uses) return std::nullopt;
+  return "예산 " + money_text(BigUnsigned(*budget)) + " = " + count_text(*uses) + " (한 번에 " +
+         money_text(BigUnsigned(*price)) + ")";
+}
+
 Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs) {
   Rows rows = {{"한 번의 가격"}, {"평균 비용"}};
   for (const unsigned percent : exact::target_percents) {

@@ -56,8 +56,13 @@ struct SuccessWords {
 };
 inline constexpr SuccessWords condition_words = {"첫 성공까지 평균 횟수", "이루는 횟수",
                                                  "이룰 확률"};
-inline constexpr SuccessWords score_words = {"이 점수 이상이 다시 나오기까지 평균 횟수",
-                                             "다시 나오는 횟수", "다시 나올 확률"};
+inline constexpr SuccessWords better_score_words = {
+    "더 높은 점수까지 평균 횟수", "더 높은 점수가 나오는 횟수", "더 높은 점수가 나올 확률"};
+
+/// "예산 5억 = 16번 (한 번에 3,000만)": the uses a budget buys, when one was given.
+std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
+                                           std::optional<std::uint64_t> price,
+                                           std::optional<std::uint64_t> uses);
 
 /// The rows of expected uses, uses for each target chance and the chance within the uses asked
 /// for; a column per answer.

@@ -72,7 +72,12 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
     for (const std::string& reason : reason_sentences(answer)) out << wrap("  ", reason, 4) << '\n';
     return;
   }
-  Rows rows = roll_count_rows({&answer.result}, answer.question.uses, condition_words);
+  const exact::ConditionsQuestion& question = answer.question;
+  if (const std::optional<std::string> budget =
+          budget_sentence(question.budget, question.price, question.uses)) {
+    out << *budget << '\n';
+  }
+  Rows rows = roll_count_rows({&answer.result}, question.uses, condition_words);
   if (answer.cost) {
     const Rows costs = cost_rows({&answer.cost});
     rows.insert(rows.end(), costs.begin(), costs.end());

@@ -1,5 +1,6 @@
 #include "exact/answer.hpp"
 
+#include <algorithm>
 #include <span>
 
 #include "option_data/stat_names.hpp"
@@ -135,22 +136,37 @@ struct Answering {
     RateRollAnswer result{question, rate_roll(tables, question.report),
                           standing_of(tables, question.report), std::nullopt};
     if (question.score) {
-      const std::int64_t value = score_of(question.report, question.score->score.sum);
-      const LinearCondition at_least{question.score->score.sum,
-                                     LinearCondition::Comparison::at_least, value};
-      ScoreRank rank{value, condition_odds(tables, {&at_least, 1}, question.score->uses), {}, {}};
-      if (question.score->price) rank.cost = cost_of(rank.at_least, *question.score->price);
-      rank.below = reduced(static_cast<std::int64_t>(rank.at_least.chance.denominator) -
-                               rank.at_least.chance.numerator,
-                           rank.at_least.chance.denominator);
+      const RollScore& score = *question.score;
+      const std::int64_t value = score_of(question.report, score.score.sum);
+      // The rank and the chance of a better score, from the score's whole distribution.
+      const std::vector<ScoreChance> scores = score_distribution(tables, score.score.sum);
+      const auto at_least = std::lower_bound(
+          scores.begin(), scores.end(), value,
+          [](const ScoreChance& chance, std::int64_t s) { return chance.score < s; });
+      const auto more =
+          at_least != scores.end() && at_least->score == value ? at_least + 1 : at_least;
+      const auto chance_from = [&scores](auto from) {
+        return from == scores.end() ? Fraction{} : from->at_least;
+      };
+      ScoreRank rank{value,
+                     odds_of_chance(chance_from(at_least), score.uses),
+                     {},
+                     odds_of_chance(chance_from(more), score.uses),
+                     {}};
+      if (score.price) {
+        rank.cost = cost_of(rank.at_least, *score.price);
+        rank.better_cost = cost_of(rank.better, *score.price);
+      }
       result.score = rank;
     }
     return result;
   }
 
   Answer operator()(const ScoreQuestion& question) const {
-    return ScoreAnswer{question,
-                       score_distribution(roll_tables(question.setting), question.score.sum)};
+    ScoreAnswer result{
+        question, score_distribution(roll_tables(question.setting), question.score.sum), {}};
+    if (question.uses) result.best = best_within_uses(result.distribution, *question.uses);
+    return result;
   }
 };
 

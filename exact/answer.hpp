@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "exact/best_within_uses.hpp"
 #include "exact/condition_odds.hpp"
 #include "exact/cost.hpp"
 #include "exact/question.hpp"
@@ -51,12 +52,13 @@ struct CompareAnswer {
   std::optional<FlameComparison> cost_comparison;  ///< of the expected costs, with both prices
 };
 
-/// A rated roll's score and how it ranks.
+/// A rated roll's score, how it ranks, and what going on for a better one takes.
 struct ScoreRank {
-  std::int64_t value = 0;    ///< in millionths
-  ConditionOdds at_least;    ///< of a roll scoring at least as much
-  Fraction below;            ///< that a roll scores less
-  std::optional<Cost> cost;  ///< of as good a score, with a price
+  std::int64_t value = 0;           ///< in millionths
+  ConditionOdds at_least;           ///< of a roll scoring at least as much
+  std::optional<Cost> cost;         ///< of as good a score, with a price
+  ConditionOdds better;             ///< of a roll scoring more
+  std::optional<Cost> better_cost;  ///< of a better score, with a price
 };
 
 /// How good a rated roll is: for each line, in the question's order, the chance that one roll
@@ -78,6 +80,7 @@ struct RateRollAnswer {
 struct ScoreAnswer {
   ScoreQuestion question;
   std::vector<ScoreChance> distribution;
+  std::optional<BestWithinUses> best;  ///< with a number of uses
 };
 
 using Answer =

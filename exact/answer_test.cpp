@@ -158,13 +158,9 @@ TEST(RatingAnswerTest, ExplanationChancesAndRestsAddUp) {
   }
   EXPECT_EQ(ways.back().rest, (Fraction{0, 1}));
   ASSERT_TRUE(found.score);
-  const Fraction at_least_chance = found.score->at_least.chance;
   EXPECT_EQ(found.score->value, 40'000'000);
-  EXPECT_EQ(WideUnsigned{static_cast<std::uint64_t>(found.score->below.numerator)} *
-                    at_least_chance.denominator +
-                WideUnsigned{static_cast<std::uint64_t>(at_least_chance.numerator)} *
-                    found.score->below.denominator,
-            WideUnsigned{found.score->below.denominator} * at_least_chance.denominator);
+  // A better score is rarer than as good a one.
+  EXPECT_LT(found.score->better.chance, found.score->at_least.chance);
   EXPECT_TRUE(found.score->at_least.within_uses);
 }
 

@@ -5,14 +5,11 @@
 
 namespace flame::exact {
 
-ConditionOdds condition_odds(const RollTables& tables, std::span<const LinearCondition> conditions,
-                             std::optional<std::uint64_t> uses,
-                             std::span<const std::size_t> groups) {
-  const std::uint64_t weight = chance_weight(tables, conditions, groups);
+ConditionOdds odds_of_chance(const Fraction& chance, std::optional<std::uint64_t> uses) {
   ConditionOdds result;
-  result.chance = chance_of(weight);
+  result.chance = chance;
   if (uses) result.within_uses = chance_within(result.chance, *uses);
-  if (weight == 0) return result;
+  if (chance.numerator == 0) return result;
   result.expected_rolls = reduced(static_cast<std::int64_t>(result.chance.denominator),
                                   static_cast<std::uint64_t>(result.chance.numerator));
   std::array<std::uint64_t, target_percents.size()> rolls{};
@@ -21,6 +18,12 @@ ConditionOdds condition_odds(const RollTables& tables, std::span<const LinearCon
   }
   result.rolls_for_targets = rolls;
   return result;
+}
+
+ConditionOdds condition_odds(const RollTables& tables, std::span<const LinearCondition> conditions,
+                             std::optional<std::uint64_t> uses,
+                             std::span<const std::size_t> groups) {
+  return odds_of_chance(chance_of(chance_weight(tables, conditions, groups)), uses);
 }
 
 }  // namespace flame::exact

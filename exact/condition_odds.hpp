@@ -25,6 +25,11 @@ struct ConditionOdds {
   std::optional<BigFraction> within_uses;
 };
 
+/// The uses that a chance of success in one roll takes; with `uses`, also the chance of a success
+/// within that many uses.
+ConditionOdds odds_of_chance(const Fraction& chance,
+                             std::optional<std::uint64_t> uses = std::nullopt);
+
 /// The chance that one roll meets every condition (with `groups`, every condition of at least one
 /// group, as `chance_weight` takes them), and what follows from it; with `uses`, also the chance
 /// of a success within that many uses.

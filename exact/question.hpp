@@ -49,10 +49,15 @@ inline std::vector<std::span<const GivenCondition>> groups_of(
   return groups;
 }
 
-/// A score (a weighted sum of stats) as typed, and as read.
+/// A score (a weighted sum of stats) as typed, and as read; or a character's ready score, its
+/// text the expression it stands for.
 struct GivenScore {
   std::string text;
   WeightedSum sum;
+  /// With a ready score, its main stat and its sub stat (empty when it has none); empty with a
+  /// score that was typed.
+  std::string_view main_stat{};
+  std::string_view sub_stat{};
 };
 
 /// Every stat's odds in one setting, or one stat's when `stat` names it.
@@ -67,7 +72,8 @@ struct ConditionsQuestion {
   Setting setting;
   std::vector<GivenCondition> conditions;  ///< at least one
   std::optional<std::uint64_t> uses;
-  std::optional<std::uint64_t> price;  ///< of one use, for the cost of a success
+  std::optional<std::uint64_t> price;     ///< of one use, for the cost of a success
+  std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
 };
 
 /// The same for both flame kinds, on one level and equipment kind.
@@ -86,7 +92,8 @@ struct CompareQuestion {
 struct RollScore {
   GivenScore score;
   std::optional<std::uint64_t> uses;
-  std::optional<std::uint64_t> price;  ///< of one use, for the cost of as good a score
+  std::optional<std::uint64_t> price;     ///< of one use, for the cost of a better score
+  std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
 };
 
 /// How one roll gives a report: its chance and every way to it; with a score, its rank.
@@ -99,10 +106,14 @@ struct RateRollQuestion {
   std::size_t rolls_pasted = 1;
 };
 
-/// Every value of a score in one roll, with its chance.
+/// Every value of a score in one roll, with its chance; with `uses`, also the best score that
+/// many uses reach.
 struct ScoreQuestion {
   Setting setting;
   GivenScore score;
+  std::optional<std::uint64_t> uses{};
+  std::optional<std::uint64_t> price{};   ///< of one use
+  std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
 };
 
 using Question = std::variant<StatTableQuestion, ConditionsQuestion, CompareQuestion,

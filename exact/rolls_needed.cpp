@@ -24,6 +24,12 @@ bool reaches(std::uint64_t failures, std::uint64_t denominator, std::uint64_t n,
 
 }  // namespace
 
+bool reached_within(const Fraction& p, std::uint64_t rolls, unsigned percent) {
+  if (p.numerator <= 0) return false;
+  return reaches(p.denominator - static_cast<std::uint64_t>(p.numerator), p.denominator, rolls,
+                 percent);
+}
+
 std::uint64_t rolls_for_chance(const Fraction& p, unsigned percent) {
   if (p.numerator <= 0 || static_cast<std::uint64_t>(p.numerator) > p.denominator || percent < 1 ||
       percent > 99) {

@@ -210,8 +210,8 @@ TEST(OddsCommandLineTest, RatesARollFromArgumentsOrStandardInput) {
                                "  보스 몬스터 공격 시 데미지 : +12%    상위 5.47%\n"
                                "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률: 0.00374% (약 "
                                "26,727번에 1번)\n"
-                               "점수로 순위를 보려면 --score 를 붙이세요. 예:\n"
-                               "  --score STR+DEX+보스몬스터공격시데미지\n"),
+                               "한 숫자로 보려면 주 능력치를 주세요: --main STR (부 능력치는 "
+                               "--sub), 또는 식을\n  직접: --score 식\n"),
             std::string::npos)
       << from_args.out;
   // One set of four options with grades weighted 45, 29, 25 and 45 hundredths.
@@ -473,9 +473,39 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "STR5이상"},
                               "--score 와 조건은 따로"},
                BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--uses", "5"},
-                              "--uses 는 조건, 또는 --roll 과 --score"},
-               BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "5"},
-                              "--uses 는 조건, 또는 --roll 과 --score"},
+                              "--uses 는 조건, 또는 --score (--main) 와 함께"},
+               // A ready score: which stats it takes, and what it goes with.
+               BadCommandLine{{"150", "무기", "강환불", "--main", "공격력", "--uses", "5"},
+                              "주 능력치는 STR, DEX, INT, LUK 가운데 하나입니다 (힘, 덱스, 인트, "
+                              "럭 도 됩니다): \"공격력\""},
+               BadCommandLine{{"150", "무기", "강환불", "--main", "LUK", "--sub", "최대HP"},
+                              "부 능력치는 STR, DEX, INT, LUK 가운데"},
+               BadCommandLine{{"150", "무기", "강환불", "--main", "럭", "--sub", "LUK"},
+                              "부 능력치는 주 능력치와 다른 능력치여야 합니다: 둘 다 LUK입니다."},
+               BadCommandLine{{"150", "무기", "강환불", "--main", "LUK", "--score", "STR"},
+                              "--main 은 점수 식을 대신하므로 --score 와 함께 쓰지 않습니다."},
+               BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--sub", "DEX"},
+                              "--sub 는 --main 과 함께 씁니다."},
+               BadCommandLine{{"150", "무기", "강환불", "--main"}, "--main 뒤에 값을 주세요."},
+               BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--main", "STR"},
+                              "--compare 는 조건과만"},
+               // A budget: with a price, buying at least one use and no more than can be asked.
+               BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--budget", "5억"},
+                              "--budget 은 한 번의 가격 --price 와 함께 씁니다."},
+               BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--budget", "2000만",
+                               "--price", "3000만"},
+                              "예산 2,000만이 한 번의 가격 3,000만보다 적습니다."},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "STR5이상", "--budget", "100조", "--price", "1000만"},
+                   "예산 100조로는 한 번에 1,000만씩 10,000,000번을 씁니다"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--budget", "5억", "--uses",
+                               "3", "--price", "1억"},
+                              "--uses 와 --budget 은 하나만 주세요."},
+               BadCommandLine{{"150", "무기", "강환불", "--budget", "5억", "--price", "1억"},
+                              "--budget 은 조건, 또는 --score (--main) 와 함께 씁니다."},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "STR5이상", "--budget", "오억", "--price", "1억"},
+                   "--budget: 가격 \"오억\""},
                BadCommandLine{{"150", "무기", "강환불", "--roll", "-", "STR : +3"},
                               "--roll 뒤에는 결과 줄이나 - 가운데 하나만"},
                // An option ends the report lines: what follows it is a condition again.
@@ -550,9 +580,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "레벨 150 · 무기 · 강환불\n점수 STR: "},
         GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
                          "--score", "STR", "--uses", "3"},
-                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 "},
+                        "레벨 150 · 무기 · 강환불\n점수 48: 상위 "},
         GoodCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
-                        "레벨 150 · 무기 · 강환불\n평가할 결과:\n  STR : +48 ",
+                        "레벨 150 · 무기 · 강환불\n점수 48: 상위 ",
                         "STR : +48\nDEX : +32\nINT : +40\n"},
         // The report lines end at the next option, here --json.
         GoodCommandLine{
@@ -590,7 +620,19 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCommandLine{{"150", "방어구", "강환불", "--score", "데미지"},
                         "레벨 150 · 방어구 · 강환불\n점수 데미지: 한 번의 재설정에서 "
                         "나올 수 있는 점수 1가지\n\n점수      확률   이 점수 이상\n"
-                        "0      100.00%        100.00%"}));
+                        "0      100.00%        100.00%"},
+        // A ready score stands for its expression; INT's counts 마력 in place of 공격력.
+        GoodCommandLine{{"200", "무기", "영환불", "--main", "인트", "--sub", "럭", "--uses", "3"},
+                        "레벨 200 · 무기 · 영환불\n점수 INT+0.1LUK+4마력+10올스탯 (주 능력치 "
+                        "INT, 부 능력치 LUK): 3번 쓰면 나올\n  최고 점수\n"},
+        // A budget buys the whole uses it pays for: 5억 at 3,000만 is 16 (and 2,000만 left).
+        GoodCommandLine{
+            {"200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만"},
+            "레벨 200 · 무기 · 영환불\n점수 STR+4공격력+10올스탯 (주 능력치 STR): "
+            "16번 쓰면 나올 최고 점수\n예산 5억 = 16번 (한 번에 3,000만)\n"},
+        GoodCommandLine{{"200", "무기", "영환불", "공142이상", "--budget", "3억", "--price", "1억"},
+                        "레벨 200 · 무기 · 영환불\n조건: 공142이상\n한 번에 이룰 확률: 5.47% "
+                        "(26/475)\n예산 3억 = 3번 (한 번에 1억)\n"}));
 
 TEST(OddsCommandLineTest, PastedReportAtItsLimits) {
   // As many lines as a paste may hold are read (and then refused for a stat twice); one more is

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "answers/sentences.hpp"
 #include "exact/question.hpp"
+#include "notation/ready_score.hpp"
 #include "notation/words.hpp"
 #include "odds/command_line.hpp"
 #include "odds/pasted_report.hpp"
@@ -17,6 +19,7 @@
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
 #include "text/blanks.hpp"
+#include "text/wrap.hpp"
 
 namespace flame::odds {
 namespace {
@@ -24,7 +27,7 @@ namespace {
 constexpr std::string_view dialogue_help =
     "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다. 옵션은 우리말로도\n"
     "됩니다: 비교 (--compare), 점수 (--score), 평가 (--roll), 가격 (--price),\n"
-    "횟수 (--uses).\n"
+    "횟수 (--uses), 예산 (--budget), 주스탯 (--main), 부스탯 (--sub).\n"
     "  공격력142이상               조건: 한 번에 이룰 확률과 필요한 횟수\n"
     "  공 >= 142, 공격력 142 이상  같은 조건 (>, <, =, 초과, 미만, 142+ 도 됩니다)\n"
     "  STR+0.5DEX60이상 올스6%이상 조건 여럿: 모두 함께 이룰 확률\n"
@@ -39,6 +42,10 @@ constexpr std::string_view dialogue_help =
     "                              결과 줄만이면 빈 줄 하나, 화면이면 빈 줄 둘로\n"
     "                              마치고, 마지막 결과를 평가합니다.\n"
     "  점수 STR+DEX 평가           이어서 붙여 넣을 결과를 점수로도 평가\n"
+    "  주스탯 LUK 부스탯 DEX       주 능력치로 만든 점수를 정해 둡니다: 붙여 넣은\n"
+    "                              결과와 횟수 질문에 씁니다 (없애려면 주스탯 없음)\n"
+    "  주스탯 LUK 예산 5억 가격 3000만\n"
+    "                              그 예산으로 나올 최고 점수\n"
     "  --json                      결과를 JSON 으로\n"
     "  끝, q                       마치기\n"
     "능력치는 줄여 써도 됩니다: 힘, 덱스, 인트, 럭, HP, MP, 착감, 공, 마, 방, 이속,\n"
@@ -49,13 +56,78 @@ struct OptionWord {
   std::string_view word;
   std::string_view option;
 };
-constexpr std::array<OptionWord, 5> option_words = {{
+constexpr std::array<OptionWord, 8> option_words = {{
     {"비교", "--compare"},
     {"점수", "--score"},
     {"평가", "--roll"},
     {"가격", "--price"},
     {"횟수", "--uses"},
+    {"예산", "--budget"},
+    {"주스탯", "--main"},
+    {"부스탯", "--sub"},
 }};
+
+/// The word that clears a dialogue's main or sub stat: "주스탯 없음".
+constexpr std::string_view none_word = "없음";
+
+/// The main and sub stats a dialogue keeps for the questions that follow, as typed.
+struct ReadyStats {
+  std::string main;
+  std::string sub;
+};
+
+/// What a line did to the dialogue's main and sub stats.
+enum class ReadyLine {
+  other,    ///< the line is a question: it sets nothing
+  set,      ///< the stats are set or cleared; what to say is the score now kept
+  refused,  ///< the stats are left as they were; what to say is the problem
+};
+
+/// A line that sets (or clears) the dialogue's main or sub stat and asks nothing else: each
+/// "주스탯 X" or "부스탯 X" in turn, "없음" clearing it.
+ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
+                          std::optional<exact::GivenScore>& score, std::string& said) {
+  std::string problem;
+  const std::optional<std::vector<std::string>> words = notation::split_words(line, problem);
+  if (!words || words->empty() || words->size() % 2 != 0) return ReadyLine::other;
+  ReadyStats next = stats;
+  for (std::size_t i = 0; i < words->size(); i += 2) {
+    const std::string& value = (*words)[i + 1];
+    if ((*words)[i] == "주스탯" || (*words)[i] == "--main") {
+      next.main = value == none_word ? "" : value;
+      if (next.main.empty()) next.sub.clear();
+    } else if ((*words)[i] == "부스탯" || (*words)[i] == "--sub") {
+      next.sub = value == none_word ? "" : value;
+    } else {
+      return ReadyLine::other;
+    }
+  }
+  if (next.main.empty()) {
+    if (!next.sub.empty()) {
+      said = "부스탯은 주스탯과 함께 씁니다: 주스탯 LUK 부스탯 DEX 처럼.\n";
+      return ReadyLine::refused;
+    }
+    stats = next;
+    score.reset();
+    said = "이제 점수 없이 평가합니다.\n";
+    return ReadyLine::set;
+  }
+  std::optional<exact::GivenScore> ready = notation::ready_score(
+      next.main, next.sub.empty() ? std::nullopt : std::optional<std::string_view>(next.sub),
+      problem);
+  if (!ready) {
+    said = problem + "\n";
+    return ReadyLine::refused;
+  }
+  stats = next;
+  score = std::move(ready);
+  said = wrap("",
+              "점수 식: " + answers::score_origin(*score) +
+                  ". 붙여 넣은 결과와 횟수 (예산) 질문에 씁니다 (없애려면 주스탯 없음).",
+              2) +
+         "\n";
+  return ReadyLine::set;
+}
 
 /// Whether `line` starts a paste of the console program's output: a report line, a line of its
 /// screen (a setting prompt, the continue question), or the shell's prompt that started it.
@@ -72,9 +144,10 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> wo
 }
 
 /// The question that one line asks after the setting, or nothing and the problem.
-std::optional<AskedQuestion> line_question(const Setting& setting, std::string_view line,
-                                           std::istream& in, DialogueLine& dialogue,
-                                           std::string& problem) {
+std::optional<AskedQuestion> line_question(const Setting& setting,
+                                           const std::optional<exact::GivenScore>& score,
+                                           std::string_view line, std::istream& in,
+                                           DialogueLine& dialogue, std::string& problem) {
   std::vector<std::string> words;
   if (starts_paste(line)) {
     words = {"--roll", "-"};
@@ -95,7 +168,7 @@ std::optional<AskedQuestion> line_question(const Setting& setting, std::string_v
     if (!words.empty() && words.back() == "--roll") words.emplace_back("-");
   }
   const std::vector<std::string_view> args(words.begin(), words.end());
-  return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue}, problem);
+  return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score}, problem);
 }
 
 }  // namespace
@@ -119,6 +192,8 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
   }
   std::string line;
   std::optional<std::string> pending;  // a line that ended a paste: the next question, unasked
+  ReadyStats ready_stats;
+  std::optional<exact::GivenScore> ready_score;  // of the ready stats, for the questions that rank
   for (;;) {
     if (pending) {
       line = std::move(*pending);
@@ -160,10 +235,21 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       out << '\n' << dialogue_help;
       continue;
     }
+    std::string said;
+    switch (set_ready_stats(asked, ready_stats, ready_score, said)) {
+      case ReadyLine::set:
+        out << '\n' << said;
+        continue;
+      case ReadyLine::refused:
+        err << said;
+        continue;
+      case ReadyLine::other:
+        break;
+    }
     std::string problem;
     DialogueLine dialogue;
     const std::optional<AskedQuestion> question =
-        line_question(setting, line, in, dialogue, problem);
+        line_question(setting, ready_score, line, in, dialogue, problem);
     pending = std::move(dialogue.next_question);
     if (!question) {
       err << problem;

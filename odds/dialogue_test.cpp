@@ -71,12 +71,46 @@ TEST(OddsDialogueTest, KoreanWordsForTheOptions) {
       {"점수 STR\n", "--score STR\n"},
       {"공142+ 횟수 5 가격 3000만\n", "공142+ --uses 5 --price 3000만\n"},
       {"점수 STR 평가\n" + roll, "--score STR --roll -\n" + roll},
+      {"주스탯 LUK 부스탯 DEX 횟수 5\n", "--main LUK --sub DEX --uses 5\n"},
+      {"주스탯 STR 예산 5억 가격 3000만\n", "--main STR --budget 5억 --price 3000만\n"},
   };
   for (const auto& [words, options] : same) {
     const std::string answer = answers_of(words);
     EXPECT_EQ(answer, answers_of(options)) << words;
     EXPECT_EQ(answer.find("알 수 없는"), std::string::npos) << answer;
   }
+}
+
+// 주스탯 (and 부스탯) alone on a line keep a ready score for the questions that rank by one,
+// until changed or cleared.
+TEST(OddsDialogueTest, MainStatKeptForTheQuestionsThatFollow) {
+  const std::string roll =
+      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
+  const Session session =
+      run("200\n무기\n영환불\n주스탯 힘 부스탯 덱스\n" + roll + "횟수 5\n공142이상\n부스탯 없음\n" +
+          roll + "주스탯 없음\n" + roll + "주스탯 공격력\n부스탯 DEX\n끝\n");
+  const std::string& out = session.out;
+  const std::size_t kept =
+      out.find("점수 식: STR+0.1DEX+4공격력+10올스탯 (주 능력치 STR, 부 능력치 DEX). 붙여 넣은");
+  ASSERT_NE(kept, std::string::npos) << out;
+  // The roll is rated by it, what five uses buy is asked of it; a condition is no score's.
+  const std::size_t rated = out.find("점수 81.4: 상위", kept);
+  const std::size_t bought =
+      out.find("점수 STR+0.1DEX+4공격력+10올스탯 (주 능력치 STR, 부 능력치 DEX): 5번", rated);
+  const std::size_t condition = out.find("조건: 공142이상", bought);
+  EXPECT_NE(rated, std::string::npos) << out;
+  EXPECT_NE(bought, std::string::npos) << out;
+  EXPECT_NE(condition, std::string::npos) << out;
+  // Without the sub stat, then without any: the rating's hint is back.
+  const std::size_t without_sub = out.find("점수 79: 상위", condition);
+  EXPECT_NE(without_sub, std::string::npos) << out;
+  const std::size_t cleared = out.find("이제 점수 없이 평가합니다.", without_sub);
+  EXPECT_NE(cleared, std::string::npos) << out;
+  EXPECT_NE(out.find("한 숫자로 보려면 주 능력치를 주세요", cleared), std::string::npos) << out;
+  // A stat that is none of the four, and a sub stat alone, are refused and change nothing.
+  EXPECT_NE(session.err.find("주 능력치는 STR, DEX, INT, LUK 가운데 하나입니다"), std::string::npos)
+      << session.err;
+  EXPECT_NE(session.err.find("부스탯은 주스탯과 함께 씁니다"), std::string::npos) << session.err;
 }
 
 TEST(OddsDialogueTest, AsksTheSettingThenAnswersWhatTheCommandLineTakes) {

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "answers/readable.hpp"
 #include "answers/text_format.hpp"
 #include "exact/within_uses.hpp"
 #include "notation/condition.hpp"
 #include "notation/price.hpp"
+#include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
 #include "notation/stat_name.hpp"
 #include "numbers/decimal.hpp"
@@ -80,8 +82,11 @@ struct Arguments {
   bool rate_roll = false;
   bool roll_from_input = false;
   std::optional<std::string_view> score;
+  std::optional<std::string_view> main_stat;  ///< of a ready score
+  std::optional<std::string_view> sub_stat;
   std::optional<std::string_view> uses;
-  std::vector<std::string> prices;  ///< each as given, a price split by the shell joined again
+  std::optional<std::string> budget;  ///< as given, split by the shell joined again
+  std::vector<std::string> prices;    ///< each as given, a price split by the shell joined again
   bool compare = false;
   answers::Format format = answers::Format::text;
 };
@@ -95,6 +100,8 @@ struct ReadArguments {
   /// A stat named alone, with no comparison: its values are asked for.
   std::optional<std::string_view> stat;
   std::optional<std::uint64_t> uses;
+  /// Money to spend: the uses it buys at the price of one.
+  std::optional<std::uint64_t> budget;
   /// A price given for no flame in particular goes to both.
   Prices prices;
 };
@@ -103,7 +110,11 @@ struct ReadArguments {
 class QuestionReader {
  public:
   QuestionReader(std::istream& in, const Asker& asker)
-      : in_(in), voice_(asker.audience), given_setting_(asker.setting), dialogue_(asker.dialogue) {}
+      : in_(in),
+        voice_(asker.audience),
+        given_setting_(asker.setting),
+        given_score_(asker.score),
+        dialogue_(asker.dialogue) {}
 
   /// The question that `args` ask, and the format of its answer; or nothing and in `problem` what
   /// to say.
@@ -150,7 +161,8 @@ class QuestionReader {
   bool take_option(std::span<const std::string_view> args, std::size_t& at, Arguments& sorted,
                    std::string& problem) const {
     const std::string_view arg = args[at];
-    const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price";
+    const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price" ||
+                             arg == "--main" || arg == "--sub" || arg == "--budget";
     if (takes_value && at + 1 == args.size()) {
       problem = voice_.with_help(std::string(arg) + " 뒤에 값을 주세요.");
       return false;
@@ -163,16 +175,16 @@ class QuestionReader {
       sorted.rate_roll = true;
     } else if (arg == "--score") {
       sorted.score = args[++at];
+    } else if (arg == "--main") {
+      sorted.main_stat = args[++at];
+    } else if (arg == "--sub") {
+      sorted.sub_stat = args[++at];
     } else if (arg == "--uses") {
       sorted.uses = args[++at];
     } else if (arg == "--price") {
-      // "--price 1억 5000만" unquoted: the shell made two arguments of one price.
-      std::string price(args[++at]);
-      while (at + 1 < args.size() && notation::continues_price(price, args[at + 1])) {
-        price += ' ';
-        price += args[++at];
-      }
-      sorted.prices.push_back(std::move(price));
+      sorted.prices.push_back(money_argument(args, at));
+    } else if (arg == "--budget") {
+      sorted.budget = money_argument(args, at);
     } else {
       problem = voice_.with_help("알 수 없는 옵션입니다: " + quoted_visibly(arg));
       return false;
@@ -180,10 +192,34 @@ class QuestionReader {
     return true;
   }
 
+  /// The amount of money after the option at `at`, which it passes: "--price 1억 5000만"
+  /// unquoted, the shell made two arguments of one amount.
+  static std::string money_argument(std::span<const std::string_view> args, std::size_t& at) {
+    std::string money(args[++at]);
+    while (at + 1 < args.size() && notation::continues_price(money, args[at + 1])) {
+      money += ' ';
+      money += args[++at];
+    }
+    return money;
+  }
+
+  /// Whether the question ranks by a score: one typed, a ready one, or the asker's ready one
+  /// for a question that takes it (a roll to rate, or what a number of uses buys).
+  [[nodiscard]] bool scored(const Arguments& sorted, std::size_t conditions) const {
+    if (sorted.score || sorted.main_stat) return true;
+    return given_score_ && !sorted.compare && conditions == 0 &&
+           (sorted.rate_roll || sorted.uses || sorted.budget);
+  }
+
   /// Which combinations of questions the program answers.
-  static std::optional<std::string> combination_problem(const Arguments& sorted,
-                                                        std::size_t conditions) {
-    if (sorted.compare && (sorted.rate_roll || sorted.score)) {
+  [[nodiscard]] std::optional<std::string> combination_problem(const Arguments& sorted,
+                                                               std::size_t conditions) const {
+    if (sorted.main_stat && sorted.score) {
+      return "--main 은 점수 식을 대신하므로 --score 와 함께 쓰지 않습니다.";
+    }
+    if (sorted.sub_stat && !sorted.main_stat) return "--sub 는 --main 과 함께 씁니다.";
+    const bool score = scored(sorted, conditions);
+    if (sorted.compare && (sorted.rate_roll || score)) {
       return "--compare 는 조건과만 함께 씁니다.";
     }
     if (sorted.compare && conditions == 0) return "--compare 뒤에 비교할 조건을 주세요.";
@@ -194,15 +230,25 @@ class QuestionReader {
     if (sorted.rate_roll && sorted.roll_from_input && !sorted.roll_lines.empty()) {
       return "--roll 뒤에는 결과 줄이나 - 가운데 하나만 주세요.";
     }
-    if (sorted.score && !sorted.rate_roll && conditions > 0) {
+    if (score && !sorted.rate_roll && conditions > 0) {
       return "--score 와 조건은 따로 물어 주세요.";
     }
-    const bool expects_uses = conditions > 0 || (sorted.rate_roll && sorted.score);
+    const bool expects_uses = conditions > 0 || score;
     if (sorted.uses && !expects_uses) {
-      return "--uses 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
+      return "--uses 는 조건, 또는 --score (--main) 와 함께 씁니다.";
+    }
+    if (sorted.uses && sorted.budget) return "--uses 와 --budget 은 하나만 주세요.";
+    if (sorted.budget && !expects_uses) {
+      return "--budget 은 조건, 또는 --score (--main) 와 함께 씁니다.";
+    }
+    if (sorted.budget && sorted.compare) {
+      return "--budget 은 아직 --compare 와 함께 쓰지 못합니다: 불꽃마다 따로 물어 주세요.";
+    }
+    if (sorted.budget && sorted.prices.empty()) {
+      return "--budget 은 한 번의 가격 --price 와 함께 씁니다.";
     }
     if (!sorted.prices.empty() && !expects_uses) {
-      return "--price 는 조건, 또는 --roll 과 --score 와 함께 씁니다.";
+      return "--price 는 조건, 또는 --score (--main) 와 함께 씁니다.";
     }
     return std::nullopt;
   }
@@ -219,8 +265,8 @@ class QuestionReader {
     const std::optional<std::string_view> stat_alone =
         conditions.empty() ? std::nullopt : notation::find_stat(conditions);
     if (stat_alone) {
-      if (sorted.compare || sorted.rate_roll || sorted.score || sorted.uses ||
-          !sorted.prices.empty()) {
+      if (sorted.compare || sorted.rate_roll || sorted.score || sorted.main_stat || sorted.uses ||
+          sorted.budget || !sorted.prices.empty()) {
         problem = voice_.with_help("능력치 " + quoted_visibly(conditions) +
                                    " 하나만 물을 때는 다른 옵션 없이 씁니다.");
         return false;
@@ -274,6 +320,14 @@ class QuestionReader {
         return std::nullopt;
       }
       read.score = exact::GivenScore{std::string(*sorted.score), std::move(*score)};
+    } else if (sorted.main_stat) {
+      read.score = notation::ready_score(*sorted.main_stat, sorted.sub_stat, problem);
+      if (!read.score) {
+        problem = voice_.with_help(problem);
+        return std::nullopt;
+      }
+    } else if (scored(sorted, read.conditions.size())) {
+      read.score = given_score_;
     }
     if (sorted.uses) {
       const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
@@ -284,6 +338,13 @@ class QuestionReader {
         return std::nullopt;
       }
       read.uses = static_cast<std::uint64_t>(*value);
+    }
+    if (sorted.budget) {
+      read.budget = notation::parse_price(*sorted.budget, problem);
+      if (!read.budget) {
+        problem = voice_.with_help("--budget: " + problem);
+        return std::nullopt;
+      }
     }
     if (!read_prices(sorted, read, problem)) return std::nullopt;
     return read;
@@ -341,6 +402,35 @@ class QuestionReader {
   }
 
  public:
+  /// With a budget, sets the uses it buys at `flame`'s price; false and the problem when it buys
+  /// none, or more than can be asked.
+  bool uses_from_budget(ReadArguments& read, FlameKind flame, std::string& problem) const {
+    if (!read.budget) return true;
+    const std::optional<std::uint64_t>& price = read.prices[index_of(flame)];
+    if (!price) {
+      problem = voice_.with_help("--budget 은 " + std::string(name_of(flame)) +
+                                 "의 가격 --price 와 함께 씁니다.");
+      return false;
+    }
+    const std::uint64_t uses = *read.budget / *price;
+    const std::string budget = answers::money_text(BigUnsigned(*read.budget));
+    if (uses == 0) {
+      problem = voice_.with_help(
+          "예산 " + budget + std::string(particle_after(budget, Particle::i_ga)) +
+          " 한 번의 가격 " + answers::money_text(BigUnsigned(*price)) + "보다 적습니다.");
+      return false;
+    }
+    if (uses > exact::max_uses) {
+      problem = voice_.with_help(
+          "예산 " + budget + std::string(particle_after(budget, Particle::euro_ro)) +
+          "는 한 번에 " + answers::money_text(BigUnsigned(*price)) + "씩 " + grouped(uses) +
+          "번을 씁니다: 1번에서 " + grouped(exact::max_uses) + "번까지 되는 예산을 주세요.");
+      return false;
+    }
+    read.uses = uses;
+    return true;
+  }
+
   /// A roll to rate, the one kind of question (of `question_kinds`) that reads further: its report
   /// lines from the arguments (each of which may hold several lines) or, with `--roll -`, from the
   /// input, read as a paste of the console program's screen.
@@ -399,8 +489,9 @@ class QuestionReader {
       return std::nullopt;
     }
     if (read.score) {
-      question.score =
-          exact::RollScore{std::move(*read.score), read.uses, read.prices[index_of(flame)]};
+      if (!uses_from_budget(read, flame, problem)) return std::nullopt;
+      question.score = exact::RollScore{std::move(*read.score), read.uses,
+                                        read.prices[index_of(flame)], read.budget};
     }
     return question;
   }
@@ -412,6 +503,7 @@ class QuestionReader {
   std::istream& in_;
   Voice voice_;
   std::optional<Setting> given_setting_;
+  std::optional<exact::GivenScore> given_score_;
   DialogueLine* dialogue_;
 };
 
@@ -436,9 +528,12 @@ constexpr std::array<QuestionKind, 6> question_kinds = {{
        return reader.rate_roll_question(sorted, std::move(read), problem);
      }},
     {[](const Arguments&, const ReadArguments& read) { return read.score.has_value(); },
-     [](QuestionReader&, const Arguments&, ReadArguments read,
-        std::string&) -> std::optional<exact::Question> {
-       return exact::ScoreQuestion{*read.setting, std::move(*read.score)};
+     [](QuestionReader& reader, const Arguments&, ReadArguments read,
+        std::string& problem) -> std::optional<exact::Question> {
+       const Setting setting = *read.setting;
+       if (!reader.uses_from_budget(read, setting.flame, problem)) return std::nullopt;
+       return exact::ScoreQuestion{setting, std::move(*read.score), read.uses,
+                                   read.prices[index_of(setting.flame)], read.budget};
      }},
     {[](const Arguments&, const ReadArguments& read) { return read.stat.has_value(); },
      [](QuestionReader&, const Arguments&, ReadArguments read,
@@ -446,11 +541,12 @@ constexpr std::array<QuestionKind, 6> question_kinds = {{
        return exact::StatTableQuestion{*read.setting, read.stat};
      }},
     {[](const Arguments&, const ReadArguments& read) { return !read.conditions.empty(); },
-     [](QuestionReader&, const Arguments&, ReadArguments read,
-        std::string&) -> std::optional<exact::Question> {
+     [](QuestionReader& reader, const Arguments&, ReadArguments read,
+        std::string& problem) -> std::optional<exact::Question> {
        const Setting setting = *read.setting;
+       if (!reader.uses_from_budget(read, setting.flame, problem)) return std::nullopt;
        return exact::ConditionsQuestion{setting, std::move(read.conditions), read.uses,
-                                        read.prices[index_of(setting.flame)]};
+                                        read.prices[index_of(setting.flame)], read.budget};
      }},
     {[](const Arguments&, const ReadArguments&) { return true; },
      [](QuestionReader&, const Arguments&, ReadArguments read, std::string&)

@@ -41,6 +41,9 @@ struct Asker {
   Audience audience = Audience::command_line;
   std::optional<Setting> setting;
   DialogueLine* dialogue = nullptr;
+  /// A ready score the asker has chosen (a dialogue's 주스탯), for the questions that rank by a
+  /// score and give none of their own: a roll to rate, and what a number of uses buys.
+  std::optional<exact::GivenScore> score{};
 };
 
 /// Reads the question that `args` ask, as `flame-odds` takes them after its name, reading a roll

@@ -22,7 +22,7 @@ struct Entry {
 };
 
 /// The forms of a question: each on a line of its own, what it answers below it.
-constexpr std::array<Entry, 8> forms = {{
+constexpr std::array<Entry, 9> forms = {{
     {"flame-odds 레벨 종류 불꽃", "능력치마다 나올 확률, 평균, 중앙값, 최고값"},
     {"flame-odds 레벨 종류 불꽃 능력치", "그 능력치 하나: 합계마다 나올 확률"},
     {"flame-odds 레벨 종류 불꽃 조건...", "조건을 모두 한 번에 이룰 확률과 필요한 횟수"},
@@ -30,7 +30,9 @@ constexpr std::array<Entry, 8> forms = {{
     {"flame-odds 레벨 종류 불꽃 --roll 줄...",
      "뽑은 결과가 얼마나 좋은지 (상위 몇 %), 얼마나 드문지, 어떻게 나왔는지"},
     {"flame-odds 레벨 종류 불꽃 --score 식",
-     "점수마다 나올 확률 (--roll 과 함께면 그 결과의 점수와 순위)"},
+     "점수마다 나올 확률 (--roll 과 함께면 그 결과의 점수와 순위, 더 높은 점수가 나올 확률)"},
+    {"flame-odds 레벨 종류 불꽃 --main 능력치 --uses N",
+     "N번 (또는 --budget 예산으로) 쓰면 나올 최고 점수: 50/90/99% 확률로 적어도 얼마인지"},
     {"flame-odds --roll -", "flame 화면을 붙여 넣으면 설정도 화면에서 읽습니다"},
     {"flame-odds", "콘솔에서 실행하면 차례로 물어 봅니다"},
 }};
@@ -42,8 +44,8 @@ constexpr std::string_view examples =
     "  flame-odds 200 무기 영환불 보공12%이상 공격력142이상 --uses 50\n"
     "  flame-odds 200 무기 --compare 공 142 이상 \\\n"
     "      --price 강환불=1000만 --price 영환불=3000만\n"
-    "  flame-odds 200 무기 영환불 --roll \"STR : +79\" \"DEX : +24\" \\\n"
-    "      --score STR+공격력x4\n";
+    "  flame-odds --roll - --main STR\n"
+    "  flame-odds 200 무기 영환불 --main LUK --sub DEX --budget 5억 --price 3000만\n";
 
 /// What each part of a question is. In these texts and the others below, `|` joins words that stay
 /// on one line.
@@ -73,10 +75,18 @@ constexpr std::array<Entry, 7> parts = {{
 }};
 
 /// The options, each with what it does.
-constexpr std::array<Entry, 6> options = {{
-    {"--uses N", "N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지)"},
+constexpr std::array<Entry, 9> options = {{
+    {"--main 능력치",
+     "주 능력치 (STR, DEX, INT, LUK) 로 만든 점수 식을 --score 대신 씁니다: "
+     "주|능력치|+|0.1×부|능력치|+|4×공격력|+|10×올스탯 (INT|는 공격력 대신 마력). "
+     "답이 그 식을 보여 주니 고쳐서 --score 로 쓸 수 있습니다"},
+    {"--sub 능력치", "--main 의 식에 넣을 부 능력치"},
+    {"--uses N",
+     "N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지). 점수만 있으면 N번 "
+     "안의 최고 점수"},
+    {"--budget 예산", "--uses 대신: 예산으로 살 수 있는 횟수 (예산 ÷ --price, 나머지는 버림)"},
     {"--price 가격",
-     "평균 비용과 50/90/99% 확률로 드는 비용도 보여 줍니다 (조건, 또는 --roll 과 --score 와 "
+     "평균 비용과 50/90/99% 확률로 드는 비용도 보여 줍니다 (조건, 또는 --score 나 --main 과 "
      "함께). --compare 에는 --price|강환불=가격 --price|영환불=가격"},
     {"--json", "결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)"},
     {"-h, --help", "이 도움말을 출력합니다"},
@@ -125,7 +135,7 @@ std::string usage() {
   }
   text += "\n옵션\n";
   for (const Entry& option : options) {
-    text += wrap("  " + padded(option.form, 13), kept_together(option.does), 15) + '\n';
+    text += wrap("  " + padded(option.form, 15), kept_together(option.does), 17) + '\n';
   }
   text += "\n";
   text +=
