@@ -11,6 +11,7 @@
 
 #include "console/dialogue.hpp"
 #include "exact/answer.hpp"
+#include "exact/best_within_uses.hpp"
 #include "exact/condition_odds.hpp"
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
@@ -18,6 +19,7 @@
 #include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
 #include "notation/condition.hpp"
+#include "notation/ready_score.hpp"
 #include "odds/command_line.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/report.hpp"
@@ -153,6 +155,36 @@ BENCHMARK_CAPTURE(rated_answer, FourBaseStats,
                   std::vector<flame::exact::ReportLine>{
                       {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
     ->Unit(benchmark::kMicrosecond);
+
+// The same with a character's ready score: the roll's rank and the chance of a better score too.
+void rated_answer_with_score(benchmark::State& state,
+                             const std::vector<flame::exact::ReportLine>& report) {
+  std::string problem;
+  const flame::exact::RateRollQuestion question{
+      {2, flame::EquipmentKind::weapon, flame::FlameKind::eternal},
+      {},
+      report,
+      flame::exact::RollScore{flame::notation::ready_score("STR", "DEX", problem).value(), {}, {}}};
+  for (auto _ : state) benchmark::DoNotOptimize(flame::exact::answer(question));
+}
+BENCHMARK_CAPTURE(rated_answer_with_score, FourBaseStats,
+                  std::vector<flame::exact::ReportLine>{
+                      {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
+    ->Unit(benchmark::kMicrosecond);
+
+// What a number of uses buys, beyond the score's distribution: the best score for each chance
+// and the expected best, for the most uses asked.
+void best_within(benchmark::State& state) {
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
+  std::string problem;
+  const std::vector<flame::exact::ScoreChance> scores = flame::exact::score_distribution(
+      tables, flame::notation::ready_score("LUK", "DEX", problem).value().sum);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        flame::exact::best_within_uses(scores, static_cast<std::uint64_t>(state.range(0))));
+  }
+}
+BENCHMARK(best_within)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 // Every stat of a weapon weighted differently: the most distinct sums, the worst case of a score.
 const std::string worst_score =

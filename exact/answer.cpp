@@ -1,6 +1,7 @@
 #include "exact/answer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "option_data/stat_names.hpp"
@@ -138,20 +139,15 @@ struct Answering {
     if (question.score) {
       const RollScore& score = *question.score;
       const std::int64_t value = score_of(question.report, score.score.sum);
-      // The rank and the chance of a better score, from the score's whole distribution.
-      const std::vector<ScoreChance> scores = score_distribution(tables, score.score.sum);
-      const auto at_least = std::lower_bound(
-          scores.begin(), scores.end(), value,
-          [](const ScoreChance& chance, std::int64_t s) { return chance.score < s; });
-      const auto more =
-          at_least != scores.end() && at_least->score == value ? at_least + 1 : at_least;
-      const auto chance_from = [&scores](auto from) {
-        return from == scores.end() ? Fraction{} : from->at_least;
-      };
+      // The rank (at least this score) and the chance of a better one, in one pass.
+      const std::array<LinearCondition, 2> at_least_and_more = {
+          LinearCondition{score.score.sum, LinearCondition::Comparison::at_least, value},
+          LinearCondition{score.score.sum, LinearCondition::Comparison::more_than, value}};
+      const std::vector<std::uint64_t> weights = chance_weight_each(tables, at_least_and_more);
       ScoreRank rank{value,
-                     odds_of_chance(chance_from(at_least), score.uses),
+                     odds_of_chance(chance_of(weights[0]), score.uses),
                      {},
-                     odds_of_chance(chance_from(more), score.uses),
+                     odds_of_chance(chance_of(weights[1]), score.uses),
                      {}};
       if (score.price) {
         rank.cost = cost_of(rank.at_least, *score.price);

@@ -19,9 +19,10 @@ std::vector<ScoreChance> distribution(const std::vector<std::pair<std::int64_t, 
   Fraction from_here{1, 1};
   for (ScoreChance& score : scores) {
     score.at_least = from_here;
-    from_here = reduced(from_here.numerator * static_cast<std::int64_t>(score.chance.denominator) -
-                            score.chance.numerator * static_cast<std::int64_t>(from_here.denominator),
-                        from_here.denominator * score.chance.denominator);
+    from_here =
+        reduced(from_here.numerator * static_cast<std::int64_t>(score.chance.denominator) -
+                    score.chance.numerator * static_cast<std::int64_t>(from_here.denominator),
+                from_here.denominator * score.chance.denominator);
   }
   return scores;
 }
@@ -55,7 +56,8 @@ TEST(BestWithinUsesTest, AScoreExactlyAtATargetIsReached) {
 TEST(BestWithinUsesTest, AgreesWithExactPowersOnARealScore) {
   const RollTables tables = find_roll_tables(200, "무기", "영환불").value();
   const std::vector<ScoreChance> scores = score_distribution(
-      tables, {{"LUK", 1'000'000}, {"DEX", 100'000}, {"공격력", 4'000'000}, {"올스탯", 10'000'000}});
+      tables,
+      {{"LUK", 1'000'000}, {"DEX", 100'000}, {"공격력", 4'000'000}, {"올스탯", 10'000'000}});
   for (const std::uint64_t uses : {1U, 7U, 40U}) {
     const BestWithinUses best = best_within_uses(scores, uses);
     for (std::size_t t = 0; t < target_percents.size(); ++t) {

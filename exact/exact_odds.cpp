@@ -8,6 +8,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "simulation/roll_rules.hpp"
@@ -36,6 +37,15 @@ std::vector<PositionClass> classes_of(std::span<const std::size_t> relevant, Key
   return result;
 }
 
+/// What a walk may learn of all the outcomes below one before it goes down to them: nothing, that
+/// none of them counts, or that every one does.
+enum class Below { unknown, none, all };
+
+/// A walk that learns nothing in advance: it goes down to every outcome.
+struct KnowNothing {
+  Below operator()(std::size_t /*depth*/, std::size_t /*start*/) const { return Below::unknown; }
+};
+
 /// Goes through every way in which the positions of `classes` can take part in a roll: how many of
 /// each class a set of four holds, and each possible grade of each of those options. Options of a
 /// class are interchangeable, so the ways to pick them are counted rather than enumerated, and the
@@ -45,12 +55,17 @@ std::vector<PositionClass> classes_of(std::span<const std::size_t> relevant, Key
 /// Going down, `enter(depth, position, value)` announces that an option like the one at
 /// `position` is member number `depth` of the outcome and is worth `value`; at every outcome,
 /// `visit(depth, weight)` gets its size and its weight over `outcome_denominator`.
-template <class Enter, class Visit>
+///
+/// Before it goes down from an outcome, `below(depth, start)` may tell that no outcome below it
+/// (with more options from classes `start` on) counts, and they are passed over; or that every one
+/// does, and `visit(depth, weight)` then gets the weight of all of them at once, as if they were
+/// the one outcome of the options entered so far.
+template <class Enter, class Visit, class Settle = KnowNothing>
 class OutcomeWalk {
  public:
   OutcomeWalk(const RollTables& tables, std::span<const PositionClass> classes, Enter& enter,
-              Visit& visit)
-      : classes_(classes), grades_(classes.size()), enter_(enter), visit_(visit) {
+              Visit& visit, Settle settle = {})
+      : classes_(classes), grades_(classes.size()), enter_(enter), visit_(visit), settle_(settle) {
     std::size_t in_classes = 0;
     for (const PositionClass& position_class : classes) in_classes += position_class.size;
     for (std::size_t depth = 0; depth <= options_per_roll; ++depth) {
@@ -58,6 +73,7 @@ class OutcomeWalk {
       fill_[depth] = choose(pool_size - in_classes, free_slots) *
                      power<std::uint64_t>(grade_weight_total, free_slots);
     }
+    if constexpr (!std::is_same_v<Settle, KnowNothing>) count_below(in_classes);
     for (std::size_t c = 0; c < classes.size(); ++c) {
       const int division = (*tables.option_divisions)[classes[c].position];
       for (std::size_t grade = 0; grade < grade_count; ++grade) {
@@ -75,8 +91,34 @@ class OutcomeWalk {
     unsigned weight;
   };
 
+  /// All the outcomes below one: more options from the positions of the classes from `start` on,
+  /// in any grades, the other slots filled.
+  void count_below(std::size_t in_classes) {
+    std::size_t from_start = in_classes;
+    below_.resize(classes_.size() + 1);
+    for (std::size_t start = 0; start <= classes_.size(); ++start) {
+      for (std::size_t depth = 0; depth <= options_per_roll; ++depth) {
+        for (std::size_t more = 0; depth + more <= options_per_roll; ++more) {
+          below_[start][depth] += choose(from_start, more) *
+                                  power<std::uint64_t>(grade_weight_total, more) *
+                                  fill_[depth + more];
+        }
+      }
+      if (start < classes_.size()) from_start -= classes_[start].size;
+    }
+  }
+
   /// The outcome so far is complete; more options may come from classes `start` on.
   void descend(std::size_t start, std::size_t depth, std::uint64_t weight) {
+    switch (settle_(depth, start)) {
+      case Below::none:
+        return;
+      case Below::all:
+        visit_(depth, weight * below_[start][depth]);
+        return;
+      case Below::unknown:
+        break;
+    }
     if (fill_[depth] != 0) visit_(depth, weight * fill_[depth]);
     if (depth == options_per_roll) return;
     for (std::size_t c = start; c < classes_.size(); ++c) take(c, 1, depth, weight);
@@ -99,14 +141,17 @@ class OutcomeWalk {
   std::span<const PositionClass> classes_;
   std::vector<std::vector<Graded>> grades_;
   std::array<std::uint64_t, options_per_roll + 1> fill_{};
+  /// below_[start][depth]: the weight of all outcomes below one of `depth` options, over `fill_`.
+  std::vector<std::array<std::uint64_t, options_per_roll + 1>> below_;
   Enter& enter_;
   Visit& visit_;
+  Settle settle_;
 };
 
-template <class Enter, class Visit>
+template <class Enter, class Visit, class Settle = KnowNothing>
 void for_each_outcome(const RollTables& tables, std::span<const PositionClass> classes, Enter enter,
-                      Visit visit) {
-  OutcomeWalk<Enter, Visit>(tables, classes, enter, visit).run();
+                      Visit visit, Settle settle = {}) {
+  OutcomeWalk<Enter, Visit, Settle>(tables, classes, enter, visit, settle).run();
 }
 
 bool credits(const Option& option, std::string_view stat) {
@@ -167,58 +212,238 @@ SettingOdds setting_odds(const RollTables& tables) {
   return odds;
 }
 
-std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
-                            std::span<const std::size_t> groups) {
-  // Per position, what its value adds to each condition's sum.
-  std::vector<std::array<std::int64_t, pool_size>> coefficients(conditions.size());
-  std::vector<std::size_t> relevant;
-  for (std::size_t position = 0; position < pool_size; ++position) {
-    bool matters = false;
-    for (std::size_t c = 0; c < conditions.size(); ++c) {
-      coefficients[c][position] = coefficient((*tables.options)[position], conditions[c].terms);
-      matters |= coefficients[c][position] != 0;
+namespace {
+
+/// For conditions that options only bring nearer (a lower bound on a sum that no option lowers, an
+/// upper bound on one that no option raises), what the options of the classes from `start` on can
+/// still do, for each `start` (and past the last class, nothing).
+struct Reach {
+  /// most[c][start]: the most that one option adds towards condition c (the least, for an upper
+  /// bound).
+  std::vector<std::vector<std::int64_t>> most;
+  /// advanced[start]: the most conditions that one option brings nearer.
+  std::vector<std::size_t> advanced;
+  /// Per condition: whether it is a lower bound, and the sum at its edge: the least sum that
+  /// meets a lower bound, the most that meets an upper one.
+  std::vector<char> lower;
+  std::vector<std::int64_t> edge;
+
+  [[nodiscard]] bool holds(std::size_t c, std::int64_t sum) const {
+    return lower[c] != 0 ? sum >= edge[c] : sum <= edge[c];
+  }
+};
+
+/// What the options can do towards `conditions`; nothing when some condition is not such.
+std::optional<Reach> monotone_reach(
+    const RollTables& tables, std::span<const LinearCondition> conditions,
+    const std::vector<std::array<std::int64_t, pool_size>>& coefficients,
+    std::span<const PositionClass> classes) {
+  using Comparison = LinearCondition::Comparison;
+  Reach reach{std::vector<std::vector<std::int64_t>>(
+                  conditions.size(), std::vector<std::int64_t>(classes.size() + 1, 0)),
+              std::vector<std::size_t>(classes.size() + 1, 0),
+              {},
+              {}};
+  for (const LinearCondition& condition : conditions) {
+    // Sums are whole millionths: a strict bound is the next one.
+    switch (condition.comparison) {
+      case Comparison::at_least:
+        reach.lower.push_back(1);
+        reach.edge.push_back(condition.bound);
+        break;
+      case Comparison::more_than:
+        reach.lower.push_back(1);
+        reach.edge.push_back(condition.bound + 1);
+        break;
+      case Comparison::at_most:
+        reach.lower.push_back(0);
+        reach.edge.push_back(condition.bound);
+        break;
+      case Comparison::less_than:
+        reach.lower.push_back(0);
+        reach.edge.push_back(condition.bound - 1);
+        break;
+      case Comparison::exactly:
+        return std::nullopt;
     }
-    if (matters) relevant.push_back(position);
+  }
+  for (std::size_t start = classes.size(); start-- > 0;) {
+    const std::size_t position = classes[start].position;
+    const int division = (*tables.option_divisions)[position];
+    std::size_t advanced = 0;
+    for (std::size_t c = 0; c < conditions.size(); ++c) {
+      const Comparison comparison = conditions[c].comparison;
+      const bool up = comparison == Comparison::at_least || comparison == Comparison::more_than;
+      const bool down = comparison == Comparison::at_most || comparison == Comparison::less_than;
+      if (!up && !down) return std::nullopt;
+      std::int64_t best = reach.most[c][start + 1];
+      for (std::size_t grade = 0; grade < grade_count; ++grade) {
+        if ((*tables.probs)[grade] == 0) continue;
+        const std::int64_t added =
+            option_value(tables.data, division, grade) * coefficients[c][position];
+        if ((up && added < 0) || (down && added > 0)) return std::nullopt;
+        best = up ? std::max(best, added) : std::min(best, added);
+      }
+      reach.most[c][start] = best;
+      advanced += coefficients[c][position] != 0 ? 1U : 0U;
+    }
+    reach.advanced[start] = std::max(reach.advanced[start + 1], advanced);
+  }
+  return reach;
+}
+
+}  // namespace
+
+namespace {
+
+/// Every outcome of a roll as far as some conditions tell outcomes apart: each condition's sum
+/// as options are added, over the classes of positions that some condition counts.
+class ConditionWalk {
+ public:
+  ConditionWalk(const RollTables& tables, std::span<const LinearCondition> conditions)
+      : tables_(tables),
+        conditions_(conditions),
+        coefficients_(conditions.size()),
+        sums_((options_per_roll + 1) * conditions.size(), 0) {
+    // Per position, what its value adds to each condition's sum.
+    std::vector<std::size_t> relevant;
+    for (std::size_t position = 0; position < pool_size; ++position) {
+      bool matters = false;
+      for (std::size_t c = 0; c < conditions.size(); ++c) {
+        coefficients_[c][position] = coefficient((*tables.options)[position], conditions[c].terms);
+        matters |= coefficients_[c][position] != 0;
+      }
+      if (matters) relevant.push_back(position);
+    }
+    // Positions with the same division and the same share in every condition are
+    // interchangeable.
+    classes_ = classes_of(relevant, [&](std::size_t position) {
+      std::vector<std::int64_t> key{(*tables.option_divisions)[position]};
+      for (const auto& condition_coefficients : coefficients_) {
+        key.push_back(condition_coefficients[position]);
+      }
+      return key;
+    });
+    reach_ = monotone_reach(tables, conditions, coefficients_, classes_);
   }
 
-  // Positions with the same division and the same share in every condition are interchangeable.
-  const std::vector<PositionClass> classes = classes_of(relevant, [&](std::size_t position) {
-    std::vector<std::int64_t> key{(*tables.option_divisions)[position]};
-    for (const auto& condition_coefficients : coefficients) {
-      key.push_back(condition_coefficients[position]);
-    }
-    return key;
-  });
-  // sums[depth * count + c]: condition c's sum over the first `depth` options of an outcome.
-  const std::size_t count = conditions.size();
-  std::vector<std::int64_t> sums((options_per_roll + 1) * count, 0);
-  std::uint64_t holds = 0;
-  const auto add_value = [&](std::size_t depth, std::size_t position, int value) {
-    for (std::size_t c = 0; c < count; ++c) {
-      sums[(depth + 1) * count + c] = sums[depth * count + c] + value * coefficients[c][position];
-    }
-  };
-  if (groups.empty()) {
-    for_each_outcome(tables, classes, add_value, [&](std::size_t depth, std::uint64_t weight) {
+  /// Condition c's sum over the first `depth` options of the outcome being visited.
+  [[nodiscard]] std::int64_t sum(std::size_t depth, std::size_t c) const {
+    return sums_[depth * conditions_.size() + c];
+  }
+
+  /// Whether condition c holds for the outcome being visited, of `depth` options.
+  [[nodiscard]] bool holds(std::size_t depth, std::size_t c) const {
+    return reach_ ? reach_->holds(c, sum(depth, c)) : conditions_[c].holds_for(sum(depth, c));
+  }
+
+  /// Calls `visit(depth, weight)` at every outcome, as `for_each_outcome` does. With `decided`,
+  /// when every condition only comes nearer as options are added, it is asked at each outcome
+  /// which conditions are already decided (given whether each holds, or never will with the
+  /// options left) and, for those that every outcome below must meet, the outcomes below are
+  /// visited at once, or passed over.
+  template <class Visit, class Decided>
+  void run(Visit visit, Decided decided) {
+    const std::size_t count = conditions_.size();
+    const auto add_value = [&](std::size_t depth, std::size_t position, int value) {
       for (std::size_t c = 0; c < count; ++c) {
-        if (!conditions[c].holds_for(sums[depth * count + c])) return;
+        sums_[(depth + 1) * count + c] =
+            sums_[depth * count + c] + value * coefficients_[c][position];
       }
-      holds += weight;
-    });
+    };
+    if (!reach_) {
+      for_each_outcome(tables_, classes_, add_value, visit);
+      return;
+    }
+    const auto settle = [&](std::size_t depth, std::size_t start) {
+      return decided(depth, start, *reach_);
+    };
+    for_each_outcome(tables_, classes_, add_value, visit, settle);
+  }
+
+  /// Whether condition c, which does not hold yet, never will with the `slots` options left from
+  /// the classes from `start` on.
+  [[nodiscard]] bool out_of_reach(std::size_t depth, std::size_t start, std::size_t c,
+                                  const Reach& reach) const {
+    const auto slots = static_cast<std::int64_t>(options_per_roll - depth);
+    return !reach.holds(c, sum(depth, c) + slots * reach.most[c][start]);
+  }
+
+ private:
+  const RollTables& tables_;
+  std::span<const LinearCondition> conditions_;
+  std::vector<std::array<std::int64_t, pool_size>> coefficients_;
+  std::vector<PositionClass> classes_;
+  std::optional<Reach> reach_;
+  std::vector<std::int64_t> sums_;
+};
+
+}  // namespace
+
+std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
+                            std::span<const std::size_t> groups) {
+  ConditionWalk walk(tables, conditions);
+  const std::size_t count = conditions.size();
+  std::uint64_t holds = 0;
+  if (groups.empty()) {
+    // One that holds keeps holding; one that the options left cannot bring about never holds,
+    // nor do conditions more than they can all bring nearer.
+    walk.run(
+        [&](std::size_t depth, std::uint64_t weight) {
+          for (std::size_t c = 0; c < count; ++c) {
+            if (!walk.holds(depth, c)) return;
+          }
+          holds += weight;
+        },
+        [&](std::size_t depth, std::size_t start, const Reach& reach) {
+          std::size_t unmet = 0;
+          for (std::size_t c = 0; c < count; ++c) {
+            if (walk.holds(depth, c)) continue;
+            if (walk.out_of_reach(depth, start, c, reach)) return Below::none;
+            ++unmet;
+          }
+          if (unmet == 0) return Below::all;
+          const std::size_t slots = options_per_roll - depth;
+          return unmet > slots * reach.advanced[start] ? Below::none : Below::unknown;
+        });
     return holds;
   }
-  for_each_outcome(tables, classes, add_value, [&](std::size_t depth, std::uint64_t weight) {
-    // Group by group: the first whose conditions all hold counts the outcome.
-    bool group_holds = true;
-    for (std::size_t c = 0; c < count; ++c) {
-      if (c > 0 && groups[c] != groups[c - 1]) {
-        if (group_holds) break;
-        group_holds = true;
-      }
-      if (group_holds && !conditions[c].holds_for(sums[depth * count + c])) group_holds = false;
-    }
-    if (group_holds) holds += weight;
-  });
+  walk.run(
+      [&](std::size_t depth, std::uint64_t weight) {
+        // Group by group: the first whose conditions all hold counts the outcome.
+        bool group_holds = true;
+        for (std::size_t c = 0; c < count; ++c) {
+          if (c > 0 && groups[c] != groups[c - 1]) {
+            if (group_holds) break;
+            group_holds = true;
+          }
+          if (group_holds && !walk.holds(depth, c)) group_holds = false;
+        }
+        if (group_holds) holds += weight;
+      },
+      [](std::size_t, std::size_t, const Reach&) { return Below::unknown; });
+  return holds;
+}
+
+std::vector<std::uint64_t> chance_weight_each(const RollTables& tables,
+                                              std::span<const LinearCondition> conditions) {
+  ConditionWalk walk(tables, conditions);
+  std::vector<std::uint64_t> holds(conditions.size(), 0);
+  walk.run(
+      [&](std::size_t depth, std::uint64_t weight) {
+        for (std::size_t c = 0; c < conditions.size(); ++c) {
+          if (walk.holds(depth, c)) holds[c] += weight;
+        }
+      },
+      // Once each condition holds, or never will, every outcome below counts for the same ones.
+      [&](std::size_t depth, std::size_t start, const Reach& reach) {
+        for (std::size_t c = 0; c < conditions.size(); ++c) {
+          if (!walk.holds(depth, c) && !walk.out_of_reach(depth, start, c, reach)) {
+            return Below::unknown;
+          }
+        }
+        return Below::all;
+      });
   return holds;
 }
 

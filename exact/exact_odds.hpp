@@ -75,4 +75,9 @@ std::int64_t coefficient(const Option& option,
 std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
                             std::span<const std::size_t> groups = {});
 
+/// For each condition on its own, the weight of the rolls for which it holds, all in one pass:
+/// fastest for conditions on the same sum ("at least s", "more than s").
+std::vector<std::uint64_t> chance_weight_each(const RollTables& tables,
+                                              std::span<const LinearCondition> conditions);
+
 }  // namespace flame::exact

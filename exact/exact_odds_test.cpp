@@ -258,6 +258,53 @@ TEST(ExactOddsTest, GroupsOfConditionsAgreeWithRolling) {
   EXPECT_EQ(chance_weight(tables, conditions), weight_of_holding[15]);
 }
 
+TEST(ExactOddsTest, ConditionsThatOptionsOnlyBringNearerAgreeWithRolling) {
+  // Lower bounds on sums no option lowers and upper bounds on sums no option raises, strict or
+  // not: the walk passes over outcomes whose fate is decided early, and must count the same.
+  using Comparison = LinearCondition::Comparison;
+  const RollTables tables = find_roll_tables(200, "무기", "영환불").value();
+  const std::vector<LinearCondition> conditions = {
+      {{{"공격력", 1'000'000}}, Comparison::more_than, 108'000'000},
+      {{{"착용 레벨 감소", 1'000'000}}, Comparison::less_than, -25'000'000},
+      {{{"STR", 1'000'000}, {"DEX", 500'000}}, Comparison::at_least, 60'000'000},
+      {{{"STR", 1'000'000}, {"DEX", 1'000'000}, {"INT", 1'000'000}, {"LUK", 1'000'000}},
+       Comparison::at_least,
+       150'000'000},
+      {{{"보스 몬스터 공격 시 데미지", 1'000'000}}, Comparison::at_most, 10'000'000},
+  };
+  std::map<unsigned, std::uint64_t> weight_of_holding;
+  for_each_rolled(tables, [&](const Totals& totals, std::uint64_t weight) {
+    const auto total = [&totals](std::string_view stat) {
+      const int* found = totals.find(stat);
+      return found != nullptr ? std::int64_t{*found} : 0;
+    };
+    const bool holding[] = {total("공격력") > 108, total("착용 레벨 감소") < -25,
+                            total("STR") * 2 + total("DEX") >= 120,
+                            total("STR") + total("DEX") + total("INT") + total("LUK") >= 150,
+                            total("보스 몬스터 공격 시 데미지") <= 10};
+    unsigned mask = 0;
+    for (std::size_t c = 0; c < std::size(holding); ++c) mask |= holding[c] ? 1U << c : 0U;
+    weight_of_holding[mask] += weight;
+  });
+  const auto rolled = [&](unsigned all_of) {
+    std::uint64_t weight = 0;
+    for (const auto& [mask, mask_weight] : weight_of_holding) {
+      if ((mask & all_of) == all_of) weight += mask_weight;
+    }
+    return weight;
+  };
+  const std::vector<std::uint64_t> each = chance_weight_each(tables, conditions);
+  ASSERT_EQ(each.size(), conditions.size());
+  for (std::size_t c = 0; c < conditions.size(); ++c) {
+    EXPECT_EQ(each[c], rolled(1U << c)) << c;
+    EXPECT_EQ(chance_weight(tables, {&conditions[c], 1}), each[c]) << c;
+  }
+  // Together, and the first four together (the fifth goes the other way).
+  EXPECT_EQ(chance_weight(tables, conditions), rolled(31U));
+  EXPECT_EQ(chance_weight(tables, std::span(conditions).first(4)), rolled(15U));
+  EXPECT_GT(rolled(15U), 0U);
+}
+
 TEST(ExactOddsTest, ConditionsAllHold) {
   const RollTables armor = find_roll_tables(200, "방어구", "영환불").value();
   const LinearCondition str = at_least("STR", 1);

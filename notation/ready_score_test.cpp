@@ -82,8 +82,8 @@ TEST(ReadyScoreTest, RankAndBetterAgreeWithCountingEveryRoll) {
   };
   for (const auto& row : table) {
     std::string problem;
-    const std::optional<exact::GivenScore> score = ready_score(
-        row.main, row.sub.empty() ? std::nullopt : std::optional(row.sub), problem);
+    const std::optional<exact::GivenScore> score =
+        ready_score(row.main, row.sub.empty() ? std::nullopt : std::optional(row.sub), problem);
     ASSERT_TRUE(score) << problem;
     const auto answer = std::get<exact::RateRollAnswer>(exact::answer(
         exact::RateRollQuestion{row.setting, {}, row.report, exact::RollScore{*score, {}, {}}}));
