@@ -355,8 +355,9 @@ class ConditionWalk {
       for_each_outcome(tables_, classes_, add_value, visit);
       return;
     }
+    // With no option left to add, visiting an outcome decides it as fast as asking would.
     const auto settle = [&](std::size_t depth, std::size_t start) {
-      return decided(depth, start, *reach_);
+      return depth < options_per_roll ? decided(depth, start, *reach_) : Below::unknown;
     };
     for_each_outcome(tables_, classes_, add_value, visit, settle);
   }
