@@ -201,6 +201,25 @@ void write_conditions(JsonWriter& json, const std::vector<exact::GivenCondition>
   json.end();
 }
 
+/// The width of the ranges in which the answers show a score's distribution: 0 for each score
+/// alone.
+std::int64_t width_of(const std::vector<exact::ScoreChance>& scores) {
+  return scores.size() > exact::score_rows_shown
+             ? exact::round_width(scores, exact::score_rows_shown)
+             : 0;
+}
+
+/// A number worked out to the precision of a long double, for a chart: nine decimals at most,
+/// fewer than any machine's long double keeps, so that every machine writes the same.
+std::string approximate_text(long double value) {
+  constexpr int decimals = 9;
+  constexpr std::int64_t scale = 1'000'000'000;
+  const auto scaled =
+      static_cast<std::int64_t>(std::llround(value * static_cast<long double>(scale)));
+  return decimal_text(Fraction{scaled, static_cast<std::uint64_t>(scale)},
+                      {.decimals = decimals, .trailing_zeros = false});
+}
+
 struct JsonAnswer {
   JsonWriter& json;
 
@@ -301,6 +320,20 @@ struct JsonAnswer {
         .number_text(decimal_text(
             Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
             {.decimals = 6, .trailing_zeros = false}));
+    // The chance of a best score in each of the ranges that "groups" gives, for a chart.
+    const std::vector<exact::ScoreGroup> groups =
+        exact::group_scores(answer.distribution, width_of(answer.distribution), true);
+    const std::vector<long double> chances = exact::best_in_groups(groups, best.uses);
+    json.break_line(2);
+    json.key("ranges").begin_array(Layout::member_lines);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      json.begin_object();
+      json.key("low").number_text(millionths_text(groups[g].low));
+      json.key("high").number_text(millionths_text(groups[g].high));
+      json.key("chance").number_text(approximate_text(chances[g]));
+      json.end();
+    }
+    json.end();
     json.end();
   }
 
@@ -310,9 +343,7 @@ struct JsonAnswer {
     if (answer.best) write_best_within(answer);
     // The ranges the answers show, empty ones included: a chart and its table group alike.
     const std::vector<exact::ScoreChance>& scores = answer.distribution;
-    const std::int64_t width = scores.size() > exact::score_rows_shown
-                                   ? exact::round_width(scores, exact::score_rows_shown)
-                                   : 0;
+    const std::int64_t width = width_of(scores);
     json.break_line(answer.best ? 0 : 2);  // as deep as the best within uses, if it broke the line
     json.key("groups").begin_object();
     json.key("width").number_text(millionths_text(width));
@@ -376,6 +407,20 @@ struct JsonHead {
         .number_text(decimal_text(
             Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
             {.decimals = 6, .trailing_zeros = false}));
+    // The chance of a best score in each of the ranges that "groups" gives, for a chart.
+    const std::vector<exact::ScoreGroup> groups =
+        exact::group_scores(answer.distribution, width_of(answer.distribution), true);
+    const std::vector<long double> chances = exact::best_in_groups(groups, best.uses);
+    json.break_line(2);
+    json.key("ranges").begin_array(Layout::member_lines);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      json.begin_object();
+      json.key("low").number_text(millionths_text(groups[g].low));
+      json.key("high").number_text(millionths_text(groups[g].high));
+      json.key("chance").number_text(approximate_text(chances[g]));
+      json.end();
+    }
+    json.end();
     json.end();
   }
 

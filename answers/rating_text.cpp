@@ -215,10 +215,8 @@ void write_best_within(std::ostream& out, const exact::ScoreAnswer& answer) {
     rows.push_back({std::to_string(exact::target_percents[t]) + "% 확률로 적어도",
                     millionths_text(best.score_for_targets[t])});
   }
-  rows.push_back(
-      {"평균 최고 점수",
-       decimal_text(Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
-                    {.decimals = 2, .grouped = true})});
+  rows.push_back({"평균 최고 점수",
+                  expected_score_text(static_cast<std::int64_t>(std::llround(best.expected)))});
   write_columns(out, rows);
 
   const std::vector<exact::ScoreChance>& scores = answer.distribution;

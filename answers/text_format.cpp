@@ -115,6 +115,10 @@ Rows roll_count_rows(const std::vector<const exact::ConditionOdds*>& answers,
   return rows;
 }
 
+std::string expected_score_text(std::int64_t millionths) {
+  return decimal_text(Fraction{millionths, 1'000'000}, {.decimals = 2, .grouped = true});
+}
+
 std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
                                            std::optional<std::uint64_t> price,
                                            std::optional<std::uint64_t> uses) {

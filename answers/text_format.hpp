@@ -42,6 +42,9 @@ std::string chance_words(const Fraction& chance);
 std::string uses_text(const Fraction& uses);
 std::string uses_text(const BigFraction& uses);
 
+/// An expected best score, given in millionths, with two decimals: "1,662.62".
+std::string expected_score_text(std::int64_t millionths);
+
 /// A count of uses: "1,234번".
 std::string count_text(std::uint64_t count);
 

@@ -27,38 +27,6 @@ constexpr std::int64_t millionths = 1'000'000;
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-/// A decimal number in millionths: an optional "-" or "+", digits, optionally a point and up to
-/// six more digits. Nothing when the text is anything else or too large.
-std::optional<std::int64_t> parse_millionths(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-    negative = text[0] == '-';
-    text.remove_prefix(1);
-  }
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
-  const std::string_view part = point == std::string_view::npos ? "" : text.substr(point + 1);
-  const auto all_digits = [](std::string_view digits) {
-    return std::all_of(digits.begin(), digits.end(), is_digit);
-  };
-  if (whole.empty() || !all_digits(whole) || !all_digits(part) || part.size() > 6) {
-    return std::nullopt;
-  }
-  if (point != std::string_view::npos && part.empty()) return std::nullopt;  // "3." is not a number
-  std::int64_t units = 0;
-  if (std::from_chars(whole.data(), whole.data() + whole.size(), units).ec != std::errc() ||
-      units > max_condition_number) {
-    return std::nullopt;
-  }
-  std::string decimals(part);
-  decimals.resize(6, '0');
-  std::int64_t fraction = 0;
-  std::from_chars(decimals.data(), decimals.data() + decimals.size(), fraction);
-  const std::int64_t value = units * millionths + fraction;
-  if (value > max_condition_number * millionths) return std::nullopt;
-  return negative ? -value : value;
-}
-
 // ---- Tokens ----------------------------------------------------------------------------------
 
 enum class TokenKind {
@@ -552,6 +520,36 @@ std::string as_reduction(LinearCondition& condition) {
 }
 
 }  // namespace
+
+std::optional<std::int64_t> parse_millionths(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view part = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const auto all_digits = [](std::string_view digits) {
+    return std::all_of(digits.begin(), digits.end(), is_digit);
+  };
+  if (whole.empty() || !all_digits(whole) || !all_digits(part) || part.size() > 6) {
+    return std::nullopt;
+  }
+  if (point != std::string_view::npos && part.empty()) return std::nullopt;  // "3." is not a number
+  std::int64_t units = 0;
+  if (std::from_chars(whole.data(), whole.data() + whole.size(), units).ec != std::errc() ||
+      units > max_condition_number) {
+    return std::nullopt;
+  }
+  std::string decimals(part);
+  decimals.resize(6, '0');
+  std::int64_t fraction = 0;
+  std::from_chars(decimals.data(), decimals.data() + decimals.size(), fraction);
+  const std::int64_t value = units * millionths + fraction;
+  if (value > max_condition_number * millionths) return std::nullopt;
+  return negative ? -value : value;
+}
 
 std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_view text,
                                                                    std::string& problem) {

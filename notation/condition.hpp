@@ -37,6 +37,11 @@ inline constexpr std::int64_t max_condition_number = 100'000'000;
 std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_view text,
                                                                    std::string& problem);
 
+/// A decimal number in millionths, as conditions write their values: an optional "-" or "+",
+/// digits, optionally a point and up to six more digits, at most `max_condition_number`. Nothing
+/// when the text is anything else.
+std::optional<std::int64_t> parse_millionths(std::string_view text);
+
 /// Reads exactly one condition, as `parse_conditions` does.
 std::optional<LinearCondition> parse_condition(std::string_view text, std::string& problem);
 

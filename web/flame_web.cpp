@@ -21,6 +21,7 @@
 #include "answers/readable.hpp"
 #include "answers/text_format.hpp"
 #include "notation/condition.hpp"
+#include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/decimal.hpp"
@@ -120,12 +121,17 @@ Reply ask(Arguments args) {
 /// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
 /// the kind ("percent": a chance, "plain_percent": a chance in the stat table, "mean": a mean in
 /// the stat table, which may be negative, "one_in": "약 N번에 1번", empty from 1% up, "uses":
-/// expected uses, "count": a whole count, "money"), then the number as the JSON gives it, a
-/// fraction "n/d" or a whole "n".
+/// expected uses, "count": a whole count, "money", "score": an expected best score), then the
+/// number as the JSON gives it, a fraction "n/d" or a whole "n" (a decimal "-12.5" for "score").
 Reply readable(Arguments args) {
   if (args.size() != 2) return refused("수의 종류와 수를 주세요.");
   const std::string_view wanted = args[0];
   std::string_view exact = args[1];
+  if (wanted == "score") {
+    const std::optional<std::int64_t> millionths = flame::notation::parse_millionths(exact);
+    if (!millionths) return refused("읽을 수 없는 점수입니다.");
+    return value_of(flame::answers::expected_score_text(*millionths));
+  }
   // A mean may be negative: its sign is written before the magnitude.
   const bool negative = wanted == "mean" && exact.starts_with('-');
   if (negative) exact.remove_prefix(1);
@@ -176,17 +182,29 @@ Reply score(Arguments args) {
   return value_of(flame::millionths_text(flame::exact::score_of(*read, *weights)));
 }
 
+/// The expression of a character's ready score: the main stat, then the sub stat or nothing, as
+/// `--main` and `--sub` take them.
+Reply ready_score(Arguments args) {
+  if (args.empty() || args.size() > 2) return refused("주 능력치 (와 부 능력치) 를 주세요.");
+  std::string problem;
+  const std::optional<flame::exact::GivenScore> score = flame::notation::ready_score(
+      args[0], args.size() == 2 ? std::optional(args[1]) : std::nullopt, problem);
+  if (!score) return refused(problem);
+  return value_of(score->text);
+}
+
 /// What the page can call, by name.
 struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 6> calls = {{{"roll", roll},
+constexpr std::array<Call, 7> calls = {{{"roll", roll},
                                         {"odds", odds},
                                         {"ask", ask},
                                         {"readable", readable},
                                         {"setting_line", setting_line},
-                                        {"score", score}}};
+                                        {"score", score},
+                                        {"ready_score", ready_score}}};
 
 Reply reply_to(std::string_view encoded) {
   std::vector<std::string_view> args;

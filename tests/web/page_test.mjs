@@ -237,10 +237,13 @@ try {
     + "보스 몬스터 공격 시 데미지 : +12%\n\n계속 진행하시겠습니까? [y/n] n\n";
   await page.$eval("#paste", (area, text) => { area.value = text; }, screen);
   await page.click("#paste-button");
-  // At a glance: how good the roll is, all lines at once and line by line; then the whole text.
-  assert.equal(await page.$eval("#rating .headline", (line) => line.textContent),
-               "상위 0.00374%모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률 (약 26,727번에 1번)");
+  // At a glance without a score: line by line, then all lines at once in plain words, and how to
+  // get one number for the roll; no headline claims a rank. Then the whole text.
+  assert.equal(await page.$$eval("#rating .headline", (lines) => lines.length), 0);
   assert.match(await page.$eval("#rating .figures", (list) => list.textContent), /STR : \+79상위 7\.90%/);
+  const hints = await page.$$eval("#rating p.hint", (lines) => lines.map((line) => line.textContent));
+  assert.equal(hints[0], "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률 (약 26,727번에 1번): 0.00374%");
+  assert.match(hints[1], /주 능력치를 고르면/);
   const pasted = await page.$eval("#rating pre", (pre) => pre.textContent);
   const nativePasted = spawnSync(nativeOdds, ["--roll", "-"], {
     input: screen, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" },
@@ -250,6 +253,29 @@ try {
   assert.equal(await page.$eval("#level", (select) => select.value), "200");
   assert.equal(await page.$eval("#kind", (select) => select.value), "무기");
   assert.equal(await page.$eval("#flame", (select) => select.value), "영환불");
+
+  // With a main and a sub stat chosen, the same paste is headed by its ready score's rank, as
+  // exact as the native program's, then the chance of a better score.
+  await page.select("#main-stat", "STR");
+  await page.select("#sub-stat", "DEX");
+  assert.equal(await page.$eval("#character-hint", (hint) => hint.textContent),
+               "점수 식: STR+0.1DEX+4공격력+10올스탯");
+  await page.click("#paste-button");
+  const ranked = JSON.parse(spawnSync(nativeOdds, ["--roll", "-", "--main", "STR", "--sub", "DEX", "--json"], {
+    input: screen, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" },
+  }).stdout).score;
+  const rank = await page.evaluate((fraction) => flame.readable("percent", fraction), ranked.at_least.fraction);
+  assert.equal(await page.$eval("#rating .headline", (line) => line.textContent),
+               `상위 ${rank}점수 ${ranked.value}: 한 번의 재설정이 이 점수 이상일 확률`);
+  const better = await page.evaluate((fraction) => flame.readable("percent", fraction), ranked.better.chance.fraction);
+  assert.ok((await page.$eval("#rating", (answer) => answer.textContent))
+    .includes(`다음에 더 높은 점수가 나올 확률${better}`));
+  assert.equal(await page.$eval("#rating pre", (pre) => pre.textContent), spawnSync(nativeOdds,
+    ["--roll", "-", "--main", "STR", "--sub", "DEX"], { input: screen, encoding: "utf8",
+      env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
+  await checkState(page, "rated-by-score");
+  await page.select("#main-stat", "");
+  await page.select("#sub-stat", "");
 
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
@@ -317,6 +343,53 @@ try {
   assert.equal(scores[scored.findIndex((roll) => roll.best)], Math.max(...scores));
   await checkPhoneLayout(phone, "rolled");
   await checkState(phone, "rolled");
+
+  // A main stat chosen and no expression typed: each roll shows its ready score.
+  await phone.$eval("#rate-score", (input) => { input.value = ""; });
+  await phone.select("#main-stat", "LUK");
+  await phone.click("#roll-clear");
+  await phone.$eval("#roll-count", (input) => { input.value = "5"; });
+  await phone.click("#roll-many");
+  const readyScored = await phone.$$eval("#rolls li", (items) => items.map((item) => ({
+    caption: item.querySelector(".roll-caption").textContent,
+    lines: item.querySelector("pre").textContent,
+  })));
+  for (const roll of readyScored) {
+    const lines = roll.lines.split("\n").map((line) => `${line}\n`);
+    const expected = await phone.evaluate((given) => flame.score("LUK+4공격력+10올스탯", given).value, lines);
+    assert.equal(roll.caption, `레벨 200 · 무기 · 강환불 · 점수 ${expected}`);
+  }
+
+  // What a budget buys: the best score for each chance, as the native program's, and a chart of
+  // the best score's ranges; the address asks it again.
+  await phone.$eval("#buy-budget", (input) => { input.value = "5억"; });
+  await phone.$eval("#buy-price", (input) => { input.value = "3000만"; });
+  await phone.click("#buy-button");
+  const bought = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
+  assert.deepEqual(bought, ["200", "무기", "강환불", "--main", "LUK", "--budget", "5억", "--price", "3000만"]);
+  const best = JSON.parse(spawnSync(nativeOdds, [...bought, "--json"], { encoding: "utf8" }).stdout)
+    .score.best_within_uses;
+  assert.equal(best.uses, 16);
+  assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
+               `${best.score_for_chance["50%"]}예산 5억 = 16번 쓰면 50% 확률로 적어도 이 점수`);
+  assert.equal(await phone.$$eval("#buy-chart svg rect", (bars) => bars.length), best.ranges.length);
+  const boughtText = spawnSync(nativeOdds, bought, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout;
+  assert.equal(await phone.$eval("#buy-answer pre", (pre) => pre.textContent), boughtText);
+  await checkPhoneLayout(phone, "bought");
+  await checkState(phone, "bought");
+  // Without uses or a budget, the page says what to give.
+  await phone.$eval("#buy-budget", (input) => { input.value = ""; });
+  await phone.click("#buy-button");
+  assert.equal(await phone.$eval("#buy-answer", (answer) => answer.textContent), "횟수나 예산을 쓰세요.");
+  // The address of what the budget buys opens the same answer.
+  const boughtAddress = `${pageUrl}#${new URLSearchParams(bought.map((arg) => ["a", arg]))}`;
+  const opened = await browser.newPage();
+  opened.on("pageerror", (pageError) => problems.push(`page error: ${pageError.message}`));
+  await opened.setViewport({ width: 390, height: 844, isMobile: true });
+  await opened.goto(boughtAddress);
+  await opened.waitForSelector("body[data-ready='true']");
+  assert.equal(await opened.$eval("#shared-answer pre", (pre) => pre.textContent), boughtText);
+  await opened.close();
 
   await phone.select("#kind", "방어구");
 

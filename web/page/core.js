@@ -90,6 +90,13 @@ const flame = {
     return "problem" in reply ? { problem: reply.problem } : { value: reply.value };
   },
 
+  /// The expression of a character's ready score, as `--main` and `--sub` make it: {expression},
+  /// or {problem}. `sub` may be left out.
+  readyScore(main, sub) {
+    const reply = call("ready_score", main, ...(sub ? [sub] : []));
+    return "problem" in reply ? { problem: reply.problem } : { expression: reply.value };
+  },
+
   /// The same question as `odds` asks, with a problem said to the page's user: the problem
   /// alone, without the program's name or its command-line help.
   ask(args) {

@@ -55,6 +55,18 @@ function chanceCaption(chance, what) {
   return oneIn ? `${what} (${oneIn})` : what;
 }
 
+/// A rated roll's score at a glance: its rank in the largest type, then the chance that the next
+/// use scores more, the uses and the cost a better score takes.
+function scoreRank(score) {
+  const better = score.better;
+  const parts = [headline(`상위 ${readable("percent", score.at_least.fraction)}`,
+                          `점수 ${score.value}: 한 번의 재설정이 이 점수 이상일 확률`)];
+  parts.push(figures([["다음에 더 높은 점수가 나올 확률", readable("percent", better.chance.fraction)],
+                      ["점수 식", score.expression]]));
+  if (better.expected_rolls) parts.push(useFigures(better, "더 높은 점수까지 "));
+  return parts;
+}
+
 /// A score range's label: one score, or "low ~ high" (the high end in the next range).
 function rangeLabel(groups, range) {
   return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;
@@ -108,19 +120,33 @@ const glanceOf = {
   roll: (data) => {
     const roll = data.roll;
     if (!roll.possible) return [headline("0%", "이 설정에서는 나올 수 없는 결과입니다")];
-    const parts = [
-      headline(`상위 ${readable("percent", roll.as_good_or_better.fraction)}`,
-               chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")),
-      figures(roll.standing.map((line, i) => [roll.lines[i],
-        `상위 ${readable("percent", line.as_good_or_better.fraction)}`])),
-    ];
-    if (data.score) {
-      parts.push(headline(`상위 ${readable("percent", data.score.at_least.fraction)}`,
-                          `점수 ${data.score.expression}: ${data.score.value}`));
+    const parts = [];
+    // With a score: its rank first, then what going on for a better one takes.
+    if (data.score) parts.push(...scoreRank(data.score), element("h3", {}, "줄마다"));
+    parts.push(figures(roll.standing.map((line, i) => [roll.lines[i],
+      `상위 ${readable("percent", line.as_good_or_better.fraction)}`])));
+    parts.push(element("p", { class: "hint" },
+      `${chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")}: `
+      + readable("percent", roll.as_good_or_better.fraction)));
+    if (!data.score) {
+      parts.push(element("p", { class: "hint" },
+        "위의 설정에서 주 능력치를 고르면 이 결과를 한 숫자 (점수) 로 보고, 더 좋은 점수가 나올 확률도 봅니다."));
     }
     return parts;
   },
-  score: (data) => [scoreTable(data.score.groups)],
+  score: (data) => {
+    const best = data.score.best_within_uses;
+    if (!best) return [scoreTable(data.score.groups)];
+    const count = readable("count", String(best.uses));
+    const bought = best.budget ? `예산 ${readable("money", String(best.budget))} = ${count}` : count;
+    const chances = Object.entries(best.score_for_chance);
+    return [
+      headline(String(chances[0][1]), `${bought} 쓰면 ${chances[0][0]} 확률로 적어도 이 점수`),
+      figures([...chances.slice(1).map(([percent, score]) => [`${percent} 확률로 적어도`, String(score)]),
+               ["평균 최고 점수", readable("score", String(best.expected))],
+               ["점수 식", data.score.expression]]),
+    ];
+  },
 };
 
 /// The answer of `args` at a glance, from the core's JSON (`known`, when the caller has asked for

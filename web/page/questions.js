@@ -32,6 +32,13 @@ function addTerm(weight = "1", stat = "공격력") {
 const chartOf = {
   score: (chart, data, sum) => {
     const groups = data.score.groups;
+    const best = data.score.best_within_uses;
+    if (best) {
+      drawBars(chart, best.ranges.map((range) => ({
+        label: rangeLabel(groups, range), value: Number(range.chance),
+      })), `${readable("count", String(best.uses))} 안의 최고 점수: 범위마다의 확률`);
+      return;
+    }
     drawBars(chart, groups.ranges.map((range) => ({
       label: rangeLabel(groups, range), value: fractionValue(range.chance),
     })), `점수 ${sum}: 점수 범위마다의 확률`);

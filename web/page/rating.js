@@ -13,18 +13,17 @@ function addLine(stat = "STR", total = "") {
 /// when it holds the setting questions (the page's setting then follows it), else in the page's.
 function ratePaste() {
   const text = $("paste").value;
-  const score = $("rate-score").value.trim();
-  const scoreArgs = score !== "" ? ["--score", score] : [];
-  const own = flame.ask(["--roll", text, ...scoreArgs, "--json"]);
+  const score = scoreArgs();
+  const own = flame.ask(["--roll", text, ...score, "--json"]);
   if (own.status === 0) {
     const data = JSON.parse(own.out);
     $("level").value = String(data.level);
     $("kind").value = data.kind;
     $("flame").value = data.flame;
     showStats();
-    showAnswer($("rating"), ["--roll", text, ...scoreArgs], data);
+    showAnswer($("rating"), ["--roll", text, ...score], data);
   } else {
-    showAnswer($("rating"), [...settingArgs(), "--roll", text, ...scoreArgs]);
+    showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score]);
   }
   $("rating").scrollIntoView({ block: "nearest" });
 }
@@ -33,9 +32,7 @@ function rate() {
   stored.set("score", $("rate-score").value.trim());
   const lines = [...$("lines").children].map((row) =>
     `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
-  const score = $("rate-score").value.trim();
-  const args = [...settingArgs(), ...(score !== "" ? ["--score", score] : []), "--roll", ...lines];
-  showAnswer($("rating"), args);
+  showAnswer($("rating"), [...settingArgs(), ...scoreArgs(), "--roll", ...lines]);
 }
 
 /// Puts a simulated roll into the rating form, with the setting it was rolled with, and rates it.

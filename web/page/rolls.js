@@ -4,9 +4,9 @@ let rolled = 0;
 /// The best roll so far by the score expression it was scored with: {value, item, expression}.
 let best = null;
 
-/// The roll's score by the rating form's score expression, when one is given and reads.
+/// The roll's score by the score the page ranks rolls by, when there is one and it reads.
 function scoreOf(lines) {
-  const expression = $("rate-score").value.trim();
+  const expression = scoreExpression();
   if (expression === "") return null;
   const scored = flame.score(expression, lines);
   return scored.problem === undefined ? { expression, value: scored.value } : null;

@@ -1,11 +1,17 @@
 // Wiring: the controls to the jobs above, and what the page does when it opens.
 
-/// The setting, score and prices of the last visit, where the browser kept them.
+/// The setting, character, score and prices of the last visit, where the browser kept them.
 function restore() {
   const last = stored.get("setting");
   if (last !== null && typeof last === "object") {
     for (const id of ["level", "kind", "flame"]) {
       const value = String(last[id]);
+      if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
+    }
+  }
+  const kept = stored.get("character");
+  if (kept !== null && typeof kept === "object") {
+    for (const [id, value] of [["main-stat", kept.main], ["sub-stat", kept.sub]]) {
       if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
     }
   }
@@ -24,6 +30,7 @@ flame.ready.then(() => {
   restore();
   takeSharedSetting(shared);
   for (const id of ["level", "kind", "flame"]) $(id).addEventListener("change", showStats);
+  for (const id of ["main-stat", "sub-stat"]) $(id).addEventListener("change", showCharacter);
   $("chart-stat").addEventListener("change", drawStatChart);
   $("roll-once").addEventListener("click", () => roll(1));
   // Enter in a field submits the form it is in.
@@ -46,11 +53,13 @@ flame.ready.then(() => {
   onSubmit("ask-form", askQuestion);
   onSubmit("paste-form", ratePaste);
   onSubmit("lines-form", rate);
+  onSubmit("buy-form", askBuy);
   $("add-line").addEventListener("click", () => addLine(statNames[0], ""));
   for (const button of document.querySelectorAll("button.share")) {
     button.addEventListener("click", copyAddress);
   }
   showStats();
+  showCharacter();
   showShared(shared);
   // An address pasted into the same tab asks its question too.
   window.addEventListener("hashchange", () => {

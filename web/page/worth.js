@@ -1,0 +1,68 @@
+// What a roll is worth to the player's character: the ready score of the main and sub stats
+// chosen beside the setting, and what a number of uses or a budget buys of a score.
+
+/// The main and sub stats chosen, "" for none.
+function character() {
+  return { main: $("main-stat").value, sub: $("sub-stat").value };
+}
+
+/// The score the page ranks rolls by, as arguments: the rating form's own expression when one is
+/// typed, else the ready score of the stats chosen; none without either.
+function scoreArgs() {
+  const typed = $("rate-score").value.trim();
+  if (typed !== "") return ["--score", typed];
+  const { main, sub } = character();
+  if (main === "") return [];
+  return ["--main", main, ...(sub !== "" ? ["--sub", sub] : [])];
+}
+
+/// The expression of that score, as the core writes it; "" without one or when it does not read.
+function scoreExpression() {
+  const typed = $("rate-score").value.trim();
+  if (typed !== "") return typed;
+  const { main, sub } = character();
+  if (main === "") return "";
+  return flame.readyScore(main, sub).expression ?? "";
+}
+
+/// Keeps the stats chosen on the device, and says what score they stand for (or why none).
+function showCharacter() {
+  const { main, sub } = character();
+  stored.set("character", { main, sub });
+  const hint = $("character-hint");
+  hint.classList.remove("problem");
+  if (main === "") {
+    hint.textContent = "주 능력치를 고르면 결과마다 한 숫자 (점수) 로 순위를 봅니다.";
+    return;
+  }
+  const ready = flame.readyScore(main, sub);
+  if (ready.problem !== undefined) {
+    hint.classList.add("problem");
+    hint.textContent = ready.problem;
+    return;
+  }
+  hint.textContent = `점수 식: ${ready.expression}`;
+}
+
+/// What a number of uses, or a budget at a price, buys of the score: the best score for each
+/// chance, and the chance of each range of best scores as a chart.
+function askBuy() {
+  const answer = $("buy-answer");
+  const chart = $("buy-chart");
+  chart.replaceChildren();
+  const score = scoreArgs();
+  const uses = $("buy-uses").value.trim();
+  const budget = $("buy-budget").value.trim();
+  const price = $("buy-price").value.trim();
+  const missing = score.length === 0 ? "주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 쓰세요."
+    : uses === "" && budget === "" ? "횟수나 예산을 쓰세요." : "";
+  if (missing !== "") {
+    answer.classList.add("problem");
+    answer.textContent = missing;
+    return;
+  }
+  const spending = uses !== "" ? ["--uses", uses] : ["--budget", budget];
+  if (price !== "") spending.push("--price", price);
+  const data = showAnswer(answer, [...settingArgs(), ...score, ...spending]);
+  if (data !== null) chartOf.score(chart, data, data.score.expression);
+}
