@@ -234,12 +234,18 @@ struct JsonAnswer {
   }
 
   void operator()(const exact::CompareAnswer& answer) const {
+    if (answer.question.score) {
+      write_compare_best(answer);
+      return;
+    }
     write_conditions(json, answer.question.conditions);
     json.key("compare").begin_array(Layout::member_lines);
     for (std::size_t i = 0; i < answer.results.size(); ++i) {
       json.begin_object();
       json.key("flame").string(flame_kind_names[i]);
-      write_condition_members(json, answer.results[i], {answer.question.uses, std::nullopt});
+      const auto flame = static_cast<FlameKind>(i);
+      write_condition_members(json, answer.results[i],
+                              {answer.question.uses_of(flame), answer.question.budget});
       write_cost(json, answer.costs[i]);
       json.end();
     }
@@ -303,13 +309,11 @@ struct JsonAnswer {
     json.end();
   }
 
-  /// "best_within_uses": {"uses": N, "budget": N (with one), "score_for_chance": {"50%": s,
-  /// ...}, "expected": number}.
-  void write_best_within(const exact::ScoreAnswer& answer) const {
-    const exact::BestWithinUses& best = *answer.best;
-    json.break_line(2);
-    json.key("best_within_uses").begin_object();
-    write_uses(json, best.uses, answer.question.budget);
+  /// What a number of uses buys, as members of the current object: "uses": N, "budget": N
+  /// (with one), "score_for_chance": {"50%": s, ...}, "expected": number.
+  void write_best_members(const exact::BestWithinUses& best,
+                          std::optional<std::uint64_t> budget) const {
+    write_uses(json, best.uses, budget);
     json.key("score_for_chance").begin_object();
     for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
       json.key(std::to_string(exact::target_percents[t]) + "%")
@@ -320,6 +324,44 @@ struct JsonAnswer {
         .number_text(decimal_text(
             Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
             {.decimals = 6, .trailing_zeros = false}));
+  }
+
+  /// "score" and each flame's "best_within_uses" in "compare", then "further": {"flame": the
+  /// flame whose uses reach the higher best score with an even chance, or null when both reach
+  /// the same, "difference": number}.
+  void write_compare_best(const exact::CompareAnswer& answer) const {
+    json.key("score").begin_object();
+    write_expression(json, *answer.question.score);
+    json.end();
+    json.key("compare").begin_array(Layout::member_lines);
+    for (std::size_t i = 0; i < answer.best.size(); ++i) {
+      json.begin_object();
+      json.key("flame").string(flame_kind_names[i]);
+      if (answer.question.prices[i]) {
+        json.key("price").number(static_cast<std::int64_t>(*answer.question.prices[i]));
+      }
+      json.key("best_within_uses").begin_object();
+      write_best_members(answer.best[i], answer.question.budget);
+      json.end();
+      json.end();
+    }
+    json.end();
+    json.key("further").begin_object();
+    if (answer.further.flame) {
+      json.key("flame").string(name_of(*answer.further.flame));
+    } else {
+      json.key("flame").null();
+    }
+    json.key("difference").number_text(millionths_text(answer.further.difference));
+    json.end();
+  }
+
+  /// "best_within_uses": what the uses buy, and the chance of a best score in each range.
+  void write_best_within(const exact::ScoreAnswer& answer) const {
+    const exact::BestWithinUses& best = *answer.best;
+    json.break_line(2);
+    json.key("best_within_uses").begin_object();
+    write_best_members(best, answer.question.budget);
     // The chance of a best score in each of the ranges that "groups" gives, for a chart.
     const std::vector<exact::ScoreGroup> groups =
         exact::group_scores(answer.distribution, width_of(answer.distribution), true);
@@ -390,13 +432,11 @@ struct JsonHead {
   void operator()(const exact::RateRollAnswer& answer) const {
     open_with_table("roll", answer.question.setting);
   }
-  /// "best_within_uses": {"uses": N, "budget": N (with one), "score_for_chance": {"50%": s,
-  /// ...}, "expected": number}.
-  void write_best_within(const exact::ScoreAnswer& answer) const {
-    const exact::BestWithinUses& best = *answer.best;
-    json.break_line(2);
-    json.key("best_within_uses").begin_object();
-    write_uses(json, best.uses, answer.question.budget);
+  /// What a number of uses buys, as members of the current object: "uses": N, "budget": N
+  /// (with one), "score_for_chance": {"50%": s, ...}, "expected": number.
+  void write_best_members(const exact::BestWithinUses& best,
+                          std::optional<std::uint64_t> budget) const {
+    write_uses(json, best.uses, budget);
     json.key("score_for_chance").begin_object();
     for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
       json.key(std::to_string(exact::target_percents[t]) + "%")
@@ -407,6 +447,44 @@ struct JsonHead {
         .number_text(decimal_text(
             Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
             {.decimals = 6, .trailing_zeros = false}));
+  }
+
+  /// "score" and each flame's "best_within_uses" in "compare", then "further": {"flame": the
+  /// flame whose uses reach the higher best score with an even chance, or null when both reach
+  /// the same, "difference": number}.
+  void write_compare_best(const exact::CompareAnswer& answer) const {
+    json.key("score").begin_object();
+    write_expression(json, *answer.question.score);
+    json.end();
+    json.key("compare").begin_array(Layout::member_lines);
+    for (std::size_t i = 0; i < answer.best.size(); ++i) {
+      json.begin_object();
+      json.key("flame").string(flame_kind_names[i]);
+      if (answer.question.prices[i]) {
+        json.key("price").number(static_cast<std::int64_t>(*answer.question.prices[i]));
+      }
+      json.key("best_within_uses").begin_object();
+      write_best_members(answer.best[i], answer.question.budget);
+      json.end();
+      json.end();
+    }
+    json.end();
+    json.key("further").begin_object();
+    if (answer.further.flame) {
+      json.key("flame").string(name_of(*answer.further.flame));
+    } else {
+      json.key("flame").null();
+    }
+    json.key("difference").number_text(millionths_text(answer.further.difference));
+    json.end();
+  }
+
+  /// "best_within_uses": what the uses buy, and the chance of a best score in each range.
+  void write_best_within(const exact::ScoreAnswer& answer) const {
+    const exact::BestWithinUses& best = *answer.best;
+    json.break_line(2);
+    json.key("best_within_uses").begin_object();
+    write_best_members(best, answer.question.budget);
     // The chance of a best score in each of the ranges that "groups" gives, for a chart.
     const std::vector<exact::ScoreGroup> groups =
         exact::group_scores(answer.distribution, width_of(answer.distribution), true);

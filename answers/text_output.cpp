@@ -1,6 +1,7 @@
 #include "answers/text_output.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "answers/text_format.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/stat_names.hpp"
+#include "text/particle.hpp"
 #include "text/wrap.hpp"
 
 namespace flame::answers {
@@ -113,7 +115,65 @@ void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer
   }
 }
 
+/// `word` with "으로" or "로" after it, as its last letter takes.
+std::string with_euro(const std::string& word) {
+  return word + std::string(particle_after(word, Particle::euro_ro));
+}
+
+/// What each flame's uses (or its budget) buy of a score, side by side, and which goes further.
+void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
+  const exact::CompareQuestion& question = answer.question;
+  out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
+      << wrap("",
+              "점수 " + score_origin(*question.score) + ": " +
+                  (question.budget ? "예산 " + with_euro(money_text(BigUnsigned(*question.budget)))
+                                   : count_text(*question.uses) + " 쓰면") +
+                  " 나올 최고 점수",
+              2)
+      << "\n\n";
+  Rows rows = {{""}, {"쓰는 횟수"}};
+  if (question.budget) rows.push_back({"한 번의 가격"});
+  for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
+    rows.push_back({std::to_string(exact::target_percents[t]) + "% 확률로 적어도"});
+  }
+  rows.push_back({"평균 최고 점수"});
+  for (std::size_t i = 0; i < answer.best.size(); ++i) {
+    const exact::BestWithinUses& best = answer.best[i];
+    std::size_t row = 0;
+    rows[row++].emplace_back(flame_kind_names[i]);
+    rows[row++].push_back(count_text(best.uses));
+    if (question.budget) rows[row++].push_back(money_text(BigUnsigned(*question.prices[i])));
+    for (const std::int64_t score : best.score_for_targets) {
+      rows[row++].push_back(millionths_text(score));
+    }
+    rows[row].push_back(
+        expected_score_text(static_cast<std::int64_t>(std::llround(best.expected))));
+  }
+  write_columns(out, rows);
+  out << '\n';
+  const std::string_view spent = question.budget ? "예산으로" : "같은 횟수로";
+  if (!answer.further.flame) {
+    out << wrap("", std::string(spent) + " 보면 두 불꽃 모두 50% 확률로 적어도 같은 점수입니다.", 2)
+        << '\n';
+    return;
+  }
+  const FlameKind further = *answer.further.flame;
+  const FlameKind other = further == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
+  out << wrap("",
+              std::string(spent) + " 보면 " + std::string(name_of(further)) +
+                  "이 더 멀리 갑니다: 50% 확률로 적어도 " +
+                  millionths_text(answer.best[index_of(further)].score_for_targets[0]) + " 대 " +
+                  millionths_text(answer.best[index_of(other)].score_for_targets[0]) + " (" +
+                  millionths_text(answer.further.difference) + " 더 높음).",
+              2)
+      << '\n';
+}
+
 void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
+  if (answer.question.score) {
+    write_compare_best(out, answer);
+    return;
+  }
   const exact::CompareQuestion& question = answer.question;
   out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
       << wrap("조건: ", conditions_text(question.conditions), 2) << "\n\n";
@@ -124,8 +184,21 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
     rows[1].push_back(readable_percent(answer.results[i].chance));
     columns.push_back(&answer.results[i]);
   }
-  const Rows counts = roll_count_rows(columns, question.uses, condition_words);
+  const Rows counts =
+      roll_count_rows(columns, question.budget ? std::nullopt : question.uses, condition_words);
   rows.insert(rows.end(), counts.begin(), counts.end());
+  if (question.budget) {
+    // Each flame spends the budget at its own price.
+    const std::string budget = money_text(BigUnsigned(*question.budget));
+    std::vector<std::string> spent = {"예산 " + with_euro(budget) + " 쓰는 횟수"};
+    std::vector<std::string> within = {"그 안에 이룰 확률"};
+    for (std::size_t i = 0; i < answer.results.size(); ++i) {
+      spent.push_back(count_text(*question.uses_of(static_cast<FlameKind>(i))));
+      within.push_back(within_text(*answer.results[i].within_uses));
+    }
+    rows.push_back(spent);
+    rows.push_back(within);
+  }
   if (std::any_of(answer.costs.begin(), answer.costs.end(),
                   [](const auto& cost) { return cost.has_value(); })) {
     std::vector<const std::optional<exact::Cost>*> costs;

@@ -109,11 +109,13 @@ struct Answering {
   }
 
   Answer operator()(const CompareQuestion& question) const {
+    if (question.score) return best_of_both(question);
     const ReadConditions conditions(question.conditions);
     CompareAnswer result{question, {}, {}, {}, {}};
     for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
-      const RollTables tables = roll_tables(question.setting_with(static_cast<FlameKind>(i)));
-      result.results.push_back(conditions.odds(tables, question.uses));
+      const auto flame = static_cast<FlameKind>(i);
+      const RollTables tables = roll_tables(question.setting_with(flame));
+      result.results.push_back(conditions.odds(tables, question.uses_of(flame)));
     }
     const auto uses_of = [&result](FlameKind flame) -> std::optional<BigFraction> {
       const std::optional<Fraction>& uses = result.results[index_of(flame)].expected_rolls;
@@ -128,6 +130,24 @@ struct Answering {
     if (result.costs[0] && result.costs[1]) {
       result.cost_comparison = compare_flames(result.costs[index_of(FlameKind::strong)]->expected,
                                               result.costs[index_of(FlameKind::eternal)]->expected);
+    }
+    return result;
+  }
+
+  /// What each flame's uses buy of the score, and which goes further by the even-chance best.
+  static CompareAnswer best_of_both(const CompareQuestion& question) {
+    CompareAnswer result{question, {}, {}, {}, {}};
+    for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
+      const auto flame = static_cast<FlameKind>(i);
+      const std::vector<ScoreChance> scores =
+          score_distribution(roll_tables(question.setting_with(flame)), question.score->sum);
+      result.best.push_back(best_within_uses(scores, question.uses_of(flame).value_or(1)));
+    }
+    const std::int64_t strong = result.best[index_of(FlameKind::strong)].score_for_targets[0];
+    const std::int64_t eternal = result.best[index_of(FlameKind::eternal)].score_for_targets[0];
+    if (strong != eternal) {
+      result.further = {strong > eternal ? FlameKind::strong : FlameKind::eternal,
+                        strong > eternal ? strong - eternal : eternal - strong};
     }
     return result;
   }

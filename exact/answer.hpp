@@ -44,12 +44,22 @@ struct FlameComparison {
   BigFraction difference;
 };
 
+/// Which flame kind's uses (or budget) reach the higher best score, by the score that the best
+/// of them reaches with an even chance.
+struct FurtherComparison {
+  std::optional<FlameKind> flame;  ///< the one that goes further; nothing when both reach the same
+  std::int64_t difference = 0;     ///< in millionths
+};
+
 struct CompareAnswer {
   CompareQuestion question;
-  std::vector<ConditionOdds> results;              ///< indexed by `FlameKind`
+  std::vector<ConditionOdds> results;              ///< indexed by `FlameKind`; with conditions
   FlameComparison comparison;                      ///< of the expected uses
   std::vector<std::optional<Cost>> costs;          ///< indexed by `FlameKind`; each with its price
   std::optional<FlameComparison> cost_comparison;  ///< of the expected costs, with both prices
+  /// With a score: what each flame's uses buy, indexed by `FlameKind`, and which goes further.
+  std::vector<BestWithinUses> best{};
+  FurtherComparison further{};
 };
 
 /// A rated roll's score, how it ranks, and what going on for a better one takes.

@@ -76,16 +76,28 @@ struct ConditionsQuestion {
   std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
 };
 
-/// The same for both flame kinds, on one level and equipment kind.
+/// The same for both flame kinds, on one level and equipment kind: the odds of conditions, or
+/// what a number of uses (or a budget) buys of a score.
 struct CompareQuestion {
   std::size_t level_at = 0;  ///< index in `accepted_levels`
   EquipmentKind kind = EquipmentKind::armor;
-  std::vector<GivenCondition> conditions;  ///< at least one
+  std::vector<GivenCondition> conditions;  ///< at least one, unless a score is asked
   std::optional<std::uint64_t> uses;
   /// The price of one use of each flame kind, indexed by `FlameKind`.
   std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices;
+  /// Money to spend on each flame, with a price for each: each flame's uses are what it buys.
+  std::optional<std::uint64_t> budget{};
+  /// In place of conditions: a score, of which the uses (or the budget) buy a best.
+  std::optional<GivenScore> score{};
 
   [[nodiscard]] Setting setting_with(FlameKind flame) const { return {level_at, kind, flame}; }
+
+  /// The uses asked of `flame`: what the budget buys at its price, or the uses given.
+  [[nodiscard]] std::optional<std::uint64_t> uses_of(FlameKind flame) const {
+    const std::optional<std::uint64_t>& price = prices[static_cast<std::size_t>(flame)];
+    if (budget && price && *price > 0) return *budget / *price;
+    return uses;
+  }
 };
 
 /// A score to rank a rated roll by; with `uses`, also the chance of as good a score within them.

@@ -207,8 +207,7 @@ class QuestionReader {
   /// for a question that takes it (a roll to rate, or what a number of uses buys).
   [[nodiscard]] bool scored(const Arguments& sorted, std::size_t conditions) const {
     if (sorted.score || sorted.main_stat) return true;
-    return given_score_ && !sorted.compare && conditions == 0 &&
-           (sorted.rate_roll || sorted.uses || sorted.budget);
+    return given_score_ && conditions == 0 && (sorted.rate_roll || sorted.uses || sorted.budget);
   }
 
   /// Which combinations of questions the program answers.
@@ -219,10 +218,15 @@ class QuestionReader {
     }
     if (sorted.sub_stat && !sorted.main_stat) return "--sub 는 --main 과 함께 씁니다.";
     const bool score = scored(sorted, conditions);
-    if (sorted.compare && (sorted.rate_roll || score)) {
-      return "--compare 는 조건과만 함께 씁니다.";
+    if (sorted.compare && sorted.rate_roll) {
+      return "--compare 는 조건, 또는 점수와 --uses (--budget) 와 함께 씁니다.";
     }
-    if (sorted.compare && conditions == 0) return "--compare 뒤에 비교할 조건을 주세요.";
+    if (sorted.compare && score && conditions == 0 && !sorted.uses && !sorted.budget) {
+      return "--compare 와 점수는 --uses 나 --budget 과 함께 씁니다.";
+    }
+    if (sorted.compare && conditions == 0 && !score) {
+      return "--compare 뒤에 비교할 조건을 주세요.";
+    }
     if (sorted.rate_roll && conditions > 0) return "--roll 과 조건은 따로 물어 주세요.";
     if (sorted.rate_roll && sorted.roll_lines.empty() && !sorted.roll_from_input) {
       return "--roll 뒤에 결과 줄을 주세요 (또는 - 로 표준 입력에서 읽기).";
@@ -240,9 +244,6 @@ class QuestionReader {
     if (sorted.uses && sorted.budget) return "--uses 와 --budget 은 하나만 주세요.";
     if (sorted.budget && !expects_uses) {
       return "--budget 은 조건, 또는 --score (--main) 와 함께 씁니다.";
-    }
-    if (sorted.budget && sorted.compare) {
-      return "--budget 은 아직 --compare 와 함께 쓰지 못합니다: 불꽃마다 따로 물어 주세요.";
     }
     if (sorted.budget && sorted.prices.empty()) {
       return "--budget 은 한 번의 가격 --price 와 함께 씁니다.";
@@ -406,11 +407,21 @@ class QuestionReader {
   /// none, or more than can be asked.
   bool uses_from_budget(ReadArguments& read, FlameKind flame, std::string& problem) const {
     if (!read.budget) return true;
+    const std::optional<std::uint64_t> uses = uses_bought(read, flame, problem);
+    if (!uses) return false;
+    read.uses = uses;
+    return true;
+  }
+
+  /// The uses that the budget buys at `flame`'s price; nothing and the problem when it has no
+  /// price, or the budget buys none or more than can be asked.
+  std::optional<std::uint64_t> uses_bought(const ReadArguments& read, FlameKind flame,
+                                           std::string& problem) const {
     const std::optional<std::uint64_t>& price = read.prices[index_of(flame)];
     if (!price) {
       problem = voice_.with_help("--budget 은 " + std::string(name_of(flame)) +
                                  "의 가격 --price 와 함께 씁니다.");
-      return false;
+      return std::nullopt;
     }
     const std::uint64_t uses = *read.budget / *price;
     const std::string budget = answers::money_text(BigUnsigned(*read.budget));
@@ -418,17 +429,16 @@ class QuestionReader {
       problem = voice_.with_help(
           "예산 " + budget + std::string(particle_after(budget, Particle::i_ga)) +
           " 한 번의 가격 " + answers::money_text(BigUnsigned(*price)) + "보다 적습니다.");
-      return false;
+      return std::nullopt;
     }
     if (uses > exact::max_uses) {
       problem = voice_.with_help(
           "예산 " + budget + std::string(particle_after(budget, Particle::euro_ro)) +
           "는 한 번에 " + answers::money_text(BigUnsigned(*price)) + "씩 " + grouped(uses) +
           "번을 씁니다: 1번에서 " + grouped(exact::max_uses) + "번까지 되는 예산을 주세요.");
-      return false;
+      return std::nullopt;
     }
-    read.uses = uses;
-    return true;
+    return uses;
   }
 
   /// A roll to rate, the one kind of question (of `question_kinds`) that reads further: its report
@@ -518,10 +528,19 @@ struct QuestionKind {
 /// The kinds in the order they are tried: the first that the arguments ask is the question.
 constexpr std::array<QuestionKind, 6> question_kinds = {{
     {[](const Arguments& sorted, const ReadArguments&) { return sorted.compare; },
-     [](QuestionReader&, const Arguments&, ReadArguments read,
-        std::string&) -> std::optional<exact::Question> {
-       return exact::CompareQuestion{read.setting->level_at, read.setting->kind,
-                                     std::move(read.conditions), read.uses, read.prices};
+     [](QuestionReader& reader, const Arguments&, ReadArguments read,
+        std::string& problem) -> std::optional<exact::Question> {
+       // With a budget, each flame spends it at its own price.
+       for (const FlameKind flame : {FlameKind::strong, FlameKind::eternal}) {
+         if (read.budget && !reader.uses_bought(read, flame, problem)) return std::nullopt;
+       }
+       return exact::CompareQuestion{read.setting->level_at,
+                                     read.setting->kind,
+                                     std::move(read.conditions),
+                                     read.uses,
+                                     read.prices,
+                                     read.budget,
+                                     std::move(read.score)};
      }},
     {[](const Arguments& sorted, const ReadArguments&) { return sorted.rate_roll; },
      [](QuestionReader& reader, const Arguments& sorted, ReadArguments read, std::string& problem) {
