@@ -363,7 +363,7 @@ try {
   // What a budget buys: the best score for each chance, as the native program's, and a chart of
   // the best score's ranges; the address asks it again.
   await phone.$eval("#buy-budget", (input) => { input.value = "5억"; });
-  await phone.$eval("#buy-price", (input) => { input.value = "3000만"; });
+  await phone.$eval("#buy-price-strong", (input) => { input.value = "3000만"; });
   await phone.click("#buy-button");
   const bought = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
   assert.deepEqual(bought, ["200", "무기", "강환불", "--main", "LUK", "--budget", "5억", "--price", "3000만"]);
@@ -377,6 +377,23 @@ try {
   assert.equal(await phone.$eval("#buy-answer pre", (pre) => pre.textContent), boughtText);
   await checkPhoneLayout(phone, "bought");
   await checkState(phone, "bought");
+  // Both flames, each at its own price: the verdict is the native program's.
+  await phone.$eval("#buy-price-eternal", (input) => { input.value = "3000만"; });
+  await phone.$eval("#buy-price-strong", (input) => { input.value = "1000만"; });
+  await phone.click("#buy-compare");
+  await phone.click("#buy-button");
+  const both = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
+  assert.deepEqual(both, ["200", "무기", "--compare", "--main", "LUK", "--budget", "5억", "--price",
+                          "강환불=1000만", "--price", "영환불=3000만"]);
+  const further = JSON.parse(spawnSync(nativeOdds, [...both, "--json"], { encoding: "utf8" }).stdout);
+  const reached = (name) => further.compare.find((entry) => entry.flame === name)
+    .best_within_uses.score_for_chance["50%"];
+  const other = further.further.flame === "강환불" ? "영환불" : "강환불";
+  assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
+               `${further.further.flame}이 더 멀리 갑니다: 50% 확률로 적어도 ${reached(further.further.flame)} 대 ${reached(other)}`);
+  await checkPhoneLayout(phone, "bought-both");
+  await checkState(phone, "bought-both");
+  await phone.click("#buy-compare");
   // Without uses or a budget, the page says what to give.
   await phone.$eval("#buy-budget", (input) => { input.value = ""; });
   await phone.click("#buy-button");

@@ -55,6 +55,27 @@ function chanceCaption(chance, what) {
   return oneIn ? `${what} (${oneIn})` : what;
 }
 
+/// Which flame's uses (or budget) go further with a score: the verdict in the largest type, then
+/// what each flame's uses buy.
+function furtherAtAGlance(data) {
+  const [first] = Object.keys(data.compare[0].best_within_uses.score_for_chance);
+  const reach = (flameKind) => data.compare.find((entry) => entry.flame === flameKind)
+    .best_within_uses.score_for_chance[first];
+  const further = data.further.flame;
+  const parts = [further === null
+    ? headline("같음", `두 불꽃 모두 ${first} 확률로 적어도 같은 점수`)
+    : headline(further, `이 더 멀리 갑니다: ${first} 확률로 적어도 ${reach(further)} 대 `
+        + `${reach(further === "강환불" ? "영환불" : "강환불")}`)];
+  for (const entry of data.compare) {
+    const best = entry.best_within_uses;
+    parts.push(element("h3", {}, `${entry.flame}: ${readable("count", String(best.uses))}`));
+    parts.push(figures([...Object.entries(best.score_for_chance)
+      .map(([percent, score]) => [`${percent} 확률로 적어도`, String(score)]),
+                        ["평균 최고 점수", readable("score", String(best.expected))]]));
+  }
+  return parts;
+}
+
 /// A rated roll's score at a glance: its rank in the largest type, then the chance that the next
 /// use scores more, the uses and the cost a better score takes.
 function scoreRank(score) {
@@ -98,6 +119,7 @@ const glanceOf = {
     useFigures(data),
   ],
   compare: (data) => {
+    if (data.score) return furtherAtAGlance(data);
     const parts = [];
     const fewer = data.fewer_uses;
     if (fewer.verdict === "fewer") {

@@ -21,6 +21,8 @@ function restore() {
   if (prices !== null && typeof prices === "object") {
     if (typeof prices.강환불 === "string") $("price-strong").value = prices.강환불;
     if (typeof prices.영환불 === "string") $("price-eternal").value = prices.영환불;
+    if (typeof prices.강환불 === "string") $("buy-price-strong").value = prices.강환불;
+    if (typeof prices.영환불 === "string") $("buy-price-eternal").value = prices.영환불;
   }
 }
 

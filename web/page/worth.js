@@ -53,7 +53,8 @@ function askBuy() {
   const score = scoreArgs();
   const uses = $("buy-uses").value.trim();
   const budget = $("buy-budget").value.trim();
-  const price = $("buy-price").value.trim();
+  const prices = { 강환불: $("buy-price-strong").value.trim(), 영환불: $("buy-price-eternal").value.trim() };
+  const both = $("buy-compare").checked;
   const missing = score.length === 0 ? "주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 쓰세요."
     : uses === "" && budget === "" ? "횟수나 예산을 쓰세요." : "";
   if (missing !== "") {
@@ -62,7 +63,14 @@ function askBuy() {
     return;
   }
   const spending = uses !== "" ? ["--uses", uses] : ["--budget", budget];
-  if (price !== "") spending.push("--price", price);
-  const data = showAnswer(answer, [...settingArgs(), ...score, ...spending]);
-  if (data !== null) chartOf.score(chart, data, data.score.expression);
+  // Each flame's own price; with one flame, the price of the flame chosen.
+  for (const [name, price] of Object.entries(prices)) {
+    if (price === "") continue;
+    if (both) spending.push("--price", `${name}=${price}`);
+    else if (name === setting().flame) spending.push("--price", price);
+  }
+  const { level, kind } = setting();
+  const question = both ? [level, kind, "--compare"] : settingArgs();
+  const data = showAnswer(answer, [...question, ...score, ...spending]);
+  if (data !== null && data.question === "score") chartOf.score(chart, data, data.score.expression);
 }
