@@ -133,8 +133,8 @@ void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
       << "\n\n";
   Rows rows = {{""}, {"쓰는 횟수"}};
   if (question.budget) rows.push_back({"한 번의 가격"});
-  for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
-    rows.push_back({std::to_string(exact::target_percents[t]) + "% 확률로 적어도"});
+  for (const unsigned percent : exact::target_percents) {
+    rows.push_back({std::to_string(percent) + "% 확률로 적어도"});
   }
   rows.push_back({"평균 최고 점수"});
   for (std::size_t i = 0; i < answer.best.size(); ++i) {

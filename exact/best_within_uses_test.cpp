@@ -15,6 +15,7 @@ namespace {
 /// A distribution from scores and their chances, ascending, with the chance of at least each.
 std::vector<ScoreChance> distribution(const std::vector<std::pair<std::int64_t, Fraction>>& given) {
   std::vector<ScoreChance> scores;
+  scores.reserve(given.size());
   for (const auto& [score, chance] : given) scores.push_back({score * 1'000'000, chance, {}});
   Fraction from_here{1, 1};
   for (ScoreChance& score : scores) {

@@ -233,55 +233,54 @@ struct Reach {
   }
 };
 
+/// Whether a condition is a lower bound, and the sum at its edge: the least sum that meets a lower
+/// bound, the most that meets an upper one. Nothing for an exact value.
+std::optional<std::pair<bool, std::int64_t>> edge_of(const LinearCondition& condition) {
+  using Comparison = LinearCondition::Comparison;
+  // Sums are whole millionths: a strict bound is the next one.
+  switch (condition.comparison) {
+    case Comparison::at_least:
+      return std::pair{true, condition.bound};
+    case Comparison::more_than:
+      return std::pair{true, condition.bound + 1};
+    case Comparison::at_most:
+      return std::pair{false, condition.bound};
+    case Comparison::less_than:
+      return std::pair{false, condition.bound - 1};
+    case Comparison::exactly:
+      break;
+  }
+  return std::nullopt;
+}
+
 /// What the options can do towards `conditions`; nothing when some condition is not such.
 std::optional<Reach> monotone_reach(
     const RollTables& tables, std::span<const LinearCondition> conditions,
     const std::vector<std::array<std::int64_t, pool_size>>& coefficients,
     std::span<const PositionClass> classes) {
-  using Comparison = LinearCondition::Comparison;
   Reach reach{std::vector<std::vector<std::int64_t>>(
                   conditions.size(), std::vector<std::int64_t>(classes.size() + 1, 0)),
               std::vector<std::size_t>(classes.size() + 1, 0),
               {},
               {}};
   for (const LinearCondition& condition : conditions) {
-    // Sums are whole millionths: a strict bound is the next one.
-    switch (condition.comparison) {
-      case Comparison::at_least:
-        reach.lower.push_back(1);
-        reach.edge.push_back(condition.bound);
-        break;
-      case Comparison::more_than:
-        reach.lower.push_back(1);
-        reach.edge.push_back(condition.bound + 1);
-        break;
-      case Comparison::at_most:
-        reach.lower.push_back(0);
-        reach.edge.push_back(condition.bound);
-        break;
-      case Comparison::less_than:
-        reach.lower.push_back(0);
-        reach.edge.push_back(condition.bound - 1);
-        break;
-      case Comparison::exactly:
-        return std::nullopt;
-    }
+    const std::optional<std::pair<bool, std::int64_t>> edge = edge_of(condition);
+    if (!edge) return std::nullopt;
+    reach.lower.push_back(edge->first ? 1 : 0);
+    reach.edge.push_back(edge->second);
   }
   for (std::size_t start = classes.size(); start-- > 0;) {
     const std::size_t position = classes[start].position;
     const int division = (*tables.option_divisions)[position];
     std::size_t advanced = 0;
     for (std::size_t c = 0; c < conditions.size(); ++c) {
-      const Comparison comparison = conditions[c].comparison;
-      const bool up = comparison == Comparison::at_least || comparison == Comparison::more_than;
-      const bool down = comparison == Comparison::at_most || comparison == Comparison::less_than;
-      if (!up && !down) return std::nullopt;
+      const bool up = reach.lower[c] != 0;
       std::int64_t best = reach.most[c][start + 1];
       for (std::size_t grade = 0; grade < grade_count; ++grade) {
         if ((*tables.probs)[grade] == 0) continue;
         const std::int64_t added =
             option_value(tables.data, division, grade) * coefficients[c][position];
-        if ((up && added < 0) || (down && added > 0)) return std::nullopt;
+        if (up ? added < 0 : added > 0) return std::nullopt;
         best = up ? std::max(best, added) : std::min(best, added);
       }
       reach.most[c][start] = best;
@@ -381,39 +380,42 @@ class ConditionWalk {
 
 }  // namespace
 
-std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
-                            std::span<const std::size_t> groups) {
-  ConditionWalk walk(tables, conditions);
-  const std::size_t count = conditions.size();
+namespace {
+
+/// The weight of the outcomes that meet every condition. One that holds keeps holding; one that
+/// the options left cannot bring about never holds, nor do more conditions than those options can
+/// each bring nearer.
+std::uint64_t weight_of_all(ConditionWalk& walk, std::size_t count) {
   std::uint64_t holds = 0;
-  if (groups.empty()) {
-    // One that holds keeps holding; one that the options left cannot bring about never holds,
-    // nor do conditions more than they can all bring nearer.
-    walk.run(
-        [&](std::size_t depth, std::uint64_t weight) {
-          for (std::size_t c = 0; c < count; ++c) {
-            if (!walk.holds(depth, c)) return;
-          }
-          holds += weight;
-        },
-        [&](std::size_t depth, std::size_t start, const Reach& reach) {
-          std::size_t unmet = 0;
-          for (std::size_t c = 0; c < count; ++c) {
-            if (walk.holds(depth, c)) continue;
-            if (walk.out_of_reach(depth, start, c, reach)) return Below::none;
-            ++unmet;
-          }
-          if (unmet == 0) return Below::all;
-          const std::size_t slots = options_per_roll - depth;
-          return unmet > slots * reach.advanced[start] ? Below::none : Below::unknown;
-        });
-    return holds;
-  }
+  walk.run(
+      [&](std::size_t depth, std::uint64_t weight) {
+        for (std::size_t c = 0; c < count; ++c) {
+          if (!walk.holds(depth, c)) return;
+        }
+        holds += weight;
+      },
+      [&](std::size_t depth, std::size_t start, const Reach& reach) {
+        std::size_t unmet = 0;
+        for (std::size_t c = 0; c < count; ++c) {
+          if (walk.holds(depth, c)) continue;
+          if (walk.out_of_reach(depth, start, c, reach)) return Below::none;
+          ++unmet;
+        }
+        if (unmet == 0) return Below::all;
+        const std::size_t slots = options_per_roll - depth;
+        return unmet > slots * reach.advanced[start] ? Below::none : Below::unknown;
+      });
+  return holds;
+}
+
+/// The weight of the outcomes that meet every condition of at least one group.
+std::uint64_t weight_of_any_group(ConditionWalk& walk, std::span<const std::size_t> groups) {
+  std::uint64_t holds = 0;
   walk.run(
       [&](std::size_t depth, std::uint64_t weight) {
         // Group by group: the first whose conditions all hold counts the outcome.
         bool group_holds = true;
-        for (std::size_t c = 0; c < count; ++c) {
+        for (std::size_t c = 0; c < groups.size(); ++c) {
           if (c > 0 && groups[c] != groups[c - 1]) {
             if (group_holds) break;
             group_holds = true;
@@ -424,6 +426,15 @@ std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCond
       },
       [](std::size_t, std::size_t, const Reach&) { return Below::unknown; });
   return holds;
+}
+
+}  // namespace
+
+std::uint64_t chance_weight(const RollTables& tables, std::span<const LinearCondition> conditions,
+                            std::span<const std::size_t> groups) {
+  ConditionWalk walk(tables, conditions);
+  return groups.empty() ? weight_of_all(walk, conditions.size())
+                        : weight_of_any_group(walk, groups);
 }
 
 std::vector<std::uint64_t> chance_weight_each(const RollTables& tables,

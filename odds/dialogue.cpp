@@ -171,6 +171,37 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
   return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score}, problem);
 }
 
+/// Whether a line, without its blanks, asks nothing: an empty line, the console program's
+/// continue question answered with anything but "y" (what is left of a paste of its screen that
+/// ended at an empty line), or a shell's prompt with no command after it, as a paste of a
+/// terminal ends.
+bool asks_nothing(std::string_view asked) {
+  const std::string_view continue_question = trim_blanks(messages::continue_question);
+  return asked.empty() ||
+         (asked.starts_with(continue_question) &&
+          trim_blanks(asked.substr(continue_question.size())) != "y") ||
+         (PasteReader::is_shell_prompt(asked) && (asked.ends_with('$') || asked.ends_with('#')));
+}
+
+/// Sets the dialogue's main or sub stat from a line that does only that, and says so (or why
+/// not); false for a line that is a question.
+bool said_ready_stats(std::string_view line, ReadyStats& stats,
+                      std::optional<exact::GivenScore>& score, std::ostream& out,
+                      std::ostream& err) {
+  std::string said;
+  switch (set_ready_stats(line, stats, score, said)) {
+    case ReadyLine::set:
+      out << '\n' << said;
+      return true;
+    case ReadyLine::refused:
+      err << said;
+      return true;
+    case ReadyLine::other:
+      break;
+  }
+  return false;
+}
+
 }  // namespace
 
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
@@ -218,34 +249,13 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       }
     }
     const std::string_view asked = trim_blanks(line);
-    if (asked.empty()) continue;
     if (is_one_of(asked, {"끝", "q", "Q"})) return exit_success;
-    // The console program's continue question answered with anything but "y" ends its screen:
-    // what is left of a paste that ended at an empty line.
-    const std::string_view continue_question = trim_blanks(messages::continue_question);
-    if (asked.starts_with(continue_question) &&
-        trim_blanks(asked.substr(continue_question.size())) != "y") {
-      continue;
-    }
-    // A shell's prompt with no command after it, as a paste of a terminal ends: no question.
-    if (PasteReader::is_shell_prompt(asked) && (asked.ends_with('$') || asked.ends_with('#'))) {
-      continue;
-    }
+    if (asks_nothing(asked)) continue;
     if (is_one_of(asked, {"?", "help", "도움말", "-h", "--help"})) {
       out << '\n' << dialogue_help;
       continue;
     }
-    std::string said;
-    switch (set_ready_stats(asked, ready_stats, ready_score, said)) {
-      case ReadyLine::set:
-        out << '\n' << said;
-        continue;
-      case ReadyLine::refused:
-        err << said;
-        continue;
-      case ReadyLine::other:
-        break;
-    }
+    if (said_ready_stats(asked, ready_stats, ready_score, out, err)) continue;
     std::string problem;
     DialogueLine dialogue;
     const std::optional<AskedQuestion> question =
