@@ -258,24 +258,30 @@ try {
   // exact as the native program's, then the chance of a better score.
   await page.select("#main-stat", "STR");
   await page.select("#sub-stat", "DEX");
+  await page.$eval("#buy-price-eternal", (input) => { input.value = "3000만"; });
   assert.equal(await page.$eval("#character-hint", (hint) => hint.textContent),
                "점수 식: STR+0.1DEX+4공격력+10올스탯");
   await page.click("#paste-button");
-  const ranked = JSON.parse(spawnSync(nativeOdds, ["--roll", "-", "--main", "STR", "--sub", "DEX", "--json"], {
+  const ranked = JSON.parse(spawnSync(nativeOdds, ["--roll", "-", "--main", "STR", "--sub", "DEX",
+                                                   "--price", "3000만", "--json"], {
     input: screen, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" },
   }).stdout).score;
   const rank = await page.evaluate((fraction) => flame.readable("percent", fraction), ranked.at_least.fraction);
   assert.equal(await page.$eval("#rating .headline", (line) => line.textContent),
                `상위 ${rank}점수 ${ranked.value}: 한 번의 재설정이 이 점수 이상일 확률`);
   const better = await page.evaluate((fraction) => flame.readable("percent", fraction), ranked.better.chance.fraction);
-  assert.ok((await page.$eval("#rating", (answer) => answer.textContent))
-    .includes(`다음에 더 높은 점수가 나올 확률${better}`));
+  const rated = await page.$eval("#rating", (answer) => answer.textContent);
+  assert.ok(rated.includes(`다음에 더 높은 점수가 나올 확률${better}`), rated);
+  // With the flame's price, what a better score costs.
+  const cost = await page.evaluate((fraction) => flame.readable("money", fraction), ranked.better.cost.expected.fraction);
+  assert.ok(rated.includes(`더 높은 점수까지 평균 비용${cost}`), rated);
   assert.equal(await page.$eval("#rating pre", (pre) => pre.textContent), spawnSync(nativeOdds,
-    ["--roll", "-", "--main", "STR", "--sub", "DEX"], { input: screen, encoding: "utf8",
-      env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
+    ["--roll", "-", "--main", "STR", "--sub", "DEX", "--price", "3000만"], { input: screen,
+      encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
   await checkState(page, "rated-by-score");
   await page.select("#main-stat", "");
   await page.select("#sub-stat", "");
+  await page.$eval("#buy-price-eternal", (input) => { input.value = ""; });
 
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));

@@ -21,9 +21,10 @@ function ratePaste() {
     $("kind").value = data.kind;
     $("flame").value = data.flame;
     showStats();
-    showAnswer($("rating"), ["--roll", text, ...score], data);
+    const price = priceArgs(data.flame);
+    showAnswer($("rating"), ["--roll", text, ...score, ...price], price.length === 0 ? data : null);
   } else {
-    showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score]);
+    showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...priceArgs(setting().flame)]);
   }
   $("rating").scrollIntoView({ block: "nearest" });
 }
@@ -32,7 +33,8 @@ function rate() {
   stored.set("score", $("rate-score").value.trim());
   const lines = [...$("lines").children].map((row) =>
     `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
-  showAnswer($("rating"), [...settingArgs(), ...scoreArgs(), "--roll", ...lines]);
+  showAnswer($("rating"),
+             [...settingArgs(), ...scoreArgs(), ...priceArgs(setting().flame), "--roll", ...lines]);
 }
 
 /// Puts a simulated roll into the rating form, with the setting it was rolled with, and rates it.

@@ -16,6 +16,16 @@ function scoreArgs() {
   return ["--main", main, ...(sub !== "" ? ["--sub", sub] : [])];
 }
 
+/// With a score, the price of one use of `flameKind` as arguments, when the player gave one (in
+/// the budget form, else in the question form): a rated roll then says what a better score costs.
+function priceArgs(flameKind) {
+  if (scoreArgs().length === 0) return [];
+  const [buy, ask] = flameKind === "강환불" ? ["buy-price-strong", "price-strong"]
+                                          : ["buy-price-eternal", "price-eternal"];
+  const price = $(buy).value.trim() || $(ask).value.trim();
+  return price !== "" ? ["--price", price] : [];
+}
+
 /// The expression of that score, as the core writes it; "" without one or when it does not read.
 function scoreExpression() {
   const typed = $("rate-score").value.trim();
