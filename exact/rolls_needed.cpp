@@ -1,8 +1,11 @@
 #include "exact/rolls_needed.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
+#include "exact/within_uses.hpp"
+#include "numbers/big_unsigned.hpp"
 #include "numbers/power.hpp"
 #include "numbers/wide_integer.hpp"
 
@@ -19,7 +22,16 @@ bool reaches(std::uint64_t failures, std::uint64_t denominator, std::uint64_t n,
   }
   const long double per_roll =
       std::log1p(-static_cast<long double>(denominator - failures) / denominator);
-  return static_cast<long double>(n) * per_roll <= std::log((100.0L - percent) / 100.0L);
+  const long double left = static_cast<long double>(n) * per_roll;
+  const long double right = std::log((100.0L - percent) / 100.0L);
+  // The logarithms are off by a few units in their last place; where the two sides come nearer
+  // than that could matter, and the numbers are of a size to write out, they are compared whole.
+  constexpr long double near = 1e-12L;
+  if (std::fabs(left - right) <= near * std::max(1.0L, std::fabs(left)) && n <= max_uses) {
+    return power(BigUnsigned(failures), n) * BigUnsigned(100) <=
+           power(BigUnsigned(denominator), n) * BigUnsigned(100 - percent);
+  }
+  return left <= right;
 }
 
 }  // namespace

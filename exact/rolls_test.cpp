@@ -41,6 +41,21 @@ TEST(RollsForChanceTest, TinyChance) {
   EXPECT_LT(1 - std::exp(static_cast<long double>(n - 1) * std::log1p(-q)), 0.5L);
 }
 
+TEST(RollsForChanceTest, NearTiesBeyondWholeNumbersAreDecidedExactly) {
+  // Denominators of 2^62: two rolls are past what 128 bits hold. f = floor(2^62 / sqrt(2)) fails
+  // twice with a chance just under one half, f + 1 just over; their logarithms differ by about
+  // 3e-19, at the edge of a long double's precision.
+  constexpr std::uint64_t denominator = std::uint64_t{1} << 62;
+  constexpr std::uint64_t failures = 3'260'954'456'333'195'553;
+  const auto chance = [](std::uint64_t failing) {
+    return Fraction{static_cast<std::int64_t>(denominator - failing), denominator};
+  };
+  EXPECT_TRUE(reached_within(chance(failures), 2, 50));
+  EXPECT_FALSE(reached_within(chance(failures + 1), 2, 50));
+  EXPECT_EQ(rolls_for_chance(chance(failures), 50), 2U);
+  EXPECT_EQ(rolls_for_chance(chance(failures + 1), 50), 3U);
+}
+
 TEST(RollsForChanceTest, RefusesImpossibleChances) {
   EXPECT_THROW(rolls_for_chance({0, 1}, 50), std::invalid_argument);
   EXPECT_THROW(rolls_for_chance({3, 2}, 50), std::invalid_argument);
