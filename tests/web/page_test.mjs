@@ -400,6 +400,22 @@ try {
   await checkPhoneLayout(phone, "bought-both");
   await checkState(phone, "bought-both");
   await phone.click("#buy-compare");
+  // 공유 opens the device's share sheet with the answer's address and headline (a stub here,
+  // which keeps what it was given); without a sheet, the page copies the address or says it
+  // could not.
+  await phone.evaluate(() => {
+    globalThis.sharedWith = null;
+    navigator.share = async (data) => { globalThis.sharedWith = data; };
+  });
+  await phone.click("section[aria-labelledby='buy-title'] button.share");
+  const sharedWith = await phone.evaluate(() => globalThis.sharedWith);
+  assert.equal(sharedWith.url, await phone.evaluate(() => location.href));
+  assert.equal(sharedWith.text, await phone.$eval("#buy-answer .headline", (line) => line.textContent));
+  await phone.evaluate(() => { delete navigator.share; Navigator.prototype.share = undefined; });
+  await phone.click("section[aria-labelledby='buy-title'] button.share");
+  await phone.waitForFunction(() => document.querySelector("#share-status").textContent !== "");
+  assert.match(await phone.$eval("#share-status", (status) => status.textContent),
+               /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
   // Without uses or a budget, the page says what to give.
   await phone.$eval("#buy-budget", (input) => { input.value = ""; });
   await phone.click("#buy-button");

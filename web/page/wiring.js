@@ -58,7 +58,7 @@ flame.ready.then(() => {
   onSubmit("buy-form", askBuy);
   $("add-line").addEventListener("click", () => addLine(statNames[0], ""));
   for (const button of document.querySelectorAll("button.share")) {
-    button.addEventListener("click", copyAddress);
+    button.addEventListener("click", shareAddress);
   }
   showStats();
   showCharacter();
