@@ -117,16 +117,8 @@ void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   out << wrap("", "다음 재설정에서 더 높은 점수가 나올 확률: " + chance_words(rank.better.chance),
               2)
       << '\n';
-  if (const std::optional<std::string> budget =
-          budget_sentence(score.budget, score.price, score.uses)) {
-    out << *budget << '\n';
-  }
-  Rows rows = roll_count_rows({&rank.better}, score.uses, better_score_words);
-  if (rank.better_cost) {
-    const Rows costs = cost_rows({&rank.better_cost});
-    rows.insert(rows.end(), costs.begin(), costs.end());
-  }
-  write_columns(out, rows);
+  write_odds_rows(out, rank.better, rank.better_cost, {score.uses, score.price, score.budget},
+                  better_score_words);
 }
 
 /// Writes the table with a bar of each row's chance after it; the bars start in one column.

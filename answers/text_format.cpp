@@ -127,6 +127,21 @@ std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
          money_text(BigUnsigned(*price)) + ")";
 }
 
+void write_odds_rows(std::ostream& out, const exact::ConditionOdds& odds,
+                     const std::optional<exact::Cost>& cost, const UsesGiven& given,
+                     const SuccessWords& words) {
+  if (const std::optional<std::string> budget =
+          budget_sentence(given.budget, given.price, given.uses)) {
+    out << *budget << '\n';
+  }
+  Rows rows = roll_count_rows({&odds}, given.uses, words);
+  if (cost) {
+    const Rows costs = cost_rows({&cost});
+    rows.insert(rows.end(), costs.begin(), costs.end());
+  }
+  write_columns(out, rows);
+}
+
 Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs) {
   Rows rows = {{"한 번의 가격"}, {"평균 비용"}};
   for (const unsigned percent : exact::target_percents) {

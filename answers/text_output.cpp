@@ -75,16 +75,8 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
     return;
   }
   const exact::ConditionsQuestion& question = answer.question;
-  if (const std::optional<std::string> budget =
-          budget_sentence(question.budget, question.price, question.uses)) {
-    out << *budget << '\n';
-  }
-  Rows rows = roll_count_rows({&answer.result}, question.uses, condition_words);
-  if (answer.cost) {
-    const Rows costs = cost_rows({&answer.cost});
-    rows.insert(rows.end(), costs.begin(), costs.end());
-  }
-  write_columns(out, rows);
+  write_odds_rows(out, answer.result, answer.cost, {question.uses, question.price, question.budget},
+                  condition_words);
 }
 
 /// Which flame costs less on average, when both have a price.

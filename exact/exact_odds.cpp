@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -336,7 +337,8 @@ class ConditionWalk {
     return reach_ ? reach_->holds(c, sum(depth, c)) : conditions_[c].holds_for(sum(depth, c));
   }
 
-  /// Calls `visit(depth, weight)` at every outcome, as `for_each_outcome` does. With `decided`,
+  /// Calls `visit(depth, weight)` at every outcome, as `for_each_outcome` does. With `decided`
+  /// (not `nullptr`),
   /// when every condition only comes nearer as options are added, it is asked at each outcome
   /// which conditions are already decided (given whether each holds, or never will with the
   /// options left) and, for those that every outcome below must meet, the outcomes below are
@@ -350,15 +352,19 @@ class ConditionWalk {
             sums_[depth * count + c] + value * coefficients_[c][position];
       }
     };
-    if (!reach_) {
+    if constexpr (std::is_same_v<Decided, std::nullptr_t>) {
       for_each_outcome(tables_, classes_, add_value, visit);
-      return;
+    } else {
+      if (!reach_) {
+        for_each_outcome(tables_, classes_, add_value, visit);
+        return;
+      }
+      // With no option left to add, visiting an outcome decides it as fast as asking would.
+      const auto settle = [&](std::size_t depth, std::size_t start) {
+        return depth < options_per_roll ? decided(depth, start, *reach_) : Below::unknown;
+      };
+      for_each_outcome(tables_, classes_, add_value, visit, settle);
     }
-    // With no option left to add, visiting an outcome decides it as fast as asking would.
-    const auto settle = [&](std::size_t depth, std::size_t start) {
-      return depth < options_per_roll ? decided(depth, start, *reach_) : Below::unknown;
-    };
-    for_each_outcome(tables_, classes_, add_value, visit, settle);
   }
 
   /// Whether condition c, which does not hold yet, never will with the `slots` options left from
@@ -424,7 +430,7 @@ std::uint64_t weight_of_any_group(ConditionWalk& walk, std::span<const std::size
         }
         if (group_holds) holds += weight;
       },
-      [](std::size_t, std::size_t, const Reach&) { return Below::unknown; });
+      nullptr);
   return holds;
 }
 
