@@ -356,6 +356,20 @@ struct JsonAnswer {
     json.end();
   }
 
+  /// "summary": {"mean": number (rounded to a millionth), "median": s, "top": {"10%": s, ...}}.
+  void write_summary(const exact::ScoreSummary& summary) const {
+    json.key("summary").begin_object();
+    json.key("mean").number_text(millionths_text(summary.mean));
+    json.key("median").number_text(millionths_text(summary.median));
+    json.key("top").begin_object();
+    for (std::size_t t = 0; t < exact::top_percents.size(); ++t) {
+      json.key(std::to_string(exact::top_percents[t]) + "%")
+          .number_text(millionths_text(summary.top[t]));
+    }
+    json.end();
+    json.end();
+  }
+
   /// "best_within_uses": what the uses buy, and the chance of a best score in each range.
   void write_best_within(const exact::ScoreAnswer& answer) const {
     const exact::BestWithinUses& best = *answer.best;
@@ -382,6 +396,7 @@ struct JsonAnswer {
   void operator()(const exact::ScoreAnswer& answer) const {
     json.key("score").begin_object();
     write_expression(json, answer.question.score);
+    write_summary(answer.summary);
     if (answer.best) write_best_within(answer);
     // The ranges the answers show, empty ones included: a chart and its table group alike.
     const std::vector<exact::ScoreChance>& scores = answer.distribution;

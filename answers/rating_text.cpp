@@ -263,6 +263,18 @@ void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answe
                   ": 한 번의 재설정에서 나올 수 있는 점수 " + grouped(scores.size()) + "가지",
               2)
       << '\n';
+  const exact::ScoreSummary& summary = answer.summary;
+  // A mean of more than two decimals is shown with two, as about that.
+  const bool about = summary.mean_rounded || summary.mean % 10'000 != 0;
+  Rows rows = {
+      {"평균", about ? "약 " + expected_score_text(summary.mean) : millionths_text(summary.mean)},
+      {"중앙값", millionths_text(summary.median)}};
+  for (std::size_t t = 0; t < exact::top_percents.size(); ++t) {
+    rows.push_back({"상위 " + std::to_string(exact::top_percents[t]) + "%",
+                    millionths_text(summary.top[t]) + " 이상"});
+  }
+  write_columns(out, rows);
+  out << '\n';
   const bool ranges = scores.size() > exact::score_rows_shown;
   const std::int64_t width = ranges ? exact::round_width(scores, exact::score_rows_shown) : 0;
   if (ranges) {
@@ -272,7 +284,6 @@ void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answe
                 1)
         << '\n';
   }
-  out << '\n';
   write_score_rows(out, exact::group_scores(scores, width), ranges);
 }
 

@@ -180,7 +180,8 @@ struct Answering {
 
   Answer operator()(const ScoreQuestion& question) const {
     ScoreAnswer result{
-        question, score_distribution(roll_tables(question.setting), question.score.sum), {}};
+        question, score_distribution(roll_tables(question.setting), question.score.sum), {}, {}};
+    result.summary = summarize(result.distribution);
     if (question.uses) result.best = best_within_uses(result.distribution, *question.uses);
     return result;
   }

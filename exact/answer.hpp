@@ -90,6 +90,7 @@ struct RateRollAnswer {
 struct ScoreAnswer {
   ScoreQuestion question;
   std::vector<ScoreChance> distribution;
+  ScoreSummary summary;
   std::optional<BestWithinUses> best;  ///< with a number of uses
 };
 

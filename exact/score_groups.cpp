@@ -27,6 +27,37 @@ std::vector<ScoreChance> score_distribution(const RollTables& tables, const Weig
   return result;
 }
 
+ScoreSummary summarize(std::span<const ScoreChance> scores) {
+  ScoreSummary summary;
+  // The weighted sum stays below the largest score's size times the denominator: 128 bits hold it.
+  WideSigned weighted_sum = 0;
+  std::uint64_t cumulative = 0;
+  bool median_found = false;
+  for (const ScoreChance& score : scores) {
+    const std::uint64_t weight = weight_of(score.chance);
+    weighted_sum += static_cast<WideSigned>(score.score) * weight;
+    cumulative += weight;
+    if (!median_found && WideUnsigned{cumulative} * 2 >= outcome_denominator) {
+      summary.median = score.score;
+      median_found = true;
+    }
+    const WideUnsigned at_least = WideUnsigned{weight_of(score.at_least)} * 100;
+    for (std::size_t t = 0; t < top_percents.size(); ++t) {
+      if (at_least >= WideUnsigned{outcome_denominator} * top_percents[t]) {
+        summary.top[t] = score.score;
+      }
+    }
+  }
+  const bool negative = weighted_sum < 0;
+  const WideUnsigned magnitude =
+      negative ? static_cast<WideUnsigned>(-weighted_sum) : static_cast<WideUnsigned>(weighted_sum);
+  const auto rounded =
+      static_cast<std::int64_t>((magnitude + outcome_denominator / 2) / outcome_denominator);
+  summary.mean = negative ? -rounded : rounded;
+  summary.mean_rounded = magnitude % outcome_denominator != 0;
+  return summary;
+}
+
 std::int64_t round_width(std::span<const ScoreChance> scores, std::size_t most_groups) {
   const std::int64_t span = scores.empty() ? 0 : scores.back().score - scores.front().score;
   const auto groups = static_cast<std::int64_t>(most_groups);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -21,6 +22,22 @@ struct ScoreChance {
 /// Every value a score takes in one roll, ascending, with its chance and the chance of at least
 /// it; the chances sum to exactly 1.
 std::vector<ScoreChance> score_distribution(const RollTables& tables, const WeightedSum& score);
+
+/// The percents of the best rolls whose least score the summary gives: the top 10% and 1%.
+inline constexpr std::array<unsigned, 2> top_percents = {10, 1};
+
+/// A score's distribution in a few numbers, each a score in millionths.
+struct ScoreSummary {
+  std::int64_t mean = 0;      ///< exact, rounded half away from zero to a millionth
+  bool mean_rounded = false;  ///< whether the mean is not a whole number of millionths
+  std::int64_t median = 0;    ///< the lower median
+  /// For each of `top_percents`: the highest score that one roll reaches or beats with at least
+  /// that chance.
+  std::array<std::int64_t, top_percents.size()> top{};
+};
+
+/// Summarises a distribution as `score_distribution` gives it (not empty).
+ScoreSummary summarize(std::span<const ScoreChance> scores);
 
 /// Scores from `low` up to `high` (both in millionths; `high` itself excluded unless it equals
 /// `low`), with their chance together, the chance of `low` or more, and their chance as a share of

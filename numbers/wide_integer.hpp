@@ -12,4 +12,7 @@ namespace flame {
 /// An unsigned integer of 128 bits, wide enough for the product of any two 64-bit numbers.
 __extension__ using WideUnsigned = unsigned __int128;
 
+/// A signed integer of 128 bits, for sums of such products that may be negative.
+__extension__ using WideSigned = __int128;
+
 }  // namespace flame

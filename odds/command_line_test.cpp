@@ -380,7 +380,10 @@ TEST(OddsCommandLineTest, ScoreDistributionTable) {
   ASSERT_EQ(result.status, exit_success) << result.err;
   // No all-stats option (15 of 19 options, three of four draws... 3060/3876), or one at grade
   // 0 to 3 (3, 4, 5, 6) with weights 20, 30, 36, 14.
-  EXPECT_NE(result.out.find("점수 올스탯: 한 번의 재설정에서 나올 수 있는 점수 5가지\n\n"
+  // The mean 444/475, the lower median, the top 10% (2/19 at 5 or more) and 1% (14/475 at 6).
+  EXPECT_NE(result.out.find("점수 올스탯: 한 번의 재설정에서 나올 수 있는 점수 5가지\n"
+                            "평균       약 0.93\n중앙값           0\n"
+                            "상위 10%    5 이상\n상위 1%     6 이상\n\n"
                             "점수     확률   이 점수 이상\n"
                             "0      78.95%        100.00%   ##############################\n"
                             "3       4.21%         21.05%   ##\n"),
@@ -623,11 +626,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A score that no option adds to: the one score 0, for certain.
         GoodCommandLine{{"150", "방어구", "강환불", "--score", "0*STR"},
                         "레벨 150 · 방어구 · 강환불\n점수 0*STR: 한 번의 재설정에서 "
-                        "나올 수 있는 점수 1가지\n\n점수      확률   이 점수 이상\n"
+                        "나올 수 있는 점수 1가지\n평균            0\n중앙값          0\n"
+                        "상위 10%   0 이상\n상위 1%    0 이상\n\n"
+                        "점수      확률   이 점수 이상\n"
                         "0      100.00%        100.00%"},
         GoodCommandLine{{"150", "방어구", "강환불", "--score", "데미지"},
                         "레벨 150 · 방어구 · 강환불\n점수 데미지: 한 번의 재설정에서 "
-                        "나올 수 있는 점수 1가지\n\n점수      확률   이 점수 이상\n"
+                        "나올 수 있는 점수 1가지\n평균            0\n중앙값          0\n"
+                        "상위 10%   0 이상\n상위 1%    0 이상\n\n"
+                        "점수      확률   이 점수 이상\n"
                         "0      100.00%        100.00%"},
         // A ready score stands for its expression; INT's counts 마력 in place of 공격력.
         GoodCommandLine{{"200", "무기", "영환불", "--main", "인트", "--sub", "럭", "--uses", "3"},
