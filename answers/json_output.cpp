@@ -261,6 +261,7 @@ struct JsonAnswer {
     json.key("lines").strings(answer.question.lines);
     json.key("rolls_pasted").number(static_cast<std::int64_t>(answer.question.rolls_pasted));
     json.key("possible").boolean(!rating.impossible);
+    if (rating.impossible) json.key("reason").string(impossibility_sentence(answer));
     json.break_line(2);
     json.key("standing").begin_array(Layout::member_lines);
     for (std::size_t i = 0; i < answer.question.report.size(); ++i) {

@@ -49,6 +49,19 @@ inline std::vector<std::span<const GivenCondition>> groups_of(
   return groups;
 }
 
+/// Whether a roll's report meets `conditions`: every condition of at least one of their groups
+/// holds for it.
+inline bool meets(std::span<const ReportLine> report, std::span<const GivenCondition> conditions) {
+  for (const std::span<const GivenCondition> group : groups_of(conditions)) {
+    bool all = true;
+    for (const GivenCondition& given : group) {
+      all = all && given.condition.holds_for(score_of(report, given.condition.terms));
+    }
+    if (all) return true;
+  }
+  return false;
+}
+
 /// A score (a weighted sum of stats) as typed, and as read; or a character's ready score, its
 /// text the expression it stands for.
 struct GivenScore {

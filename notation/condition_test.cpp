@@ -370,5 +370,26 @@ TEST(ReportTest, ReadsLinesOnceEach) {
             "결과 줄이 너무 많습니다: 한 번의 재설정은 능력치를 3줄에서 6줄까지 보여 줍니다.");
 }
 
+TEST(MeetsTest, SomeGroupHoldsWhole) {
+  std::string problem;
+  const auto conditions =
+      parse_conditions("공 142 이상 그리고 보공 12% 이상 또는 착감 30 이상", problem);
+  ASSERT_TRUE(conditions) << problem;
+  struct Case {
+    std::vector<ReportLine> report;
+    bool met;
+  };
+  const std::vector<Case> cases = {
+      {{{"공격력", 142}, {"보스 몬스터 공격 시 데미지", 12}}, true},   // the first group, just
+      {{{"공격력", 182}, {"보스 몬스터 공격 시 데미지", 10}}, false},  // half of it
+      {{{"STR", 30}, {"착용 레벨 감소", -30}}, true},                  // the second group
+      {{{"착용 레벨 감소", -25}, {"공격력", 142}}, false},
+      {{{"STR", 30}}, false},  // a stat not listed counts 0
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(exact::meets(c.report, *conditions), c.met) << c.report.front().stat;
+  }
+}
+
 }  // namespace
 }  // namespace flame::notation

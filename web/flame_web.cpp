@@ -19,6 +19,7 @@
 
 #include "answers/json_writer.hpp"
 #include "answers/readable.hpp"
+#include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
@@ -83,14 +84,60 @@ Reply run_reply(flame::ExitStatus status, const std::ostringstream& out,
           {}};
 }
 
+/// The lines of a roll's report, each ending in a line feed (the last may end without one).
+std::vector<std::string_view> lines_of(std::string_view report) {
+  std::vector<std::string_view> lines;
+  for (std::string_view rest = report; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    lines.push_back(rest.substr(0, end));
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
+  return lines;
+}
+
+/// The page's random source, seeded once from the browser's crypto source.
+flame::EngineRandomSource& page_random() {
+  static flame::EngineRandomSource random;
+  return random;
+}
+
 /// One roll with the page's random source: the report lines as the console program prints them.
 Reply roll(Arguments args) {
-  static flame::EngineRandomSource random;  // seeded once from the browser's crypto source
   const std::optional<flame::Setting> setting = setting_argument(args);
   if (!setting) return refused(std::string(unsupported_setting));
   std::string report;
-  flame::Simulator(random, flame::roll_tables(*setting), report);
+  flame::Simulator(page_random(), flame::roll_tables(*setting), report);
   return value_of(report);
+}
+
+/// The most rolls that one roll to a target makes.
+constexpr std::uint64_t most_rolls_to_target = 10'000;
+
+/// Rolls with the page's random source until a roll meets the conditions, or `most_rolls_to_target`
+/// rolls: the setting, then the conditions as `flame-odds` reads them. The reply is {"uses": n,
+/// "met": true or false, "report": the last roll's lines}.
+Reply roll_until(Arguments args) {
+  if (args.size() != 4) return refused("설정과 목표 조건을 주세요.");
+  const std::optional<flame::Setting> setting = setting_argument(args.first(3));
+  if (!setting) return refused(std::string(unsupported_setting));
+  std::string problem;
+  const auto conditions = flame::notation::parse_conditions(args[3], problem);
+  if (!conditions) return refused(problem);
+  const flame::RollTables tables = flame::roll_tables(*setting);
+  std::string report;
+  std::uint64_t uses = 0;
+  bool met = false;
+  while (!met && uses < most_rolls_to_target) {
+    report.clear();
+    flame::Simulator(page_random(), tables, report);
+    ++uses;
+    const auto read = flame::notation::read_report(lines_of(report), problem);
+    if (!read) return refused(problem);  // a roll always reads back: a fault, said as such
+    met = flame::exact::meets(*read, *conditions);
+  }
+  return {"{\"uses\": " + std::to_string(uses) + ", \"met\": " + (met ? "true" : "false") +
+              ", \"report\": " + flame::answers::json_string(report) + "}",
+          {}};
 }
 
 /// flame-odds with its arguments: exactly what the program would exit with and write.
@@ -155,8 +202,16 @@ Reply readable(Arguments args) {
   return refused("알 수 없는 수의 종류입니다.");
 }
 
-/// "레벨 200 · 무기 · 영환불", as the answers name a setting.
+/// "레벨 200 · 무기 · 영환불", as the answers name a setting; given the level and kind alone,
+/// "레벨 200 · 무기", as comparisons of the two flames name theirs.
 Reply setting_line(Arguments args) {
+  if (args.size() == 2) {
+    const std::array<std::string_view, 3> any_flame = {args[0], args[1],
+                                                       flame::flame_kind_names[0]};
+    const std::optional<flame::Setting> setting = setting_argument(any_flame);
+    if (!setting) return refused(std::string(unsupported_setting));
+    return value_of(flame::answers::setting_line(setting->level_at, setting->kind));
+  }
   const std::optional<flame::Setting> setting = setting_argument(args);
   if (!setting) return refused(std::string(unsupported_setting));
   return value_of(flame::answers::setting_line(*setting));
@@ -170,14 +225,8 @@ Reply score(Arguments args) {
   const std::optional<flame::exact::WeightedSum> weights =
       flame::notation::parse_score(args[0], problem);
   if (!weights) return refused(problem);
-  std::vector<std::string_view> lines;
-  for (std::string_view rest = args[1]; !rest.empty();) {
-    const std::size_t end = rest.find('\n');
-    lines.push_back(rest.substr(0, end));
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-  }
   const std::optional<std::vector<flame::exact::ReportLine>> read =
-      flame::notation::read_report(lines, problem);
+      flame::notation::read_report(lines_of(args[1]), problem);
   if (!read) return refused(problem);
   return value_of(flame::millionths_text(flame::exact::score_of(*read, *weights)));
 }
@@ -193,12 +242,29 @@ Reply ready_score(Arguments args) {
   return value_of(score->text);
 }
 
+/// Conditions restated as the answers restate them ("(공 142 이상 그리고 보공 12% 이상) 또는 착감
+/// 30 이상 (착용 레벨 감소 -30 이하)"): the arguments are read together, as flame-odds reads
+/// the conditions of its arguments.
+Reply conditions_text(Arguments args) {
+  std::string joined;
+  for (const std::string_view arg : args) {
+    if (!joined.empty()) joined += ' ';
+    joined += arg;
+  }
+  std::string problem;
+  const auto conditions = flame::notation::parse_conditions(joined, problem);
+  if (!conditions) return refused(problem);
+  return value_of(flame::answers::conditions_text(*conditions));
+}
+
 /// What the page can call, by name.
 struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 7> calls = {{{"roll", roll},
+constexpr std::array<Call, 9> calls = {{{"roll", roll},
+                                        {"conditions_text", conditions_text},
+                                        {"roll_until", roll_until},
                                         {"odds", odds},
                                         {"ask", ask},
                                         {"readable", readable},

@@ -78,9 +78,25 @@ const flame = {
     return call("readable", kind, exact).value ?? "";
   },
 
-  /// "레벨 200 · 무기 · 영환불", as the answers name a setting; "" for none.
+  /// "레벨 200 · 무기 · 영환불", as the answers name a setting; without `item`, "레벨 200 · 무기",
+  /// as comparisons of both flames name theirs; "" for none.
   settingLine(level, kind, item) {
-    return call("setting_line", levelOf(level), kind, item).value ?? "";
+    return call("setting_line", levelOf(level), kind, ...(item ? [item] : [])).value ?? "";
+  },
+
+  /// Conditions restated in the answers' words, from their texts read together as flame-odds
+  /// reads its arguments; "" when they do not read.
+  conditionsText(...texts) {
+    return call("conditions_text", ...texts).value ?? "";
+  },
+
+  /// Rolls until a roll meets `conditions` (as flame-odds reads them), at most 10,000 times:
+  /// {uses, met, lines}, the lines of the last roll as `roll` gives them.
+  rollUntil(level, kind, item, conditions) {
+    const reply = call("roll_until", levelOf(level), kind, item, conditions);
+    if ("problem" in reply) throw new RangeError(reply.problem);
+    const { uses, met, report } = reply.value;
+    return { uses, met, lines: report.split(/(?<=\n)/).filter((line) => line !== "") };
   },
 
   /// The score of a roll's report lines by a score expression: {value} as the answers write it,
