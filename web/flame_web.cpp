@@ -242,6 +242,18 @@ Reply ready_score(Arguments args) {
   return value_of(score->text);
 }
 
+/// Whether a roll meets conditions: the conditions as `flame-odds` reads them, then the report
+/// lines, each ending in a line feed, as a roll gives them. The reply is true or false.
+Reply meets(Arguments args) {
+  if (args.size() != 2) return refused("조건과 결과 줄을 주세요.");
+  std::string problem;
+  const auto conditions = flame::notation::parse_conditions(args[0], problem);
+  if (!conditions) return refused(problem);
+  const auto read = flame::notation::read_report(lines_of(args[1]), problem);
+  if (!read) return refused(problem);
+  return {flame::exact::meets(*read, *conditions) ? "true" : "false", {}};
+}
+
 /// Conditions restated as the answers restate them ("(공 142 이상 그리고 보공 12% 이상) 또는 착감
 /// 30 이상 (착용 레벨 감소 -30 이하)"): the arguments are read together, as flame-odds reads
 /// the conditions of its arguments.
@@ -262,15 +274,16 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 9> calls = {{{"roll", roll},
-                                        {"conditions_text", conditions_text},
-                                        {"roll_until", roll_until},
-                                        {"odds", odds},
-                                        {"ask", ask},
-                                        {"readable", readable},
-                                        {"setting_line", setting_line},
-                                        {"score", score},
-                                        {"ready_score", ready_score}}};
+constexpr std::array<Call, 10> calls = {{{"roll", roll},
+                                         {"meets", meets},
+                                         {"conditions_text", conditions_text},
+                                         {"roll_until", roll_until},
+                                         {"odds", odds},
+                                         {"ask", ask},
+                                         {"readable", readable},
+                                         {"setting_line", setting_line},
+                                         {"score", score},
+                                         {"ready_score", ready_score}}};
 
 Reply reply_to(std::string_view encoded) {
   std::vector<std::string_view> args;

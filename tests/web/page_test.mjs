@@ -61,6 +61,27 @@ const queries = [
   ["--version"],
 ];
 
+/// The native program's text and JSON answers, as the page's must be.
+function nativeText(args, input) {
+  return spawnSync(nativeOdds, args, { input, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout;
+}
+function nativeJson(args, input) {
+  return JSON.parse(nativeText([...args, "--json"], input));
+}
+
+/// The exact sum of fractions "n/d", independently of the page's own.
+function sumOfFractions(fractions) {
+  const gcd = (a, b) => (b === 0n ? a : gcd(b, a % b));
+  let [numerator, denominator] = [0n, 1n];
+  for (const fraction of fractions) {
+    const [n, d = "1"] = fraction.split("/");
+    [numerator, denominator] = [numerator * BigInt(d) + BigInt(n) * denominator, denominator * BigInt(d)];
+    const divisor = gcd(numerator, denominator);
+    [numerator, denominator] = [numerator / divisor, denominator / divisor];
+  }
+  return denominator === 1n ? String(numerator) : `${numerator}/${denominator}`;
+}
+
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const screenshots = path.join(path.dirname(pagePath), "screenshots");
 mkdirSync(screenshots, { recursive: true });
@@ -194,12 +215,6 @@ try {
   }).stdout.split("\n").slice(3).filter((line) => line !== "")
     .map((line) => line.split(/ {2,}/));
   assert.deepEqual(pageTable, nativeTable);
-  // The rating form keeps a line whose stat the new setting cannot roll, flagged in words.
-  const kept = await page.$$eval("#lines select.stat", (selects) => selects.map((select) => [
-    select.value, select.classList.contains("flagged"), select.selectedOptions[0].textContent]));
-  assert.deepEqual(kept.find(([stat]) => stat === "보스 몬스터 공격 시 데미지"),
-                   ["보스 몬스터 공격 시 데미지", true, "보스 몬스터 공격 시 데미지 (이 설정에는 없음)"]);
-  assert.deepEqual(kept.find(([stat]) => stat === "STR"), ["STR", false, "STR"]);
   await page.click("#roll-once");
   await page.$eval("#roll-count", (input) => { input.value = "10"; });
   await page.click("#roll-many");
@@ -214,21 +229,60 @@ try {
   assert.match(await page.$eval("#roll-total", (p) => p.textContent),
                /1,011번 돌렸습니다\. \(한 번에 1,000번까지라 1,000번만 돌렸습니다\)/);
   const newestAgain = await page.$eval("#rolls li pre", (pre) => pre.textContent);
+  // A thousand rolls: each numbered in full in its caption, the newest first, the thousand newest
+  // kept, and summed up.
+  const captions = await page.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
+  assert.equal(captions.length, 1000);
+  assert.equal(captions[0], "1,011번째 · 레벨 150 · 방어구 · 강환불");
+  assert.equal(captions[999], "12번째 · 레벨 150 · 방어구 · 강환불");
+  assert.equal(await page.$eval("#roll-summary h3", (title) => title.textContent), "보이는 결과 1,000번의 요약");
 
   await page.select("#terms select.stat", "최대 HP");
   await page.$eval("#bound", (input) => { input.value = "2000"; });
   await page.click("#ask-button");
   const answer = await page.$eval("#answer pre", (pre) => pre.textContent);
-  assert.match(answer, /조건: 1\*최대 HP>=2000\n한 번에 이룰 확률: 10\.53% \(2\/19\)/);
+  assert.equal(answer, nativeText(["150", "방어구", "강환불", "최대 HP 2000 이상"]));
+  assert.equal(await page.$eval("#answer .question", (line) => line.textContent),
+               "레벨 150 · 방어구 · 강환불 — 최대 HP 2000 이상");
   assert.equal(await page.$eval("#answer .headline", (line) => line.textContent), "10.53%한 번에 이룰 확률");
   assert.equal(await page.$$eval("#answer-chart svg path", (paths) => paths.length), 1);
   await checkState(page, "asked");
+
+  // An answer follows its setting: another level asks the same question again.
+  await page.select("#level", "200");
+  assert.equal(await page.$eval("#answer .question", (line) => line.textContent),
+               "레벨 200 · 방어구 · 강환불 — 최대 HP 2000 이상");
+  assert.equal(await page.$eval("#answer pre", (pre) => pre.textContent),
+               nativeText(["200", "방어구", "강환불", "최대 HP 2000 이상"]));
+  await page.select("#level", "150");
 
   // Enter in a field asks, as the button does.
   await page.click("#compare");
   await page.focus("#bound");
   await page.keyboard.press("Enter");
   assert.match(await page.$eval("#answer", (pre) => pre.textContent), /강환불과 영환불 비교/);
+  await page.click("#compare");
+
+  // A condition typed as players write it, several at once: the builder gives way to it.
+  await page.type("#condition-text", "STR 30 이상, 덱스 20이상 또는 올스탯>=5");
+  assert.equal(await page.$eval("#bound", (input) => input.disabled), true);
+  await page.keyboard.press("Enter");
+  const typed = ["150", "방어구", "강환불", "STR 30 이상, 덱스 20이상 또는 올스탯>=5"];
+  assert.equal(await page.$eval("#answer pre", (pre) => pre.textContent), nativeText(typed));
+  assert.equal(await page.$eval("#answer .question", (line) => line.textContent),
+               "레벨 150 · 방어구 · 강환불 — (STR 30 이상 그리고 덱스 20이상) 또는 올스탯>=5");
+  // One that no roll meets shows its reasons in the answer, not only in its text.
+  await page.$eval("#condition-text", (input) => { input.value = ""; });
+  await page.type("#condition-text", "STR 300 이상 그리고 공 142 이상");
+  await page.keyboard.press("Enter");
+  const never = nativeJson(["150", "방어구", "강환불", "STR 300 이상 그리고 공 142 이상"]);
+  assert.ok(never.reasons.length >= 2);
+  assert.deepEqual(await page.$$eval("#answer .reasons li", (items) => items.map((item) => item.textContent)),
+                   never.reasons);
+  assert.equal(await page.$eval("#answer .headline", (line) => line.textContent), "0%한 번에 이룰 확률");
+  await checkState(page, "never");
+  await page.$eval("#condition-text", (input) => { input.value = ""; input.dispatchEvent(new Event("input")); });
+  assert.equal(await page.$eval("#bound", (input) => input.disabled), false);
 
   // A pasted screen of another setting is rated in its own setting, which the page takes.
   const screen = "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
@@ -253,6 +307,18 @@ try {
   assert.equal(await page.$eval("#level", (select) => select.value), "200");
   assert.equal(await page.$eval("#kind", (select) => select.value), "무기");
   assert.equal(await page.$eval("#flame", (select) => select.value), "영환불");
+  // The rated roll stands in the line form; another kind keeps a line whose stat it cannot
+  // roll, flagged in words, and the rating follows the setting, saying why it cannot be.
+  await page.select("#kind", "방어구");
+  const kept = await page.$$eval("#lines select.stat", (selects) => selects.map((select) => [
+    select.value, select.classList.contains("flagged"), select.selectedOptions[0].textContent]));
+  assert.deepEqual(kept.find(([stat]) => stat === "보스 몬스터 공격 시 데미지"),
+                   ["보스 몬스터 공격 시 데미지", true, "보스 몬스터 공격 시 데미지 (이 설정에는 없음)"]);
+  assert.deepEqual(kept.find(([stat]) => stat === "STR"), ["STR", false, "STR"]);
+  assert.match(await page.$eval("#rating", (rating) => rating.textContent), /보스 몬스터 공격 시 데미지/);
+  await page.select("#kind", "무기");
+  assert.equal(await page.$eval("#rating .question", (line) => line.textContent),
+               "레벨 200 · 무기 · 영환불 — 결과 STR : +79, DEX : +24, 착용 레벨 감소 : -25, 보스 몬스터 공격 시 데미지 : +12%");
 
   // With a main and a sub stat chosen, the same paste is headed by its ready score's rank, as
   // exact as the native program's, then the chance of a better score.
@@ -310,7 +376,13 @@ try {
   await phone.waitForSelector("body[data-ready='true']");
   const sharedAnswer = await phone.$eval("#shared-answer pre", (pre) => pre.textContent);
   const glance = await phone.$$eval("#shared-answer .headline", (lines) => lines.map((line) => line.textContent));
-  assert.deepEqual(glance, ["영환불평균 15.66번 적게 듭니다", "강환불가격까지 보면 평균 약 2억 879만 쌉니다"]);
+  assert.deepEqual(glance, ["강환불평균 약 2억 879만 쌉니다"]);
+  assert.equal(await phone.$eval("#shared-answer .headline + p", (line) => line.textContent),
+               "횟수로 보면 영환불이 평균 15.66번 적게 듭니다.");
+  assert.equal(await phone.$eval("#shared-answer .question", (line) => line.textContent),
+               "레벨 200 · 무기 · 강환불과 영환불 — 공 142 이상");
+  assert.equal(await phone.$$eval("#shared-chart svg path", (paths) => paths.length), 2);
+  assert.ok(!(await phone.$eval("main", (main) => main.innerText)).includes("flame-odds"));
   assert.equal(sharedAnswer, spawnSync(nativeOdds, question, { encoding: "utf8",
     env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
   assert.equal(await phone.$eval("#kind", (select) => select.value), "무기");
@@ -332,21 +404,27 @@ try {
     .score.groups.ranges;
   assert.equal(await phone.$$eval("#answer table tr", (rows) => rows.length), ranges.length + 1);
   assert.equal(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length), ranges.length);
+  // Headed by its mean, then its median and the least scores of the top 10% and 1%.
+  const summary = JSON.parse(spawnSync(nativeOdds, [...asked, "--json"], { encoding: "utf8" }).stdout).score.summary;
+  const mean = await phone.evaluate((value) => flame.readable("score", value), String(summary.mean));
+  assert.equal(await phone.$eval("#answer .headline", (line) => line.textContent), `${mean}한 번의 재설정에서 평균 점수`);
+  const scoreFigures = await phone.$eval("#answer .figures", (list) => list.textContent);
+  assert.ok(scoreFigures.includes(`중앙값${summary.median}상위 10%${summary.top["10%"]} 이상상위 1%${summary.top["1%"]} 이상`), scoreFigures);
   await checkPhoneLayout(phone, "score");
   await checkState(phone, "score");
   // With a score expression, each roll says its setting and score, and the best so far is marked.
   await phone.$eval("#rate-score", (input) => { input.value = "STR+DEX+INT+LUK"; });
   await phone.$eval("#roll-count", (input) => { input.value = "20"; });
   await phone.click("#roll-many");
-  const scored = await phone.$$eval("#rolls li", (items) => items.map((item) => ({
-    caption: item.querySelector(".roll-caption").textContent,
-    best: item.querySelector(".best-mark") !== null,
-  })));
+  const scored = await phone.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
   assert.equal(scored.length, 20);
-  for (const roll of scored) assert.match(roll.caption, /^레벨 200 · 무기 · 강환불 · 점수 \d+$/);
-  const scores = scored.map((roll) => Number(roll.caption.split("점수 ")[1]));
-  assert.equal(scored.filter((roll) => roll.best).length, 1);
-  assert.equal(scores[scored.findIndex((roll) => roll.best)], Math.max(...scores));
+  for (const caption of scored) assert.match(caption, /^\d+번째 · 레벨 200 · 무기 · 강환불 · 점수 \d+$/);
+  const scores = scored.map((caption) => Number(caption.split("점수 ")[1]));
+  // The best roll stands first, marked in words.
+  assert.equal(await phone.$eval("#best-roll .best-mark", (mark) => mark.textContent), "지금까지 최고 점수");
+  const bestCaption = await phone.$eval("#best-roll .roll-caption", (caption) => caption.textContent);
+  assert.equal(Number(bestCaption.split("점수 ")[1]), Math.max(...scores));
+  assert.ok(scored.includes(bestCaption), bestCaption);
   await checkPhoneLayout(phone, "rolled");
   await checkState(phone, "rolled");
 
@@ -363,8 +441,46 @@ try {
   for (const roll of readyScored) {
     const lines = roll.lines.split("\n").map((line) => `${line}\n`);
     const expected = await phone.evaluate((given) => flame.score("LUK+4공격력+10올스탯", given).value, lines);
-    assert.equal(roll.caption, `레벨 200 · 무기 · 강환불 · 점수 ${expected}`);
+    assert.match(roll.caption, new RegExp(`^\\d+번째 · 레벨 200 · 무기 · 강환불 · 점수 ${expected}$`));
   }
+
+  // Every stat's odds: each total a stat can take with its chance and the chance of that total or
+  // more, as the native JSON gives them, and the bars carry their chances.
+  await phone.select("#chart-stat", "공격력");
+  const attack = nativeJson(["200", "무기", "강환불"]).stats.find((stat) => stat.stat === "공격력").distribution;
+  const expectedRows = [];
+  for (let i = 0; i < attack.length; ++i) {
+    const [chance, orMore] = await phone.evaluate((one, more) => [flame.readable("percent", one),
+      flame.readable("percent", more)], attack[i].chance, sumOfFractions(attack.slice(i).map((entry) => entry.chance)));
+    expectedRows.push([String(attack[i].total), chance, orMore]);
+  }
+  assert.deepEqual(await phone.$$eval("#stat-values tr", (rows) => rows.slice(1).map((row) =>
+    [...row.children].map((cell) => cell.textContent))), expectedRows);
+  const barTexts = await phone.$$eval("#stat-chart svg text", (texts) => texts.map((text) => text.textContent));
+  for (const [, chance] of expectedRows) assert.ok(barTexts.includes(chance), `${chance} in ${barTexts}`);
+  await checkPhoneLayout(phone, "stat-values");
+
+  // A roll to a target with the real sampler: how many uses it took, what they cost, and how that
+  // count stands against the exact uses for 50%, 90% and 99%.
+  await phone.$eval("#target", (input) => { input.value = "공 142 이상"; });
+  await phone.$eval("#target-price", (input) => { input.value = "1000만"; });
+  await phone.click("#roll-to-target");
+  const reachedHeadline = await phone.$eval("#target-answer .headline", (line) => line.textContent);
+  const took = Number(/^([\d,]+)번만에 목표를 이루었습니다$/.exec(reachedHeadline)[1].replaceAll(",", ""));
+  const marks = nativeJson(["200", "무기", "강환불", "공 142 이상"]).rolls_for_chance;
+  const band = took <= marks["50%"] ? "운이 좋은 편" : took <= marks["90%"] ? "보통" : took <= marks["99%"] ? "운이 나쁜 편" : "아주 운이 나빴";
+  assert.ok((await phone.$eval("#target-answer", (answer) => answer.textContent)).includes(band), band);
+  const spent = await phone.evaluate((money) => flame.readable("money", money), String(took * 10000000));
+  assert.ok((await phone.$eval("#target-answer .figures", (list) => list.textContent)).includes(spent));
+  const lastRoll = await phone.$eval("#rolls li pre", (pre) => pre.textContent);
+  assert.ok(Number(/공격력 : \+(\d+)/.exec(lastRoll)?.[1] ?? 0) >= 142, lastRoll);
+  await checkPhoneLayout(phone, "target");
+  await checkState(phone, "target");
+  // A target no roll meets is not rolled for: its reasons are shown.
+  await phone.$eval("#target", (input) => { input.value = "보공 30% 이상"; });
+  await phone.click("#roll-to-target");
+  assert.deepEqual(await phone.$$eval("#target-answer .reasons li", (items) => items.map((item) => item.textContent)),
+                   nativeJson(["200", "무기", "강환불", "보공 30% 이상"]).reasons);
 
   // What a budget buys: the best score for each chance, as the native program's, and a chart of
   // the best score's ranges; the address asks it again.
@@ -396,7 +512,7 @@ try {
     .best_within_uses.score_for_chance["50%"];
   const other = further.further.flame === "강환불" ? "영환불" : "강환불";
   assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
-               `${further.further.flame}이 더 멀리 갑니다: 50% 확률로 적어도 ${reached(further.further.flame)} 대 ${reached(other)}`);
+               `${further.further.flame}더 멀리 갑니다: 50% 확률로 적어도 ${reached(further.further.flame)} 대 ${reached(other)}`);
   await checkPhoneLayout(phone, "bought-both");
   await checkState(phone, "bought-both");
   await phone.click("#buy-compare");
@@ -434,8 +550,8 @@ try {
 
   // A hostile address shows as text, and an overlong one is refused with a message.
   // (The same page with another address: it asks again without a reload.)
-  await phone.goto(`${pageUrl}#a=${encodeURIComponent("<img src=x onerror=alert(1)>")}`);
-  await phone.waitForFunction(() => document.querySelector("#shared-question").textContent.includes("<img"));
+  await phone.goto(`${pageUrl}#a=${encodeURIComponent("<img src=x onerror=alert(1)>")}&a=방어구&a=영환불`);
+  await phone.waitForFunction(() => document.querySelector("#shared-answer").textContent.includes("<img"));
   assert.equal(await phone.$$eval("#shared img", (images) => images.length), 0);
   await phone.goto(`${pageUrl}#${"a=1&".repeat(6000)}`);
   await phone.waitForFunction(() => document.querySelector("#shared-answer").textContent.includes("너무 깁니다"));

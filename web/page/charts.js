@@ -6,7 +6,8 @@ function chartWidth(container) {
   return Math.max(300, Math.round(container.getBoundingClientRect().width) || 640);
 }
 
-/// A bar chart of `bars` ({label, value}); at most 40 bars are drawn, neighbours summed.
+/// A bar chart of `bars` ({label, value, shown}); at most 40 bars are drawn, neighbours summed.
+/// Where each bar has room, its `shown` text (its chance in the core's form) stands above it.
 function drawBars(container, bars, caption) {
   container.replaceChildren();
   if (bars.length === 0) return;
@@ -16,7 +17,8 @@ function drawBars(container, bars, caption) {
     const group = bars.slice(i, i + perBar);
     const label = group.length === 1 ? group[0].label
                                      : `${group[0].label}~${group[group.length - 1].label}`;
-    grouped.push({ label, value: group.reduce((sum, bar) => sum + bar.value, 0) });
+    grouped.push({ label, value: group.reduce((sum, bar) => sum + bar.value, 0),
+                   shown: group.length === 1 ? group[0].shown : undefined });
   }
   const width = chartWidth(container);
   const height = 240;
@@ -24,12 +26,14 @@ function drawBars(container, bars, caption) {
   const bottom = 56;
   const most = Math.max(...grouped.map((bar) => bar.value));
   const step = (width - left) / grouped.length;
+  const valued = step >= 48 && grouped.every((bar) => bar.shown);
+  const room = valued ? 26 : 10;  // above the tallest bar: its value, when shown
   // As many labels as fit side by side when slanted.
   const labelEvery = Math.ceil(grouped.length / Math.max(4, Math.floor((width - left) / 28)));
   const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
   svg.append(svgElement("title", {}, caption));
   grouped.forEach((bar, i) => {
-    const barHeight = most > 0 ? (bar.value / most) * (height - bottom - 10) : 0;
+    const barHeight = most > 0 ? (bar.value / most) * (height - bottom - room) : 0;
     const x = left + i * step;
     const rect = svgElement("rect", {
       x: x + step * 0.1, y: height - bottom - barHeight, width: step * 0.8,
@@ -37,6 +41,11 @@ function drawBars(container, bars, caption) {
     });
     rect.append(svgElement("title", {}, `${bar.label}: ${(bar.value * 100).toPrecision(3)}%`));
     svg.append(rect);
+    if (valued) {
+      svg.append(svgElement("text", {
+        x: x + step / 2, y: height - bottom - barHeight - 6, "text-anchor": "middle",
+      }, bar.shown));
+    }
     if (i % labelEvery === 0) {
       svg.append(svgElement("text", {
         x: x + step / 2, y: height - bottom + 14, "text-anchor": "end",
@@ -88,7 +97,12 @@ function drawUsesCurves(container, curves) {
     for (const [percent, uses] of Object.entries(curve.marks)) {
       svg.append(svgElement("circle", { cx: x(uses), cy: y(within(uses)), r: 4, fill: pattern.stroke }));
       if (drawn.length === 1) {
-        svg.append(svgElement("text", { x: x(uses) + 6, y: y(within(uses)) + 14 }, `${percent}: ${uses}번`));
+        // A mark near the right edge has its label on its left, so that none is cut off.
+        const right = x(uses) > width - 90;
+        svg.append(svgElement("text", {
+          x: right ? x(uses) - 6 : x(uses) + 6, y: y(within(uses)) + 14,
+          "text-anchor": right ? "end" : "start",
+        }, `${percent}: ${uses}번`));
       }
     }
     // The legend: the line's pattern, then the curve's name and its marks.

@@ -90,6 +90,13 @@ const flame = {
     return call("conditions_text", ...texts).value ?? "";
   },
 
+  /// Whether a roll's report lines (as `roll` gives them) meet `conditions`, as flame-odds reads
+  /// them: {value: true or false}, or {problem}.
+  meets(conditions, lines) {
+    const reply = call("meets", conditions, lines.join(""));
+    return "problem" in reply ? { problem: reply.problem } : { value: reply.value };
+  },
+
   /// Rolls until a roll meets `conditions` (as flame-odds reads them), at most 10,000 times:
   /// {uses, met, lines}, the lines of the last roll as `roll` gives them.
   rollUntil(level, kind, item, conditions) {

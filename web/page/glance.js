@@ -64,7 +64,7 @@ function furtherAtAGlance(data) {
   const further = data.further.flame;
   const parts = [further === null
     ? headline("같음", `두 불꽃 모두 ${first} 확률로 적어도 같은 점수`)
-    : headline(further, `이 더 멀리 갑니다: ${first} 확률로 적어도 ${reach(further)} 대 `
+    : headline(further, `더 멀리 갑니다: ${first} 확률로 적어도 ${reach(further)} 대 `
         + `${reach(further === "강환불" ? "영환불" : "강환불")}`)];
   for (const entry of data.compare) {
     const best = entry.best_within_uses;
@@ -111,28 +111,82 @@ function scoreTable(groups) {
   return wrap;
 }
 
+/// A comparison's verdict: {figure, caption} for a headline and the same as one `sentence`; the
+/// flame and by how much (`amount`, `what` it does by that much), or what holds when neither is
+/// better (`measure` the same for both).
+function verdictOf(verdict, amount, what, measure) {
+  const made = (figure, caption, sentence) => ({ figure, caption, sentence });
+  switch (verdict.verdict) {
+    case "only_one":
+      return made(`${verdict.flame}만`, "이룰 수 있습니다", `${verdict.flame}만 이룰 수 있습니다.`);
+    case "same":
+      return made("같음", `두 불꽃의 ${measure} 같습니다`, `두 불꽃의 ${measure} 같습니다.`);
+    case "neither":
+      return made("0%", "어느 불꽃으로도 이룰 수 없습니다", "어느 불꽃으로도 이룰 수 없습니다.");
+    default:
+      // Both flames' names end in a consonant: "이".
+      return made(verdict.flame, `평균 ${amount} ${what}`, `${verdict.flame}이 평균 ${amount} ${what}.`);
+  }
+}
+
+/// The conditions of an answer in the answers' words, grouped as they were asked.
+function conditionWords(data) {
+  const groups = data.any_of ?? [data.conditions];
+  return flame.conditionsText(groups.map((group) => group.join(" 그리고 ")).join(" 또는 "));
+}
+
+/// What a number of uses or a budget is: "16번", or "예산 5억 = 16번".
+function spentWords(best) {
+  const count = readable("count", String(best.uses));
+  return best.budget ? `예산 ${readable("money", String(best.budget))} = ${count}` : count;
+}
+
+/// The question of each kind of answer in words, after its setting.
+const askedWords = {
+  stat_table: () => "능력치마다 정확한 확률",
+  conditions: (data) => conditionWords(data)
+    + (data.within_uses ? ` · ${readable("count", String(data.within_uses.uses))} 안에` : ""),
+  compare: (data) => (data.score
+    ? `점수 ${data.score.expression} · ${spentWords(data.compare[0].best_within_uses)} 쓰면`
+    : conditionWords(data)),
+  roll: (data) => `결과 ${data.roll.lines.join(", ")}`
+    + (data.score ? ` · 점수 ${data.score.expression}` : ""),
+  score: (data) => `점수 ${data.score.expression}`
+    + (data.score.best_within_uses ? ` · ${spentWords(data.score.best_within_uses)} 쓰면` : "의 분포"),
+};
+
+/// What an answer answers, in words: its setting, then its question in the players' notation.
+function questionWords(data) {
+  const where = data.flame ? flame.settingLine(data.level, data.kind, data.flame)
+                           : `${flame.settingLine(data.level, data.kind)} · 강환불과 영환불`;
+  return `${where} — ${askedWords[data.question](data)}`;
+}
+
+/// Reasons an answer gives for what cannot be, in sight as a list.
+function reasonList(reasons) {
+  const list = element("ul", { class: "problem reasons" });
+  list.append(...reasons.map((reason) => element("li", {}, reason)));
+  return list;
+}
+
 /// The parts at a glance of each kind of answer, by the "question" its JSON names.
 const glanceOf = {
   stat_table: () => [],  // the stats' own table and chart show it
   conditions: (data) => [
     headline(readable("percent", data.chance.fraction), chanceCaption(data.chance, "한 번에 이룰 확률")),
+    ...(data.reasons ? [reasonList(data.reasons)] : []),
     useFigures(data),
   ],
   compare: (data) => {
     if (data.score) return furtherAtAGlance(data);
-    const parts = [];
-    const fewer = data.fewer_uses;
-    if (fewer.verdict === "fewer") {
-      parts.push(headline(fewer.flame, `평균 ${readable("uses", fewer.difference.fraction)} 적게 듭니다`));
-    } else if (fewer.verdict === "only_one") {
-      parts.push(headline(fewer.flame, "로만 이룰 수 있습니다"));
-    } else {
-      parts.push(headline(fewer.verdict === "same" ? "같음" : "0%",
-                          fewer.verdict === "same" ? "두 불꽃 모두 같은 횟수" : "어느 불꽃으로도 이룰 수 없습니다"));
-    }
-    if (data.cheaper?.verdict === "cheaper") {
-      parts.push(headline(data.cheaper.flame, `가격까지 보면 평균 ${readable("money", data.cheaper.difference.fraction)} 쌉니다`));
-    }
+    // One verdict in the largest type: by price when both prices are given, else by uses.
+    const amount = (verdict, kind) => readable(kind, verdict.difference?.fraction ?? "0");
+    const byPrice = data.cheaper
+      ? verdictOf(data.cheaper, amount(data.cheaper, "money"), "쌉니다", "평균 비용이") : null;
+    const byUses = verdictOf(data.fewer_uses, amount(data.fewer_uses, "uses"), "적게 듭니다", "평균 횟수가");
+    const verdict = byPrice ?? byUses;
+    const parts = [headline(verdict.figure, verdict.caption)];
+    if (byPrice) parts.push(element("p", {}, `횟수로 보면 ${byUses.sentence}`));
     for (const entry of data.compare) {
       parts.push(element("h3", {}, `${entry.flame}: ${readable("percent", entry.chance.fraction)}`));
       parts.push(useFigures(entry));
@@ -141,7 +195,9 @@ const glanceOf = {
   },
   roll: (data) => {
     const roll = data.roll;
-    if (!roll.possible) return [headline("0%", "이 설정에서는 나올 수 없는 결과입니다")];
+    if (!roll.possible) {
+      return [headline("0%", "이 설정에서는 나올 수 없는 결과입니다"), reasonList([roll.reason])];
+    }
     const parts = [];
     // With a score: its rank first, then what going on for a better one takes.
     if (data.score) parts.push(...scoreRank(data.score), element("h3", {}, "줄마다"));
@@ -158,18 +214,33 @@ const glanceOf = {
   },
   score: (data) => {
     const best = data.score.best_within_uses;
-    if (!best) return [scoreTable(data.score.groups)];
-    const count = readable("count", String(best.uses));
-    const bought = best.budget ? `예산 ${readable("money", String(best.budget))} = ${count}` : count;
+    if (!best) {
+      const summary = data.score.summary;
+      return [
+        headline(readable("score", String(summary.mean)), "한 번의 재설정에서 평균 점수"),
+        figures([["중앙값", String(summary.median)],
+                 ...Object.entries(summary.top).map(([percent, score]) => [`상위 ${percent}`, `${score} 이상`]),
+                 ["점수 식", data.score.expression]]),
+        scoreTable(data.score.groups),
+      ];
+    }
     const chances = Object.entries(best.score_for_chance);
     return [
-      headline(String(chances[0][1]), `${bought} 쓰면 ${chances[0][0]} 확률로 적어도 이 점수`),
+      headline(String(chances[0][1]), `${spentWords(best)} 쓰면 ${chances[0][0]} 확률로 적어도 이 점수`),
       figures([...chances.slice(1).map(([percent, score]) => [`${percent} 확률로 적어도`, String(score)]),
                ["평균 최고 점수", readable("score", String(best.expected))],
                ["점수 식", data.score.expression]]),
     ];
   },
 };
+
+/// Each answer shown on the page, by its element, with what asks its question again: a change
+/// of the setting asks each anew, so that no answer stays for a setting no longer chosen.
+const shown = new Map();
+
+function askAgain() {
+  for (const again of shown.values()) again();
+}
 
 /// The answer of `args` at a glance, from the core's JSON (`known`, when the caller has asked for
 /// it already), with the text answer below.
@@ -180,6 +251,7 @@ function showAnswer(target, args, known = null) {
   const data = known ?? JSON.parse(flame.ask([...args, "--json"]).out);
   const parts = glanceOf[data.question](data);
   const openDetails = parts.length === 0;  // nothing at a glance: the text is the answer
-  target.replaceChildren(...parts, details(text, openDetails));
+  target.replaceChildren(element("p", { class: "question" }, questionWords(data)), ...parts,
+                         details(text, openDetails));
   return data;
 }

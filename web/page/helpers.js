@@ -23,6 +23,21 @@ function fractionValue(text) {
   return Number(numerator) / Number(denominator);
 }
 
+/// The exact sum of two fractions "a/b" (or whole numbers "a"), as the core reads fractions.
+function fractionSum(first, second) {
+  const parts = (text) => {
+    const [numerator, denominator = "1"] = text.split("/");
+    return [BigInt(numerator), BigInt(denominator)];
+  };
+  const [a, b] = parts(first);
+  const [c, d] = parts(second);
+  const numerator = a * d + c * b;
+  const gcd = (x, y) => (y === 0n ? x : gcd(y, x % y));
+  const divisor = gcd(numerator < 0n ? -numerator : numerator, b * d);
+  const denominator = (b * d) / divisor;
+  return denominator === 1n ? String(numerator / divisor) : `${numerator / divisor}/${denominator}`;
+}
+
 function setting() {
   return { level: $("level").value, kind: $("kind").value, flame: $("flame").value };
 }

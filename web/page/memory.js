@@ -48,19 +48,20 @@ function takeSharedSetting(shared) {
   if ([...$("flame").options].some((option) => option.value === flameKind)) $("flame").value = flameKind;
 }
 
-/// Shows the answer to the question in the address: as text only, whatever the address holds.
+/// Shows the answer to the question in the address, with its chart, as an asked one shows;
+/// whatever the address holds is only ever shown as text.
 function showShared(shared) {
   if (shared === null) return;
   $("shared").hidden = false;
-  $("shared-question").textContent = "";
+  $("shared-chart").replaceChildren();
   $("shared-answer").classList.remove("problem");
   if (shared.problem) {
     $("shared-answer").classList.add("problem");
     $("shared-answer").textContent = shared.problem;
     return;
   }
-  $("shared-question").textContent = `flame-odds ${shared.args.join(" ")}`;
-  showAnswer($("shared-answer"), shared.args);
+  const data = showAnswer($("shared-answer"), shared.args);
+  if (data !== null) chartOf[data.question]?.($("shared-chart"), data);
 }
 
 /// Shares the answer's address through the device's share sheet, where the browser has one, with

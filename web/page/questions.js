@@ -30,7 +30,7 @@ function addTerm(weight = "1", stat = "공격력") {
 
 /// The chart of each kind of answer the question form gets, by the "question" its JSON names.
 const chartOf = {
-  score: (chart, data, sum) => {
+  score: (chart, data) => {
     const groups = data.score.groups;
     const best = data.score.best_within_uses;
     if (best) {
@@ -41,30 +41,57 @@ const chartOf = {
     }
     drawBars(chart, groups.ranges.map((range) => ({
       label: rangeLabel(groups, range), value: fractionValue(range.chance),
-    })), `점수 ${sum}: 점수 범위마다의 확률`);
+      shown: readable("percent", range.chance),
+    })), `점수 ${data.score.expression}: 점수 범위마다의 확률`);
   },
   conditions: (chart, data) => drawUsesCurves(chart, [{
     name: data.flame, chance: data.chance.decimal, marks: data.rolls_for_chance,
   }]),
-  compare: (chart, data) => drawUsesCurves(chart, data.compare.map((entry) => ({
+  compare: (chart, data) => !data.score && drawUsesCurves(chart, data.compare.map((entry) => ({
     name: entry.flame, chance: entry.chance.decimal, marks: entry.rolls_for_chance,
   }))),
 };
 
-/// The weighted sum of the term rows, as the core reads it: "1*공격력+0.5*STR".
+/// The weighted sum of the term rows in the players' notation, as the core reads it:
+/// "공격력+0.5STR" (a weight of 1 goes unwritten).
 function weightedSum() {
   return [...$("terms").children].map((row) => {
     const weight = row.querySelector("input.weight").value.trim() || "1";
-    return `${weight}*${row.querySelector("select.stat").value}`;
+    return `${weight === "1" ? "" : weight}${row.querySelector("select.stat").value}`;
   }).join("+");
 }
 
+/// The condition the form asks: the typed one, or the builder's in the players' notation
+/// ("공격력 142 이상"); "" for a score's distribution.
+function askedCondition() {
+  const typed = $("condition-text").value.trim();
+  if (typed !== "") return typed;
+  if ($("comparison").value === "score") return "";
+  const bound = $("bound").value.trim();
+  // A value that is no number is asked in the operator form, whose refusal names the value.
+  if (flame.readable("score", bound) === "") return `${weightedSum()}${$("comparison").value}${bound}`;
+  return `${weightedSum()} ${bound} ${$("comparison").selectedOptions[0].textContent}`;
+}
+
+/// Fields that do not apply to the question as it stands are disabled: the builder under a
+/// typed condition; the value, uses, prices and the comparison of flames under a score's
+/// distribution.
+function showWhatApplies() {
+  const typed = $("condition-text").value.trim() !== "";
+  const score = !typed && $("comparison").value === "score";
+  for (const field of $("terms").querySelectorAll("input, select, button")) field.disabled = typed;
+  $("add-term").disabled = typed;
+  $("comparison").disabled = typed;
+  for (const id of ["bound"]) $(id).disabled = typed || score;
+  for (const id of ["uses", "compare", "price-strong", "price-eternal"]) $(id).disabled = score;
+}
+
 function askQuestion() {
-  const sum = weightedSum();
+  const condition = askedCondition();
   const answer = $("answer");
   const chart = $("answer-chart");
   chart.replaceChildren();
-  const score = $("comparison").value === "score";
+  const score = condition === "";
   const uses = $("uses").value.trim();
   const usesArgs = uses !== "" && !score ? ["--uses", uses] : [];
   const prices = { 강환불: $("price-strong").value.trim(), 영환불: $("price-eternal").value.trim() };
@@ -78,13 +105,13 @@ function askQuestion() {
   }
   let question;
   if (score) {
-    question = [...settingArgs(), "--score", sum];
+    question = [...settingArgs(), "--score", weightedSum()];
   } else {
-    const condition = `${sum}${$("comparison").value}${$("bound").value.trim()}`;
     question = $("compare").checked ? [setting().level, setting().kind, "--compare", condition]
                                     : [...settingArgs(), condition];
   }
   const data = showAnswer(answer, [...question, ...usesArgs]);
+  shown.set(answer, askQuestion);
   if (data === null) return;
-  chartOf[data.question](chart, data, sum);
+  chartOf[data.question](chart, data);
 }

@@ -15,16 +15,19 @@ function ratePaste() {
   const text = $("paste").value;
   const score = scoreArgs();
   const own = flame.ask(["--roll", text, ...score, "--json"]);
+  let data;
   if (own.status === 0) {
-    const data = JSON.parse(own.out);
-    $("level").value = String(data.level);
-    $("kind").value = data.kind;
-    $("flame").value = data.flame;
-    showStats();
+    data = JSON.parse(own.out);
+    chooseSetting(data);
     const price = priceArgs(data.flame);
-    showAnswer($("rating"), ["--roll", text, ...score, ...price], price.length === 0 ? data : null);
+    data = showAnswer($("rating"), ["--roll", text, ...score, ...price], price.length === 0 ? data : null);
   } else {
-    showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...priceArgs(setting().flame)]);
+    data = showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...priceArgs(setting().flame)]);
+  }
+  // The roll rated stands in the line form, which asks again when the setting changes.
+  if (data !== null) {
+    fillLines(data.roll.lines);
+    shown.set($("rating"), rate);
   }
   $("rating").scrollIntoView({ block: "nearest" });
 }
@@ -35,19 +38,22 @@ function rate() {
     `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
   showAnswer($("rating"),
              [...settingArgs(), ...scoreArgs(), ...priceArgs(setting().flame), "--roll", ...lines]);
+  shown.set($("rating"), rate);
+}
+
+/// Puts a roll's report lines into the line form, a line for each.
+function fillLines(lines) {
+  $("lines").replaceChildren();
+  for (const line of lines) {
+    const [stat, total] = line.trimEnd().split(" : ");
+    addLine(stat, total);
+  }
 }
 
 /// Puts a simulated roll into the rating form, with the setting it was rolled with, and rates it.
 function rateRolled(lines, chosen) {
-  $("level").value = chosen.level;
-  $("kind").value = chosen.kind;
-  $("flame").value = chosen.flame;
-  showStats();
-  $("lines").replaceChildren();
-  for (const line of lines) {
-    const [stat, total] = line.trimEnd().split(" : ");
-    addLine(stat, total.replace("%", ""));
-  }
+  fillLines(lines);
+  chooseSetting(chosen);
   rate();
   $("rate-title").scrollIntoView({ behavior: "smooth" });
 }

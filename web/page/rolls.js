@@ -1,8 +1,10 @@
-// Rolling on the page, once or many times.
+// Rolling on the page: once, many times, or until a target is met.
 
 let rolled = 0;
-/// The best roll so far by the score expression it was scored with: {value, item, expression}.
+/// The best roll so far by the score it was scored with: {value, expression, lines, chosen,
+/// number}; the scores of the rolls scored with that expression, for the summary.
 let best = null;
+let scores = [];
 
 /// The roll's score by the score the page ranks rolls by, when there is one and it reads.
 function scoreOf(lines) {
@@ -12,29 +14,90 @@ function scoreOf(lines) {
   return scored.problem === undefined ? { expression, value: scored.value } : null;
 }
 
-function addRoll(lines, chosen) {
-  ++rolled;
-  const item = element("li");
-  const caption = [flame.settingLine(chosen.level, chosen.kind, chosen.flame)];
-  const score = scoreOf(lines);
+/// One roll as the list shows it: its number, setting and score, its lines, and a button that
+/// rates it.
+function rollView(name, lines, chosen, number, score) {
+  const view = element(name);
+  const caption = [`${readable("count", String(number))}째`,
+                   flame.settingLine(chosen.level, chosen.kind, chosen.flame)];
   if (score !== null) caption.push(`점수 ${score.value}`);
-  item.append(element("p", { class: "roll-caption" }, caption.join(" · ")));
-  item.append(element("pre", {}, lines.join("").trimEnd()));
+  view.append(element("p", { class: "roll-caption" }, caption.join(" · ")));
+  view.append(element("pre", {}, lines.join("").trimEnd()));
   const rate = element("button", { type: "button", class: "plain" }, "이 결과 평가");
   rate.addEventListener("click", () => rateRolled(lines, chosen));
-  item.append(rate);
-  $("rolls").prepend(item);
-  // The best so far is marked in words, not by colour alone; a new expression starts anew.
-  if (score !== null && (best === null || best.expression !== score.expression
-                         || Number(score.value) > Number(best.value))) {
-    if (best !== null) {
-      best.item.classList.remove("best");
-      best.item.querySelector(".best-mark")?.remove();
-    }
-    best = { ...score, item };
-    item.classList.add("best");
-    item.prepend(element("strong", { class: "best-mark" }, "지금까지 최고 점수"));
+  view.append(rate);
+  return view;
+}
+
+function addRoll(lines, chosen) {
+  ++rolled;
+  const score = scoreOf(lines);
+  $("rolls").prepend(rollView("li", lines, chosen, rolled, score));
+  // Long sessions keep the newest thousand on the page.
+  if ($("rolls").children.length > mostRolls) $("rolls").lastElementChild.remove();
+  if (score === null) return;
+  // A new expression starts anew.
+  if (best !== null && best.expression !== score.expression) {
+    best = null;
+    scores = [];
   }
+  scores.push(Number(score.value));
+  if (best === null || Number(score.value) > Number(best.value)) {
+    best = { ...score, lines, chosen, number: rolled };
+  }
+}
+
+/// The best roll so far, first and marked in words, not by colour alone.
+function showBest() {
+  if (best === null) {
+    $("best-roll").replaceChildren();
+    return;
+  }
+  const view = rollView("div", best.lines, best.chosen, best.number, best);
+  view.prepend(element("strong", { class: "best-mark" }, "지금까지 최고 점수"));
+  $("best-roll").replaceChildren(view);
+}
+
+/// Many rolls summed up: how many met the target (when one is written), the best score and a
+/// small histogram of the scores.
+function showSummary() {
+  const summary = $("roll-summary");
+  summary.replaceChildren();
+  const listed = $("rolls").children.length;
+  if (listed < 10) return;
+  const target = targetCondition();
+  const pairs = [];
+  const met = target.condition ? metCount(target.condition) : null;
+  if (met !== null) {
+    pairs.push([`목표 (${target.condition}) 를 이룬 결과`,
+                `${readable("count", String(met))} (${readable("percent", `${met}/${listed}`)})`]);
+  }
+  if (best !== null) pairs.push(["가장 높은 점수", best.value]);
+  summary.append(element("h3", {}, `보이는 결과 ${readable("count", String(listed))}의 요약`),
+                 figures(pairs));
+  if (scores.length >= 10) {
+    const chart = element("div", { class: "chart", role: "img" });
+    summary.append(chart);
+    const low = Math.min(...scores);
+    const width = Math.max(1, Math.ceil((Math.max(...scores) - low + 1) / 10));
+    const bins = Array.from({ length: 10 }, (_, i) => ({ label: String(low + i * width), value: 0 }));
+    for (const score of scores) bins[Math.min(9, Math.floor((score - low) / width))].value += 1;
+    while (bins.length > 1 && bins[bins.length - 1].value === 0) bins.pop();
+    drawBars(chart, bins.map((bin) => ({ ...bin, value: bin.value / scores.length })),
+             `돌린 결과 ${readable("count", String(scores.length))}의 점수 (구간의 시작 점수)`);
+  }
+}
+
+/// How many of the rolls listed meet `condition`; null when it does not read.
+function metCount(condition) {
+  let met = 0;
+  for (const item of $("rolls").children) {
+    const lines = item.querySelector("pre").textContent.split("\n").map((line) => `${line}\n`);
+    const meets = flame.meets(condition, lines);
+    if (meets.problem !== undefined) return null;
+    if (meets.value) ++met;
+  }
+  return met;
 }
 
 /// The most rolls of one click, and the most kept on the page.
@@ -42,10 +105,102 @@ const mostRolls = 1000;
 
 function roll(times, limited = false) {
   const chosen = setting();
-  for (let i = 0; i < times; ++i) addRoll(flame.roll(chosen.level, chosen.kind, chosen.flame), chosen);
-  // Long sessions keep the newest thousand on the page.
-  while ($("rolls").children.length > mostRolls) $("rolls").lastElementChild.remove();
+  let lines = [];
+  for (let i = 0; i < times; ++i) {
+    lines = flame.roll(chosen.level, chosen.kind, chosen.flame);
+    addRoll(lines, chosen);
+  }
   const count = (number) => readable("count", String(number));
   const limit = limited ? ` (한 번에 ${count(mostRolls)}까지라 ${count(times)}만 돌렸습니다)` : "";
   $("roll-total").textContent = `${count(rolled)} 돌렸습니다.${limit}`;
+  // The rating form starts from the newest roll.
+  fillLines(lines);
+  showBest();
+  showSummary();
+}
+
+function clearRolls() {
+  rolled = 0;
+  best = null;
+  scores = [];
+  $("rolls").replaceChildren();
+  $("best-roll").replaceChildren();
+  $("roll-summary").replaceChildren();
+  $("roll-total").textContent = "아직 돌리지 않았습니다.";
+}
+
+/// The target as conditions: a condition as written, or a lone number for the score the page
+/// ranks rolls by reaching it; {problem} when there is none.
+function targetCondition() {
+  const typed = $("target").value.trim();
+  if (typed === "") return { problem: "목표를 쓰세요: 조건 (예: 공 142 이상), 또는 점수." };
+  if (!/^[+-]?[\d,]+(\.\d+)?$/.test(typed)) return { condition: typed };
+  const expression = scoreExpression();
+  if (expression === "") {
+    return { problem: `점수 ${typed} 이상을 목표로 하려면 위에서 주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 쓰세요.` };
+  }
+  return { condition: `${expression} ${typed.replaceAll(",", "")} 이상` };
+}
+
+/// Where a number of uses falls against the exact uses for 50%, 90% and 99%.
+function luckOf(uses, marks) {
+  const [half, most, almostAll] = ["50%", "90%", "99%"].map((percent) => readable("count", String(marks[percent])));
+  if (uses <= marks["50%"]) return `운이 좋은 편입니다: 50% 확률로 이루는 횟수 (${half}) 안에 이루었습니다.`;
+  if (uses <= marks["90%"]) return `보통입니다: 50%와 90% 확률로 이루는 횟수 (${half}, ${most}) 사이입니다.`;
+  if (uses <= marks["99%"]) return `운이 나쁜 편입니다: 90% 확률로 이루는 횟수 (${most}) 보다 오래 걸렸습니다.`;
+  return `아주 운이 나빴습니다: 99% 확률로 이루는 횟수 (${almostAll}) 보다 오래 걸렸습니다.`;
+}
+
+/// Rolls with the page's sampler until the target is met (at most 10,000 rolls), and says how
+/// many uses it took, what they cost at the price given, and how that count stands against the
+/// exact odds.
+function rollToTarget() {
+  const answer = $("target-answer");
+  answer.classList.remove("problem");
+  const target = targetCondition();
+  if (target.problem) {
+    answer.classList.add("problem");
+    answer.textContent = target.problem;
+    return;
+  }
+  const price = $("target-price").value.trim();
+  const chosen = setting();
+  const exact = flame.ask([...settingArgs(), target.condition, ...(price !== "" ? ["--price", price] : []), "--json"]);
+  if (exact.status !== 0) {
+    answer.classList.add("problem");
+    answer.textContent = exact.err;
+    return;
+  }
+  const data = JSON.parse(exact.out);
+  const parts = [element("p", { class: "question" }, questionWords(data))];
+  if (data.chance.fraction === "0") {
+    parts.push(headline("0%", "이 목표는 이 설정에서 이룰 수 없습니다"), reasonList(data.reasons ?? []));
+    answer.replaceChildren(...parts);
+    return;
+  }
+  const result = flame.rollUntil(chosen.level, chosen.kind, chosen.flame, target.condition);
+  rolled += result.uses - 1;  // the rolls before the last are counted, not listed
+  addRoll(result.lines, chosen);
+  $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
+  fillLines(result.lines);
+  showBest();
+  showSummary();
+  const uses = readable("count", String(result.uses));
+  if (result.met) {
+    parts.push(headline(uses, "만에 목표를 이루었습니다"));
+    parts.push(element("p", {}, luckOf(result.uses, data.rolls_for_chance)));
+  } else {
+    parts.push(headline(uses, "을 돌려도 목표를 이루지 못했습니다 (한 번에 10,000번까지)"));
+  }
+  if (data.cost) {
+    parts.push(figures([[`${uses}의 비용`, readable("money", String(BigInt(result.uses) * BigInt(data.cost.price)))]]));
+  }
+  parts.push(element("h3", {}, "정확한 확률로는"), useFigures(data));
+  answer.replaceChildren(...parts);
+  // A later setting is another question: the result is cleared, saying why.
+  shown.set(answer, () => {
+    answer.replaceChildren(element("p", { class: "hint" },
+      `설정이 바뀌어 목표까지 돌려 본 결과 (${flame.settingLine(chosen.level, chosen.kind, chosen.flame)}) 를 지웠습니다.`));
+    shown.delete(answer);
+  });
 }

@@ -44,10 +44,51 @@ function showStats() {
   drawStatChart();
 }
 
+/// A setting chosen by the player, or by the page for them (a pasted screen's, a rolled roll's):
+/// the stats and every answer shown follow it.
+function chooseSetting(chosen) {
+  const ids = ["level", "kind", "flame"];
+  const changed = ids.some((id) => $(id).value !== String(chosen[id]));
+  for (const id of ids) $(id).value = String(chosen[id]);
+  showStats();
+  if (changed) askAgain();
+}
+
 function drawStatChart() {
   const name = $("chart-stat").value;
   const distribution = statDistributions.get(name) || [];
-  drawBars($("stat-chart"),
-           distribution.map((entry) => ({ label: String(entry.total), value: fractionValue(entry.chance) })),
-           `${name}: 나올 때 합계마다의 확률`);
+  drawBars($("stat-chart"), distribution.map((entry) => ({
+    label: String(entry.total), value: fractionValue(entry.chance),
+    shown: readable("percent", entry.chance),
+  })), `${name}: 나올 때 합계마다의 확률`);
+  showStatValues(name, distribution);
+}
+
+/// Each total a stat can take, with its chance and the chance of that total or better, exact in
+/// the core's forms. A reduction (its totals below 0) is better the lower it goes.
+function showStatValues(name, distribution) {
+  const lower = distribution.length > 0 && distribution.every((entry) => entry.total <= 0);
+  const better = lower ? [...distribution] : [...distribution].reverse();
+  let sum = "0";
+  const orBetter = new Map(better.map((entry) => [entry.total, (sum = fractionSum(sum, entry.chance))]));
+  const table = element("table");
+  const head = element("tr");
+  for (const title of ["합계", "확률", lower ? "이 합계 이하" : "이 합계 이상"]) {
+    head.append(element("th", { scope: "col" }, title));
+  }
+  table.append(head);
+  for (const entry of distribution) {
+    const row = element("tr");
+    row.append(element("th", { scope: "row" }, String(entry.total)),
+               element("td", { class: "number" }, readable("percent", entry.chance)),
+               element("td", { class: "number" }, readable("percent", orBetter.get(entry.total))));
+    table.append(row);
+  }
+  const wrap = element("div", { class: "table-wrap" });
+  wrap.append(table);
+  const caption = `${name}: 나올 때 합계마다의 확률 (${distribution.length}가지)`;
+  // A short list is shown; a long one is folded, with the chart above it.
+  const folded = element("details", distribution.length <= 12 ? { open: "" } : {});
+  folded.append(element("summary", {}, caption), wrap);
+  $("stat-values").replaceChildren(folded);
 }

@@ -31,8 +31,19 @@ flame.ready.then(() => {
   const shared = sharedQuestion();
   restore();
   takeSharedSetting(shared);
-  for (const id of ["level", "kind", "flame"]) $(id).addEventListener("change", showStats);
-  for (const id of ["main-stat", "sub-stat"]) $(id).addEventListener("change", showCharacter);
+  // Every answer shown follows the setting and the character chosen.
+  for (const id of ["level", "kind", "flame"]) {
+    $(id).addEventListener("change", () => {
+      showStats();
+      askAgain();
+    });
+  }
+  for (const id of ["main-stat", "sub-stat"]) {
+    $(id).addEventListener("change", () => {
+      showCharacter();
+      askAgain();
+    });
+  }
   $("chart-stat").addEventListener("change", drawStatChart);
   $("roll-once").addEventListener("click", () => roll(1));
   // Enter in a field submits the form it is in.
@@ -41,12 +52,7 @@ flame.ready.then(() => {
     const asked = Math.max(1, Number($("roll-count").value.trim().replaceAll(",", "")) | 0);
     roll(Math.min(mostRolls, asked), asked > mostRolls);
   });
-  $("roll-clear").addEventListener("click", () => {
-    rolled = 0;
-    best = null;
-    $("rolls").replaceChildren();
-    $("roll-total").textContent = "아직 돌리지 않았습니다.";
-  });
+  $("roll-clear").addEventListener("click", clearRolls);
   $("add-term").addEventListener("click", () => addTerm("1", statNames[0]));
   const onSubmit = (id, action) => $(id).addEventListener("submit", (event) => {
     event.preventDefault();
@@ -56,6 +62,9 @@ flame.ready.then(() => {
   onSubmit("paste-form", ratePaste);
   onSubmit("lines-form", rate);
   onSubmit("buy-form", askBuy);
+  onSubmit("target-form", rollToTarget);
+  $("condition-text").addEventListener("input", showWhatApplies);
+  $("comparison").addEventListener("change", showWhatApplies);
   $("add-line").addEventListener("click", () => addLine(statNames[0], ""));
   for (const button of document.querySelectorAll("button.share")) {
     button.addEventListener("click", shareAddress);
@@ -71,10 +80,9 @@ flame.ready.then(() => {
     showShared(changed);
   });
   addTerm("1", "공격력");
-  for (const [stat, total] of [["STR", "+79"], ["DEX", "+24"], ["착용 레벨 감소", "-25"],
-                               ["보스 몬스터 공격 시 데미지", "+12"]]) {
-    addLine(stat, total);
-  }
+  showWhatApplies();
+  // The rating form starts empty, until a roll is rolled or pasted.
+  addLine(statNames[0], "");
   $("answer").replaceChildren();
   // Served as the installable site (it links a manifest), the page keeps its files for offline
   // use; opened from disk, there is nothing to keep.

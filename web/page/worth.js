@@ -82,5 +82,6 @@ function askBuy() {
   const { level, kind } = setting();
   const question = both ? [level, kind, "--compare"] : settingArgs();
   const data = showAnswer(answer, [...question, ...score, ...spending]);
-  if (data !== null && data.question === "score") chartOf.score(chart, data, data.score.expression);
+  shown.set(answer, askBuy);
+  if (data !== null && data.question === "score") chartOf.score(chart, data);
 }
