@@ -1,7 +1,8 @@
-// How fast the web page is, opened from disk in headless Chromium: the time from opening it to its
-// first answer (every stat's odds shown), the time of single questions once it is loaded, and the
-// time from a tap to the answer shown at a glance (the core asked for its text and its JSON).
-//   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium]
+// How fast the web page is, opened from disk in headless Chromium with its CPU slowed as a phone's
+// (four times, unless told otherwise): the time from opening it to its first answer (every stat's
+// odds shown), the time of single questions once it is loaded, and the time from a tap to the
+// answer shown at a glance (the core asked for its text and its JSON, the page laid out).
+//   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium] [CPU slowdown, 4]
 
 import { mkdtempSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -11,6 +12,7 @@ import puppeteer from "puppeteer-core";
 
 const pagePath = path.resolve(process.argv[2] ?? "build-web/flame.html");
 const chromium = process.argv[3] ?? "/usr/bin/chromium";
+const slowdown = Number(process.argv[4] ?? 4);
 const profile = mkdtempSync(path.join(tmpdir(), "flame-timing-"));
 const browser = await puppeteer.launch({
   executablePath: chromium, headless: true, userDataDir: profile,
@@ -19,20 +21,32 @@ const browser = await puppeteer.launch({
 });
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+/// A new tab whose CPU runs `slowdown` times slower, as Chromium's developer tools slow it.
+async function slowedPage() {
+  const page = await browser.newPage();
+  const session = await page.createCDPSession();
+  await session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  return page;
+}
+
 try {
   const firstAnswers = [];
+  const coreLoads = [];
   for (let i = 0; i < 5; ++i) {
-    const page = await browser.newPage();
+    const page = await slowedPage();
     await page.goto(pathToFileURL(pagePath).href);
     await page.waitForSelector("body[data-ready='true']");
     firstAnswers.push(await page.evaluate(() => globalThis.flameFirstAnswerMs));
+    coreLoads.push(await page.evaluate(() => globalThis.flameCoreLoadedMs));
     await page.close();
   }
+  console.log(`CPU slowed ${slowdown} times`);
   console.log(`page size: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB`);
   console.log(`first answer after opening: median ${median(firstAnswers).toFixed(0)} ms `
-              + `(runs: ${firstAnswers.map((ms) => ms.toFixed(0)).join(", ")})`);
+              + `(runs: ${firstAnswers.map((ms) => ms.toFixed(0)).join(", ")}); the core loaded: median `
+              + `${median(coreLoads).toFixed(0)} ms`);
 
-  const page = await browser.newPage();
+  const page = await slowedPage();
   await page.goto(pathToFileURL(pagePath).href);
   await page.waitForSelector("body[data-ready='true']");
   const questions = {
@@ -69,8 +83,42 @@ try {
     + "착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
   const taps = {
     "tap: a condition shown at a glance": (text) => {
+      document.querySelector("#condition-text").value = "";
       document.querySelector("#ask-button").click();
       return text;
+    },
+    "tap: three conditions typed": () => {
+      document.querySelector("#condition-text").value = "공 142 이상 그리고 보공 12% 이상 또는 착감 30 이상";
+      document.querySelector("#ask-button").click();
+    },
+    "tap: both flames compared with prices": () => {
+      document.querySelector("#condition-text").value = "공 142 이상";
+      document.querySelector("#compare").checked = true;
+      document.querySelector("#price-strong").value = "1000만";
+      document.querySelector("#price-eternal").value = "3000만";
+      document.querySelector("#ask-button").click();
+      document.querySelector("#compare").checked = false;
+    },
+    "tap: another flame, every answer asked again": () => {
+      const flameKind = document.querySelector("#flame");
+      flameKind.value = flameKind.value === "강환불" ? "영환불" : "강환불";
+      flameKind.dispatchEvent(new Event("change"));
+    },
+    "tap: every stat's values of a stat": () => {
+      const chosen = document.querySelector("#chart-stat");
+      chosen.value = chosen.value === "STR" ? "공격력" : "STR";
+      chosen.dispatchEvent(new Event("change"));
+    },
+    "tap: what a budget buys (ready score)": () => {
+      document.querySelector("#main-stat").value = "LUK";
+      document.querySelector("#buy-budget").value = "5억";
+      document.querySelector("#buy-price-eternal").value = "3000만";
+      document.querySelector("#buy-price-strong").value = "1000만";
+      document.querySelector("#buy-button").click();
+    },
+    "tap: a roll to a target (공 142 이상)": () => {
+      document.querySelector("#target").value = "공 142 이상";
+      document.querySelector("#roll-to-target").click();
     },
     "tap: a pasted screen rated at a glance": (text) => {
       document.querySelector("#paste").value = text;
@@ -81,6 +129,12 @@ try {
       document.querySelector("#roll-count").value = "100";
       document.querySelector("#roll-many").click();
     },
+    "tap: a score of one stat, its distribution": () => {
+      document.querySelector("#condition-text").value = "";
+      document.querySelector("#comparison").value = "score";
+      document.querySelector("#ask-button").click();
+      document.querySelector("#comparison").value = ">=";
+    },
   };
   for (const [name, tap] of Object.entries(taps)) {
     const times = await page.evaluate((source, text) => {
@@ -88,6 +142,7 @@ try {
       return Array.from({ length: 5 }, () => {
         const start = performance.now();
         run(text);
+        void document.body.offsetHeight;  // the page laid out, as it is before it paints
         return performance.now() - start;
       });
     }, tap.toString(), screen);

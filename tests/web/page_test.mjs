@@ -402,7 +402,7 @@ try {
   const asked = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
   const ranges = JSON.parse(spawnSync(nativeOdds, [...asked, "--json"], { encoding: "utf8" }).stdout)
     .score.groups.ranges;
-  assert.equal(await phone.$$eval("#answer table tr", (rows) => rows.length), ranges.length + 1);
+  assert.equal(await phone.$$eval("#answer > .table-wrap tr", (rows) => rows.length), ranges.length + 1);
   assert.equal(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length), ranges.length);
   // Headed by its mean, then its median and the least scores of the top 10% and 1%.
   const summary = JSON.parse(spawnSync(nativeOdds, [...asked, "--json"], { encoding: "utf8" }).stdout).score.summary;

@@ -7,7 +7,8 @@ function chartWidth(container) {
 }
 
 /// A bar chart of `bars` ({label, value, shown}); at most 40 bars are drawn, neighbours summed.
-/// Where each bar has room, its `shown` text (its chance in the core's form) stands above it.
+/// Where each bar has room, the text that its `shown` makes (its chance in the core's form) stands
+/// above it.
 function drawBars(container, bars, caption) {
   container.replaceChildren();
   if (bars.length === 0) return;
@@ -44,7 +45,7 @@ function drawBars(container, bars, caption) {
     if (valued) {
       svg.append(svgElement("text", {
         x: x + step / 2, y: height - bottom - barHeight - 6, "text-anchor": "middle",
-      }, bar.shown));
+      }, bar.shown()));
     }
     if (i % labelEvery === 0) {
       svg.append(svgElement("text", {

@@ -54,6 +54,7 @@ const flame = {
   /// Resolves (to this object) once the core is loaded.
   ready: createFlameCore().then((loaded) => {
     core = loaded;
+    globalThis.flameCoreLoadedMs = performance.now();  // for the page's timing benchmark
     return flame;
   }),
 

@@ -20,12 +20,50 @@ function figures(pairs) {
   return list;
 }
 
-/// The program's whole text answer with its exact fractions, folded away until asked for.
+/// The program's whole text answer with its exact fractions, folded away until asked for: as the
+/// program writes it, and for a phone's narrow screen laid out anew (only one of them shows).
 function details(text, open = false) {
   const folded = element("details");
   if (open) folded.setAttribute("open", "");
-  folded.append(element("summary", {}, "자세히 (정확한 값까지)"), element("pre", { tabindex: "0" }, text));
+  folded.append(element("summary", {}, "자세히 (정확한 값까지)"), element("pre", { tabindex: "0" }, text),
+                narrowText(text));
   return folded;
+}
+
+/// A text answer for a narrow screen: lines whose columns stand apart (two blanks or more) as
+/// tables, the rest as paragraphs that wrap between words; a line the program wrapped (it starts
+/// with a blank) goes on with the paragraph before it.
+function narrowText(text) {
+  const view = element("div", { class: "narrow-text" });
+  let table = null;
+  let paragraph = null;
+  for (const line of text.split("\n")) {
+    const cells = line.trim().split(/ {2,}/);
+    if (line.trim() === "") {
+      table = null;
+      paragraph = null;
+    } else if (cells.length >= 2) {
+      paragraph = null;
+      if (table === null) {
+        table = element("table");
+        view.append(table);
+      }
+      const row = element("tr");
+      // A heading row starts with blanks where the rows below have their names.
+      const heading = /^ {2,}/.test(line);
+      if (heading) row.append(element("td"));
+      cells.forEach((cell, i) => row.append(heading ? element("th", { scope: "col" }, cell)
+        : element(i === 0 ? "th" : "td", i === 0 ? { scope: "row" } : { class: "number" }, cell)));
+      table.append(row);
+    } else if (paragraph !== null && line.startsWith(" ")) {
+      paragraph.textContent += ` ${line.trim()}`;
+    } else {
+      table = null;
+      paragraph = element("p", {}, line.trim());
+      view.append(paragraph);
+    }
+  }
+  return view;
 }
 
 const readable = (kind, exact) => flame.readable(kind, exact);

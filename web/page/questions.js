@@ -41,7 +41,7 @@ const chartOf = {
     }
     drawBars(chart, groups.ranges.map((range) => ({
       label: rangeLabel(groups, range), value: fractionValue(range.chance),
-      shown: readable("percent", range.chance),
+      shown: () => readable("percent", range.chance),
     })), `점수 ${data.score.expression}: 점수 범위마다의 확률`);
   },
   conditions: (chart, data) => drawUsesCurves(chart, [{

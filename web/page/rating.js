@@ -18,6 +18,7 @@ function ratePaste() {
   let data;
   if (own.status === 0) {
     data = JSON.parse(own.out);
+    shown.delete($("rating"));  // rated below in the paste's setting: not asked again first
     chooseSetting(data);
     const price = priceArgs(data.flame);
     data = showAnswer($("rating"), ["--roll", text, ...score, ...price], price.length === 0 ? data : null);

@@ -6,20 +6,18 @@ let rolled = 0;
 let best = null;
 let scores = [];
 
-/// The roll's score by the score the page ranks rolls by, when there is one and it reads.
-function scoreOf(lines) {
-  const expression = scoreExpression();
+/// The roll's score by `expression` (the score the page ranks rolls by, "" for none), when it reads.
+function scoreOf(lines, expression) {
   if (expression === "") return null;
   const scored = flame.score(expression, lines);
   return scored.problem === undefined ? { expression, value: scored.value } : null;
 }
 
-/// One roll as the list shows it: its number, setting and score, its lines, and a button that
-/// rates it.
-function rollView(name, lines, chosen, number, score) {
+/// One roll as the list shows it: its number, setting (`chosen`, named `where`) and score, its
+/// lines, and a button that rates it.
+function rollView(name, lines, chosen, where, number, score) {
   const view = element(name);
-  const caption = [`${readable("count", String(number))}째`,
-                   flame.settingLine(chosen.level, chosen.kind, chosen.flame)];
+  const caption = [`${readable("count", String(number))}째`, where];
   if (score !== null) caption.push(`점수 ${score.value}`);
   view.append(element("p", { class: "roll-caption" }, caption.join(" · ")));
   view.append(element("pre", {}, lines.join("").trimEnd()));
@@ -29,10 +27,11 @@ function rollView(name, lines, chosen, number, score) {
   return view;
 }
 
-function addRoll(lines, chosen) {
+/// Lists a roll rolled in `chosen` (named `where`), scored by `expression` ("" for none).
+function addRoll(lines, chosen, where, expression) {
   ++rolled;
-  const score = scoreOf(lines);
-  $("rolls").prepend(rollView("li", lines, chosen, rolled, score));
+  const score = scoreOf(lines, expression);
+  $("rolls").prepend(rollView("li", lines, chosen, where, rolled, score));
   // Long sessions keep the newest thousand on the page.
   if ($("rolls").children.length > mostRolls) $("rolls").lastElementChild.remove();
   if (score === null) return;
@@ -43,7 +42,7 @@ function addRoll(lines, chosen) {
   }
   scores.push(Number(score.value));
   if (best === null || Number(score.value) > Number(best.value)) {
-    best = { ...score, lines, chosen, number: rolled };
+    best = { ...score, lines, chosen, where, number: rolled };
   }
 }
 
@@ -53,7 +52,7 @@ function showBest() {
     $("best-roll").replaceChildren();
     return;
   }
-  const view = rollView("div", best.lines, best.chosen, best.number, best);
+  const view = rollView("div", best.lines, best.chosen, best.where, best.number, best);
   view.prepend(element("strong", { class: "best-mark" }, "지금까지 최고 점수"));
   $("best-roll").replaceChildren(view);
 }
@@ -88,14 +87,23 @@ function showSummary() {
   }
 }
 
-/// How many of the rolls listed meet `condition`; null when it does not read.
+/// Whether each roll listed met the target it was last summed up for: {condition, met}.
+const metBefore = new WeakMap();
+
+/// How many of the rolls listed meet `condition`; null when it does not read. Each roll is asked
+/// once for each condition.
 function metCount(condition) {
   let met = 0;
   for (const item of $("rolls").children) {
-    const lines = item.querySelector("pre").textContent.split("\n").map((line) => `${line}\n`);
-    const meets = flame.meets(condition, lines);
-    if (meets.problem !== undefined) return null;
-    if (meets.value) ++met;
+    let known = metBefore.get(item);
+    if (known?.condition !== condition) {
+      const lines = item.querySelector("pre").textContent.split("\n").map((line) => `${line}\n`);
+      const meets = flame.meets(condition, lines);
+      if (meets.problem !== undefined) return null;
+      known = { condition, met: meets.value };
+      metBefore.set(item, known);
+    }
+    if (known.met) ++met;
   }
   return met;
 }
@@ -105,10 +113,12 @@ const mostRolls = 1000;
 
 function roll(times, limited = false) {
   const chosen = setting();
+  const where = flame.settingLine(chosen.level, chosen.kind, chosen.flame);
+  const expression = scoreExpression();
   let lines = [];
   for (let i = 0; i < times; ++i) {
     lines = flame.roll(chosen.level, chosen.kind, chosen.flame);
-    addRoll(lines, chosen);
+    addRoll(lines, chosen, where, expression);
   }
   const count = (number) => readable("count", String(number));
   const limit = limited ? ` (한 번에 ${count(mostRolls)}까지라 ${count(times)}만 돌렸습니다)` : "";
@@ -180,7 +190,8 @@ function rollToTarget() {
   }
   const result = flame.rollUntil(chosen.level, chosen.kind, chosen.flame, target.condition);
   rolled += result.uses - 1;  // the rolls before the last are counted, not listed
-  addRoll(result.lines, chosen);
+  addRoll(result.lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame),
+          scoreExpression());
   $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
   fillLines(result.lines);
   showBest();

@@ -59,14 +59,29 @@ function drawStatChart() {
   const distribution = statDistributions.get(name) || [];
   drawBars($("stat-chart"), distribution.map((entry) => ({
     label: String(entry.total), value: fractionValue(entry.chance),
-    shown: readable("percent", entry.chance),
+    shown: () => readable("percent", entry.chance),
   })), `${name}: 나올 때 합계마다의 확률`);
   showStatValues(name, distribution);
 }
 
 /// Each total a stat can take, with its chance and the chance of that total or better, exact in
-/// the core's forms. A reduction (its totals below 0) is better the lower it goes.
+/// the core's forms. A reduction (its totals below 0) is better the lower it goes. A long list is
+/// folded, and made only when it is opened.
 function showStatValues(name, distribution) {
+  const caption = `${name}: 나올 때 합계마다의 확률 (${distribution.length}가지)`;
+  const folded = element("details");
+  folded.append(element("summary", {}, caption));
+  const fill = () => folded.append(statValuesTable(distribution));
+  if (distribution.length <= 12) {
+    folded.setAttribute("open", "");
+    fill();
+  } else {
+    folded.addEventListener("toggle", fill, { once: true });
+  }
+  $("stat-values").replaceChildren(folded);
+}
+
+function statValuesTable(distribution) {
   const lower = distribution.length > 0 && distribution.every((entry) => entry.total <= 0);
   const better = lower ? [...distribution] : [...distribution].reverse();
   let sum = "0";
@@ -86,9 +101,5 @@ function showStatValues(name, distribution) {
   }
   const wrap = element("div", { class: "table-wrap" });
   wrap.append(table);
-  const caption = `${name}: 나올 때 합계마다의 확률 (${distribution.length}가지)`;
-  // A short list is shown; a long one is folded, with the chart above it.
-  const folded = element("details", distribution.length <= 12 ? { open: "" } : {});
-  folded.append(element("summary", {}, caption), wrap);
-  $("stat-values").replaceChildren(folded);
+  return wrap;
 }
