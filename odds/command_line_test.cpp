@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "notation/report_line.hpp"
+#include "odds/question_reader.hpp"
 #include "pasted_screen.hpp"
 
 namespace flame::odds {
@@ -389,6 +390,42 @@ TEST(OddsCommandLineTest, ScoreDistributionTable) {
                             "3       4.21%         21.05%   ##\n"),
             std::string::npos)
       << result.out;
+}
+
+// A page's reader is told of its fields, not of the program's options; the program's reader of
+// its options.
+TEST(OddsCommandLineTest, ProblemsOnAPageNameItsFields) {
+  struct Case {
+    std::vector<std::string_view> args;
+    std::string for_program;
+    std::string on_page;
+  };
+  const std::vector<Case> cases = {
+      {{"200", "무기", "영환불", "공142이상", "--uses", "abc"},
+       "--uses 의 값은 1에서 10,000까지의 정수입니다",
+       "횟수는 1에서 10,000까지의 정수입니다"},
+      {{"200", "무기", "영환불", "--main", "LUK", "--budget", "1억"},
+       "--budget 은 한 번의 가격 --price 와 함께 씁니다.",
+       "예산은 한 번의 가격과 함께 씁니다."},
+      {{"200", "무기", "--compare", "--main", "LUK", "--budget", "1억", "--price", "강환불=1000만"},
+       "--budget 은 영환불의 가격 --price 와 함께 씁니다.",
+       "예산은 영환불의 한 번의 가격과 함께 씁니다."},
+      {{"200", "무기", "영환불", "--main", "LUK", "--budget", "많이", "--price", "1000만"},
+       "--budget: ",
+       "예산: "},
+  };
+  for (const Case& c : cases) {
+    for (const Audience audience : {Audience::command_line, Audience::page}) {
+      std::istringstream no_input;
+      std::string problem;
+      EXPECT_FALSE(read_question(c.args, no_input, {audience, std::nullopt, nullptr}, problem));
+      const std::string& expected = audience == Audience::page ? c.on_page : c.for_program;
+      EXPECT_NE(problem.find(expected), std::string::npos) << problem;
+      if (audience == Audience::page) {
+        EXPECT_EQ(problem.find("--"), std::string::npos) << problem;
+      }
+    }
+  }
 }
 
 TEST(OddsCommandLineTest, VersionIsOneLine) {

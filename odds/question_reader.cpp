@@ -50,6 +50,12 @@ class Voice {
     return std::string(problem) + "\n";
   }
 
+  /// Of two texts of a problem, the one for this reader: `on_page` for a page's, which names its
+  /// fields rather than the program's options.
+  [[nodiscard]] std::string either(std::string for_program, std::string on_page) const {
+    return audience_ == Audience::page ? std::move(on_page) : std::move(for_program);
+  }
+
   /// A refused setting: the question's message, which ends in a period, with the answer instead.
   [[nodiscard]] std::string refused(std::string_view message, std::string_view answer) const {
     message.remove_suffix(1);
@@ -246,7 +252,8 @@ class QuestionReader {
       return "--budget 은 조건, 또는 --score (--main) 와 함께 씁니다.";
     }
     if (sorted.budget && sorted.prices.empty()) {
-      return "--budget 은 한 번의 가격 --price 와 함께 씁니다.";
+      return voice_.either("--budget 은 한 번의 가격 --price 와 함께 씁니다.",
+                           "예산은 한 번의 가격과 함께 씁니다.");
     }
     if (!sorted.prices.empty() && !expects_uses) {
       return "--price 는 조건, 또는 --score (--main) 와 함께 씁니다.";
@@ -334,7 +341,8 @@ class QuestionReader {
       const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
       const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
       if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
-        problem = voice_.with_help("--uses 의 값은 1에서 " + grouped(exact::max_uses) +
+        problem = voice_.with_help(voice_.either("--uses 의 값은", "횟수는") + " 1에서 " +
+                                   grouped(exact::max_uses) +
                                    "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
         return std::nullopt;
       }
@@ -343,7 +351,7 @@ class QuestionReader {
     if (sorted.budget) {
       read.budget = notation::parse_price(*sorted.budget, problem);
       if (!read.budget) {
-        problem = voice_.with_help("--budget: " + problem);
+        problem = voice_.with_help(voice_.either("--budget: ", "예산: ") + problem);
         return std::nullopt;
       }
     }
@@ -419,8 +427,9 @@ class QuestionReader {
                                            std::string& problem) const {
     const std::optional<std::uint64_t>& price = read.prices[index_of(flame)];
     if (!price) {
-      problem = voice_.with_help("--budget 은 " + std::string(name_of(flame)) +
-                                 "의 가격 --price 와 함께 씁니다.");
+      problem = voice_.with_help(
+          voice_.either("--budget 은 ", "예산은 ") + std::string(name_of(flame)) +
+          voice_.either("의 가격 --price 와 함께 씁니다.", "의 한 번의 가격과 함께 씁니다."));
       return std::nullopt;
     }
     const std::uint64_t uses = *read.budget / *price;

@@ -532,6 +532,15 @@ try {
   await phone.waitForFunction(() => document.querySelector("#share-status").textContent !== "");
   assert.match(await phone.$eval("#share-status", (status) => status.textContent),
                /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
+  // A budget without a price is refused in the page's words, naming its fields.
+  await phone.$eval("#buy-price-strong", (input) => { input.value = ""; });
+  await phone.click("#buy-button");
+  assert.equal(await phone.$eval("#buy-answer", (answer) => answer.textContent), "예산은 한 번의 가격과 함께 씁니다.\n");
+  // Uses given, the budget does not apply.
+  await phone.type("#buy-uses", "7");
+  assert.equal(await phone.$eval("#buy-budget", (input) => input.disabled), true);
+  await phone.$eval("#buy-uses", (input) => { input.value = ""; input.dispatchEvent(new Event("input")); });
+  assert.equal(await phone.$eval("#buy-budget", (input) => input.disabled), false);
   // Without uses or a budget, the page says what to give.
   await phone.$eval("#buy-budget", (input) => { input.value = ""; });
   await phone.click("#buy-button");

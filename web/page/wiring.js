@@ -65,6 +65,7 @@ flame.ready.then(() => {
   onSubmit("target-form", rollToTarget);
   $("condition-text").addEventListener("input", showWhatApplies);
   $("comparison").addEventListener("change", showWhatApplies);
+  $("buy-uses").addEventListener("input", showBuyWhatApplies);
   $("add-line").addEventListener("click", () => addLine(statNames[0], ""));
   for (const button of document.querySelectorAll("button.share")) {
     button.addEventListener("click", shareAddress);

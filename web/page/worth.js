@@ -54,6 +54,11 @@ function showCharacter() {
   hint.textContent = `점수 식: ${ready.expression}`;
 }
 
+/// A number of uses given, the budget does not apply: it is disabled until the uses are cleared.
+function showBuyWhatApplies() {
+  $("buy-budget").disabled = $("buy-uses").value.trim() !== "";
+}
+
 /// What a number of uses, or a budget at a price, buys of the score: the best score for each
 /// chance, and the chance of each range of best scores as a chart.
 function askBuy() {
