@@ -10,23 +10,13 @@
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import http from "node:http";
-import { readFile } from "node:fs/promises";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
-
-function option(name, fallback) {
-  const at = process.argv.indexOf(`--${name}`);
-  if (at === -1 || at + 1 >= process.argv.length) {
-    if (fallback !== undefined) return fallback;
-    throw new Error(`missing --${name}`);
-  }
-  return process.argv[at + 1];
-}
+import { nativeOdds as native, option, pastedScreen, serveSite } from "./support.mjs";
 
 const pagePath = path.resolve(option("page"));
 const sitePath = path.resolve(option("site"));
@@ -62,12 +52,7 @@ const queries = [
 ];
 
 /// The native program's text and JSON answers, as the page's must be.
-function nativeText(args, input) {
-  return spawnSync(nativeOdds, args, { input, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout;
-}
-function nativeJson(args, input) {
-  return JSON.parse(nativeText([...args, "--json"], input));
-}
+const { text: nativeText, json: nativeJson } = native(nativeOdds);
 
 /// The exact sum of fractions "n/d", independently of the page's own.
 function sumOfFractions(fractions) {
@@ -111,27 +96,6 @@ async function checkPhoneLayout(page, name) {
   }));
   assert.ok(layout.scroll <= layout.width, `${name}: the page is ${layout.scroll} px wide at ${layout.width} px`);
   assert.ok(layout.smallest >= 11, `${name}: chart text at ${layout.smallest} px`);
-}
-
-/// Serves the site's folder over HTTP on 127.0.0.1, as any static host would.
-async function serveSite() {
-  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
-                  ".webmanifest": "application/manifest+json", ".png": "image/png" };
-  const server = http.createServer(async (request, response) => {
-    const name = new URL(request.url, "http://site").pathname.replace(/\/$/, "/index.html");
-    const file = path.join(sitePath, path.normalize(name));
-    try {
-      if (!file.startsWith(sitePath + path.sep)) throw new Error("outside the site");
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": types[path.extname(file)] ?? "application/octet-stream" });
-      response.end(body);
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
 /// The width and height that a PNG file's header gives.
@@ -285,10 +249,7 @@ try {
   assert.equal(await page.$eval("#bound", (input) => input.disabled), false);
 
   // A pasted screen of another setting is rated in its own setting, which the page takes.
-  const screen = "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
-    + "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n\nSTR : +12\nDEX : +12\nINT : +12\n\n"
-    + "계속 진행하시겠습니까? [y/n] y\nSTR : +79\nDEX : +24\n착용 레벨 감소 : -25\n"
-    + "보스 몬스터 공격 시 데미지 : +12%\n\n계속 진행하시겠습니까? [y/n] n\n";
+  const screen = pastedScreen;
   await page.$eval("#paste", (area, text) => { area.value = text; }, screen);
   await page.click("#paste-button");
   // At a glance without a score: line by line, then all lines at once in plain words, and how to
@@ -577,7 +538,7 @@ try {
     assert.deepEqual(pngSize(path.join(sitePath, icon.src)), icon.sizes.split("x").map(Number));
   }
   assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ["192x192", "512x512"]);
-  const { server, url: siteUrl } = await serveSite();
+  const { server, url: siteUrl } = await serveSite(sitePath);
   try {
     const site = await browser.newPage();
     site.on("pageerror", (pageError) => problems.push(`site page error: ${pageError.message}`));
