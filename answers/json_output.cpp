@@ -247,6 +247,10 @@ struct JsonAnswer {
       write_condition_members(json, answer.results[i],
                               {answer.question.uses_of(flame), answer.question.budget});
       write_cost(json, answer.costs[i]);
+      if (!answer.reasons[i].empty()) {
+        json.key("reasons").strings(
+            reason_sentences(answer.question.conditions, answer.question.kind, answer.reasons[i]));
+      }
       json.end();
     }
     json.end();

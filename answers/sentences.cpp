@@ -36,10 +36,15 @@ std::string conditions_text(std::span<const exact::GivenCondition> conditions) {
 }
 
 std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer) {
+  return reason_sentences(answer.question.conditions, answer.question.setting.kind, answer.reasons);
+}
+
+std::vector<std::string> reason_sentences(std::span<const exact::GivenCondition> conditions,
+                                          EquipmentKind kind,
+                                          std::span<const exact::Unreachable> reasons) {
   using Reason = exact::Unreachable::Reason;
-  const std::vector<exact::GivenCondition>& conditions = answer.question.conditions;
   std::vector<std::string> sentences;
-  for (const exact::Unreachable& reason : answer.reasons) {
+  for (const exact::Unreachable& reason : reasons) {
     if (reason.reason == Reason::not_together && exact::group_count(conditions) > 1) {
       // Of several groups, the one whose conditions cannot be met together is named.
       const std::size_t group = conditions[reason.condition].group;
@@ -51,10 +56,10 @@ std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer)
       sentences.emplace_back("조건 하나하나는 이룰 수 있지만, 모두 함께 이루는 재설정은 없습니다.");
       continue;
     }
-    std::string sentence = "조건 \"" + answer.question.conditions[reason.condition].text + "\": ";
+    std::string sentence = "조건 \"" + conditions[reason.condition].text + "\": ";
     switch (reason.reason) {
       case Reason::stat_never_rolled:
-        sentence += never_rolled_sentence(answer.question.setting.kind, reason.stat);
+        sentence += never_rolled_sentence(kind, reason.stat);
         break;
       case Reason::above_highest:
         sentence += "합계는 가장 커도 " + millionths_text(reason.limit) + "입니다";

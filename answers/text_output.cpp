@@ -225,6 +225,15 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
           << "번 적게 듭니다 (" << uses_of(comparison.flame) << " 대 " << uses_of(other) << ").\n";
       break;
   }
+  // Why a flame can never meet the conditions, flame by flame.
+  for (std::size_t i = 0; i < answer.reasons.size(); ++i) {
+    if (answer.reasons[i].empty()) continue;
+    out << with_euro(std::string(flame_kind_names[i])) << " 이룰 수 없는 까닭:\n";
+    for (const std::string& reason :
+         reason_sentences(question.conditions, question.kind, answer.reasons[i])) {
+      out << wrap("  ", reason, 4) << '\n';
+    }
+  }
   if (answer.cost_comparison) write_cost_comparison(out, answer);
 }
 

@@ -111,11 +111,13 @@ struct Answering {
   Answer operator()(const CompareQuestion& question) const {
     if (question.score) return best_of_both(question);
     const ReadConditions conditions(question.conditions);
-    CompareAnswer result{question, {}, {}, {}, {}};
+    CompareAnswer result{question, {}, {}, {}, {}, {}};
     for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
       const auto flame = static_cast<FlameKind>(i);
       const RollTables tables = roll_tables(question.setting_with(flame));
       result.results.push_back(conditions.odds(tables, question.uses_of(flame)));
+      result.reasons.push_back(result.results.back().expected_rolls ? std::vector<Unreachable>()
+                                                                    : conditions.reasons(tables));
     }
     const auto uses_of = [&result](FlameKind flame) -> std::optional<BigFraction> {
       const std::optional<Fraction>& uses = result.results[index_of(flame)].expected_rolls;
@@ -136,7 +138,7 @@ struct Answering {
 
   /// What each flame's uses buy of the score, and which goes further by the even-chance best.
   static CompareAnswer best_of_both(const CompareQuestion& question) {
-    CompareAnswer result{question, {}, {}, {}, {}};
+    CompareAnswer result{question, {}, {}, {}, {}, {}};
     for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
       const auto flame = static_cast<FlameKind>(i);
       const std::vector<ScoreChance> scores =

@@ -53,7 +53,10 @@ struct FurtherComparison {
 
 struct CompareAnswer {
   CompareQuestion question;
-  std::vector<ConditionOdds> results;              ///< indexed by `FlameKind`; with conditions
+  std::vector<ConditionOdds> results;  ///< indexed by `FlameKind`; with conditions
+  /// Indexed by `FlameKind`, with conditions: why no roll of the flame meets them (empty when one
+  /// can).
+  std::vector<std::vector<Unreachable>> reasons;
   FlameComparison comparison;                      ///< of the expected uses
   std::vector<std::optional<Cost>> costs;          ///< indexed by `FlameKind`; each with its price
   std::optional<FlameComparison> cost_comparison;  ///< of the expected costs, with both prices

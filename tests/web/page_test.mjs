@@ -245,6 +245,14 @@ try {
                    never.reasons);
   assert.equal(await page.$eval("#answer .headline", (line) => line.textContent), "0%한 번에 이룰 확률");
   await checkState(page, "never");
+  // Both flames: each flame's reasons under its name.
+  await page.click("#compare");
+  await page.click("#ask-button");
+  const neverEither = nativeJson(["150", "방어구", "--compare", "STR 300 이상 그리고 공 142 이상"]);
+  assert.deepEqual(await page.$$eval("#answer .reasons", (lists) => lists.map((list) =>
+    [...list.children].map((item) => item.textContent))), neverEither.compare.map((entry) => entry.reasons));
+  assert.equal(await page.$eval("#answer .headline", (line) => line.textContent), "0%어느 불꽃으로도 이룰 수 없습니다");
+  await page.click("#compare");
   await page.$eval("#condition-text", (input) => { input.value = ""; input.dispatchEvent(new Event("input")); });
   assert.equal(await page.$eval("#bound", (input) => input.disabled), false);
 

@@ -227,6 +227,7 @@ const glanceOf = {
     if (byPrice) parts.push(element("p", {}, `횟수로 보면 ${byUses.sentence}`));
     for (const entry of data.compare) {
       parts.push(element("h3", {}, `${entry.flame}: ${readable("percent", entry.chance.fraction)}`));
+      if (entry.reasons) parts.push(reasonList(entry.reasons));
       parts.push(useFigures(entry));
     }
     return parts;
