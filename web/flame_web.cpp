@@ -115,7 +115,7 @@ constexpr std::uint64_t most_rolls_to_target = 10'000;
 
 /// Rolls with the page's random source until a roll meets the conditions, or `most_rolls_to_target`
 /// rolls: the setting, then the conditions as `flame-odds` reads them. The reply is {"uses": n,
-/// "met": true or false, "report": the last roll's lines}.
+/// "met": true or false, "most": the most rolls made, "report": the last roll's lines}.
 Reply roll_until(Arguments args) {
   if (args.size() != 4) return refused("설정과 목표 조건을 주세요.");
   const std::optional<flame::Setting> setting = setting_argument(args.first(3));
@@ -136,6 +136,7 @@ Reply roll_until(Arguments args) {
     met = flame::exact::meets(*read, *conditions);
   }
   return {"{\"uses\": " + std::to_string(uses) + ", \"met\": " + (met ? "true" : "false") +
+              ", \"most\": " + std::to_string(most_rolls_to_target) +
               ", \"report\": " + flame::answers::json_string(report) + "}",
           {}};
 }

@@ -98,13 +98,13 @@ const flame = {
     return "problem" in reply ? { problem: reply.problem } : { value: reply.value };
   },
 
-  /// Rolls until a roll meets `conditions` (as flame-odds reads them), at most 10,000 times:
-  /// {uses, met, lines}, the lines of the last roll as `roll` gives them.
+  /// Rolls until a roll meets `conditions` (as flame-odds reads them), at most `most` times:
+  /// {uses, met, most, lines}, the lines of the last roll as `roll` gives them.
   rollUntil(level, kind, item, conditions) {
     const reply = call("roll_until", levelOf(level), kind, item, conditions);
     if ("problem" in reply) throw new RangeError(reply.problem);
-    const { uses, met, report } = reply.value;
-    return { uses, met, lines: report.split(/(?<=\n)/).filter((line) => line !== "") };
+    const { uses, met, most, report } = reply.value;
+    return { uses, met, most, lines: report.split(/(?<=\n)/).filter((line) => line !== "") };
   },
 
   /// The score of a roll's report lines by a score expression: {value} as the answers write it,

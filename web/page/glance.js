@@ -184,9 +184,13 @@ const askedWords = {
   stat_table: () => "능력치마다 정확한 확률",
   conditions: (data) => conditionWords(data)
     + (data.within_uses ? ` · ${readable("count", String(data.within_uses.uses))} 안에` : ""),
-  compare: (data) => (data.score
-    ? `점수 ${data.score.expression} · ${spentWords(data.compare[0].best_within_uses)} 쓰면`
-    : conditionWords(data)),
+  // Both flames spend a budget each at its own price, or the same number of uses.
+  compare: (data) => {
+    if (!data.score) return conditionWords(data);
+    const best = data.compare[0].best_within_uses;
+    const spent = best.budget ? `예산 ${readable("money", String(best.budget))}` : readable("count", String(best.uses));
+    return `점수 ${data.score.expression} · ${spent} 쓰면`;
+  },
   roll: (data) => `결과 ${data.roll.lines.join(", ")}`
     + (data.score ? ` · 점수 ${data.score.expression}` : ""),
   score: (data) => `점수 ${data.score.expression}`

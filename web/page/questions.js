@@ -82,7 +82,7 @@ function showWhatApplies() {
   for (const field of $("terms").querySelectorAll("input, select, button")) field.disabled = typed;
   $("add-term").disabled = typed;
   $("comparison").disabled = typed;
-  for (const id of ["bound"]) $(id).disabled = typed || score;
+  $("bound").disabled = typed || score;
   for (const id of ["uses", "compare", "price-strong", "price-eternal"]) $(id).disabled = score;
 }
 

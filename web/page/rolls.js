@@ -201,7 +201,7 @@ function rollToTarget() {
     parts.push(headline(uses, "만에 목표를 이루었습니다"));
     parts.push(element("p", {}, luckOf(result.uses, data.rolls_for_chance)));
   } else {
-    parts.push(headline(uses, "을 돌려도 목표를 이루지 못했습니다 (한 번에 10,000번까지)"));
+    parts.push(headline(uses, `을 돌려도 목표를 이루지 못했습니다 (한 번에 ${readable("count", String(result.most))}까지)`));
   }
   if (data.cost) {
     parts.push(figures([[`${uses}의 비용`, readable("money", String(BigInt(result.uses) * BigInt(data.cost.price)))]]));
