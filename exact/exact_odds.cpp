@@ -292,10 +292,6 @@ std::optional<Reach> monotone_reach(
   return reach;
 }
 
-}  // namespace
-
-namespace {
-
 /// Every outcome of a roll as far as some conditions tell outcomes apart: each condition's sum
 /// as options are added, over the classes of positions that some condition counts.
 class ConditionWalk {
@@ -383,10 +379,6 @@ class ConditionWalk {
   std::optional<Reach> reach_;
   std::vector<std::int64_t> sums_;
 };
-
-}  // namespace
-
-namespace {
 
 /// The weight of the outcomes that meet every condition. One that holds keeps holding; one that
 /// the options left cannot bring about never holds, nor do more conditions than those options can

@@ -67,6 +67,14 @@ constexpr std::array<OptionWord, 8> option_words = {{
     {"부스탯", "--sub"},
 }};
 
+/// The option that a word stands for in a dialogue ("예산": "--budget"), or the word itself.
+std::string_view option_of(std::string_view word) {
+  for (const OptionWord& option : option_words) {
+    if (word == option.word) return option.option;
+  }
+  return word;
+}
+
 /// The word that clears a dialogue's main or sub stat: "주스탯 없음".
 constexpr std::string_view none_word = "없음";
 
@@ -93,10 +101,11 @@ ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
   ReadyStats next = stats;
   for (std::size_t i = 0; i < words->size(); i += 2) {
     const std::string& value = (*words)[i + 1];
-    if ((*words)[i] == "주스탯" || (*words)[i] == "--main") {
+    const std::string_view option = option_of((*words)[i]);
+    if (option == "--main") {
       next.main = value == none_word ? "" : value;
       if (next.main.empty()) next.sub.clear();
-    } else if ((*words)[i] == "부스탯" || (*words)[i] == "--sub") {
+    } else if (option == "--sub") {
       next.sub = value == none_word ? "" : value;
     } else {
       return ReadyLine::other;
@@ -159,11 +168,7 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
       return std::nullopt;
     }
     words = std::move(*split);
-    for (std::string& word : words) {
-      for (const OptionWord& option : option_words) {
-        if (word == option.word) word = option.option;
-      }
-    }
+    for (std::string& word : words) word = option_of(word);
     // "평가" last: the roll to rate is pasted next, as with "--roll -".
     if (!words.empty() && words.back() == "--roll") words.emplace_back("-");
   }

@@ -44,14 +44,14 @@ function showStats() {
   drawStatChart();
 }
 
-/// A setting chosen by the player, or by the page for them (a pasted screen's, a rolled roll's):
-/// the stats and every answer shown follow it.
+/// A setting chosen by the page for the player (a pasted screen's, a rolled roll's): when it is
+/// another than the one shown, the stats and every answer shown follow it.
 function chooseSetting(chosen) {
   const ids = ["level", "kind", "flame"];
-  const changed = ids.some((id) => $(id).value !== String(chosen[id]));
+  if (ids.every((id) => $(id).value === String(chosen[id]))) return;
   for (const id of ids) $(id).value = String(chosen[id]);
   showStats();
-  if (changed) askAgain();
+  askAgain();
 }
 
 function drawStatChart() {
