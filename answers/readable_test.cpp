@@ -57,6 +57,16 @@ TEST(ReadableTest, PlainPercentHasTwoDecimals) {
   EXPECT_EQ(plain_percent({INT64_MAX, UINT64_MAX}), "50.00%");  // no overflow on the way
 }
 
+// A chance worked out in long double may land a rounding error outside 0 to 1: it reads as the
+// end it passed, never as a number past it.
+TEST(ReadableTest, ApproximateChancesStayWithinZeroAndOne) {
+  EXPECT_EQ(readable_percent(-1e-15L), "0%");
+  EXPECT_EQ(readable_percent(0.0L), "0%");
+  EXPECT_EQ(readable_percent(1.0L), "100.00%");
+  EXPECT_EQ(readable_percent(1.0L + 1e-15L), "100.00%");
+  EXPECT_EQ(readable_percent(0.25L), "25.00%");
+}
+
 TEST(ReadableTest, ManyUsesOfARareChance) {
   const BigFraction many = exact::chance_within({1, 1'938'000'000}, exact::max_uses);
   EXPECT_EQ(readable_percent(many), "0.000516%");

@@ -31,7 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RollsCase{{99, 100}, 99, 1},  // exactly 99% after one
                       RollsCase{{1, 2}, 90, 4},     // 93.75% after four, 87.5% after three
                       RollsCase{{2, 19}, 50, 7}, RollsCase{{71, 475}, 90, 15},
-                      RollsCase{{1, 10}, 90, 22}));  // 0.9^21 = 0.109, 0.9^22 = 0.098
+                      RollsCase{{1, 10}, 90, 22},  // 0.9^21 = 0.109, 0.9^22 = 0.098
+                      // Three rolls of a denominator of 2^31 are compared in 128 bits, four
+                      // (2^124, times 100) are not: 0.8137^3 = 0.539, 0.8137^4 = 0.438.
+                      RollsCase{{400'000'001, std::uint64_t{1} << 31}, 50, 4}));
 
 TEST(RollsForChanceTest, TinyChance) {
   const Fraction p{1, 387'600'000'000};

@@ -113,10 +113,14 @@ const ComparisonText* symbol_at_front(std::string_view text) {
 /// The length of the number at the front of `text`, or 0: digits and points, after a "-" (or a
 /// "+" where a sign may stand: first, or after a comparison), or starting with a point.
 std::size_t number_length(std::string_view text, bool sign_allowed) {
+  const auto digits_follow = [text](std::size_t at) {
+    if (at < text.size() && text[at] == '.') ++at;
+    return at < text.size() && is_digit(text[at]);
+  };
+  // "-.5" is one number, which the reader of values then judges, not a sign and a number.
   const bool signed_number =
-      text.size() > 1 && is_digit(text[1]) && (text[0] == '-' || (text[0] == '+' && sign_allowed));
-  const bool starts_number = is_digit(text[0]) || signed_number ||
-                             (text[0] == '.' && text.size() > 1 && is_digit(text[1]));
+      digits_follow(1) && (text[0] == '-' || (text[0] == '+' && sign_allowed));
+  const bool starts_number = is_digit(text[0]) || signed_number || digits_follow(0);
   if (!starts_number) return 0;
   std::size_t length = signed_number ? 1 : 0;
   while (length < text.size() && (is_digit(text[length]) || text[length] == '.')) ++length;

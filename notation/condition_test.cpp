@@ -138,6 +138,10 @@ TEST(ConditionFormsTest, ComparisonsAreStrictOrNot) {
       {"STR>5", LinearCondition::Comparison::more_than},
       {"STR<5", LinearCondition::Comparison::less_than},
       {"STR=5", LinearCondition::Comparison::exactly},
+      // 착감 is read as the size of a reduction only above 0 and alone: a bound of 0 and a
+      // weighted 착감 are totals, as written.
+      {"착감 0 이상", at_least},
+      {"2착감 5 이상", at_least},
   };
   for (const auto& row : table) {
     const std::optional<LinearCondition> read = parse_condition(row.text, problem);

@@ -50,6 +50,7 @@ TEST(PriceTest, RefusesWhatIsNoPrice) {
 TEST(PriceTest, ASplitPriceContinuesOnlyInSmallerUnits) {
   EXPECT_TRUE(continues_price("1억", "5000만"));
   EXPECT_TRUE(continues_price("강환불=1조", "5,000억"));
+  EXPECT_TRUE(continues_price("1조", "2.5억"));  // a point in the later part
   EXPECT_FALSE(continues_price("1억", "5000"));  // a bare number may be a condition's bound
   EXPECT_FALSE(continues_price("1만", "5000만"));
   EXPECT_FALSE(continues_price("30000000", "5000만"));

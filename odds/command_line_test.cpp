@@ -527,6 +527,11 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--sub", "DEX"},
                               "--sub 는 --main 과 함께 씁니다."},
                BadCommandLine{{"150", "무기", "강환불", "--main"}, "--main 뒤에 값을 주세요."},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--budget"},
+                              "--budget 뒤에 값을 주세요."},
+               // A value with a sign and a point, not an option: the value is what is wrong.
+               BadCommandLine{{"150", "무기", "강환불", "착감", "-.5", "이하"},
+                              "조건 \"착감 -.5 이하\": 값 \"-.5\"가 올바른 수가 아닙니다"},
                BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--main", "STR"},
                               "--score 와 조건은 따로"},
                BadCommandLine{{"150", "무기", "--compare", "--main", "STR"},
@@ -682,6 +687,14 @@ INSTANTIATE_TEST_SUITE_P(
             {"200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만"},
             "레벨 200 · 무기 · 영환불\n점수 STR+4공격력+10올스탯 (주 능력치 STR): "
             "16번 쓰면 나올 최고 점수\n예산 5억 = 16번 (한 번에 3,000만)\n"},
+        // A budget that buys exactly as many uses as can be asked.
+        GoodCommandLine{{"150", "무기", "강환불", "STR5이상", "--budget", "1억", "--price", "1만"},
+                        "레벨 150 · 무기 · 강환불\n조건: STR5이상\n한 번에 이룰 확률: 64.78% "
+                        "(837/1292)\n예산 1억 = 10,000번 (한 번에 1만)\n"},
+        // A mean rounded to millionths that end in zeros (0.510000227...) is still about that.
+        GoodCommandLine{{"200", "무기", "영환불", "--score", "0.016774STR"},
+                        "레벨 200 · 무기 · 영환불\n점수 0.016774STR: 한 번의 재설정에서 나올 수 "
+                        "있는 점수 87가지\n평균             약 0.51\n"},
         GoodCommandLine{{"200", "무기", "영환불", "공142이상", "--budget", "3억", "--price", "1억"},
                         "레벨 200 · 무기 · 영환불\n조건: 공142이상\n한 번에 이룰 확률: 5.47% "
                         "(26/475)\n예산 3억 = 3번 (한 번에 1억)\n"}));

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "pasted_screen.hpp"
 #include "text/display_width.hpp"
@@ -111,6 +112,55 @@ TEST(OddsDialogueTest, MainStatKeptForTheQuestionsThatFollow) {
   EXPECT_NE(session.err.find("주 능력치는 STR, DEX, INT, LUK 가운데 하나입니다"), std::string::npos)
       << session.err;
   EXPECT_NE(session.err.find("부스탯은 주스탯과 함께 씁니다"), std::string::npos) << session.err;
+}
+
+// Sessions after the setting 200 무기 영환불: what the answers show, in order, what they never
+// show, and how many problems were said.
+TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
+  const struct {
+    std::string lines;
+    std::vector<std::string> shown;
+    std::string never_shown;
+    std::size_t problems;
+  } sessions[] = {
+      // A ready score set alone applies to a later line that gives only a budget.
+      {"주스탯 LUK\n예산 5억 가격 3000만\n",
+       {"점수 LUK+4공격력+10올스탯 (주 능력치 LUK): 16번 쓰면"},
+       "조건:",
+       0},
+      // 주스탯 없음 clears the sub stat too: a main stat set again stands alone.
+      {"주스탯 LUK 부스탯 DEX\n주스탯 없음\n주스탯 STR\n횟수 5\n",
+       {"이제 점수 없이 평가합니다.", "점수 STR+4공격력+10올스탯 (주 능력치 STR): 5번"},
+       "주 능력치 STR, 부 능력치",
+       0},
+      // A bare root prompt after a paste, as a terminal's paste ends, passes and is no question.
+      {"STR : +79\nDEX : +24\n\nroot@host:~#\nSTR5이상\n",
+       {"평가할 결과:\n  STR : +79\n  DEX : +24\n", "조건: STR5이상"},
+       "root@",
+       0},
+      // A line that starts with an option is a question, though its report lines hold colons.
+      {"--roll \"STR : +79\" \"DEX : +24\"\nSTR5이상\n",
+       {"평가할 결과:\n  STR : +79\n  DEX : +24\n", "조건: STR5이상"},
+       "--roll",
+       0},
+      // After a refused paste (a line too long), the rest of it up to the empty line is passed
+      // over, not rated as another paste.
+      {"STR : +79\n" + std::string(70'000, 'x') + "\nINT : +3\nLUK : +4\n\nSTR5이상\n",
+       {"조건: STR5이상"},
+       "평가할 결과",
+       1},
+  };
+  for (const auto& session_case : sessions) {
+    const Session session = run("200\n무기\n영환불\n" + session_case.lines + "끝\n");
+    EXPECT_EQ(session.status, exit_success) << session_case.lines;
+    std::size_t at = 0;
+    for (const std::string& shown : session_case.shown) {
+      at = session.out.find(shown, at);
+      ASSERT_NE(at, std::string::npos) << shown << "\n" << session.out;
+    }
+    EXPECT_EQ(session.out.find(session_case.never_shown), std::string::npos) << session.out;
+    EXPECT_EQ(count(session.err, "(? 를 입력하면"), session_case.problems) << session.err;
+  }
 }
 
 TEST(OddsDialogueTest, AsksTheSettingThenAnswersWhatTheCommandLineTakes) {

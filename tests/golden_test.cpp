@@ -46,6 +46,8 @@ const std::vector<GoldenCase> golden_cases = {
     // One stat alone: its values.
     {"stat_alone", Face::odds, words({"200", "무기", "영환불", "공격력"}), ""},
     {"stat_alone_json", Face::odds, words({"200", "무기", "영환불", "착감", "--json"}), ""},
+    // A stat better lower: its suggested condition is the size of the reduction, no minus sign.
+    {"stat_alone_reduction", Face::odds, words({"200", "무기", "영환불", "착감"}), ""},
     // Conditions.
     {"condition_letters", Face::odds, words({"200", "무기", "영환불", "공격력142이상"}), ""},
     {"condition_symbols_uses", Face::odds,
@@ -80,6 +82,8 @@ const std::vector<GoldenCase> golden_cases = {
     {"compare_one_impossible", Face::odds, words({"200", "무기", "--compare", "공격력>=182"}), ""},
     {"compare_none_possible", Face::odds, words({"200", "무기", "--compare", "점프력>=1"}), ""},
     {"compare_equal", Face::odds, words({"150", "방어구", "--compare", "STR>=0"}), ""},
+    // Only 강환불 can meet it: 영환불's reasons are still given.
+    {"compare_only_strong", Face::odds, words({"200", "무기", "--compare", "공격력=54"}), ""},
     // A rated roll.
     {"roll", Face::odds,
      words({"200", "무기", "영환불", "--roll", "STR : +79", "DEX : +24", "착용 레벨 감소 : -25",
@@ -123,6 +127,17 @@ const std::vector<GoldenCase> golden_cases = {
     {"best_within_uses_json", Face::odds,
      words({"160", "방어구", "강환불", "--score", "STR+0.1DEX+10올스탯", "--uses", "50", "--json"}),
      ""},
+    // The lowest range listed is rare (between 0.01% and 0.1%) but not too rare to list.
+    {"best_within_uses_rare_low", Face::odds,
+     words({"150", "방어구", "강환불", "--score", "STR+DEX", "--uses", "5"}), ""},
+    {"compare_best_uses_prices", Face::odds,
+     words({"200", "무기", "--compare", "--main", "LUK", "--uses", "20", "--price", "강환불=1000만",
+            "--price", "영환불=3000만"}),
+     ""},
+    {"compare_best_budget_json", Face::odds,
+     words({"200", "무기", "--compare", "--main", "LUK", "--budget", "5억", "--price",
+            "강환불=1000만", "--price", "영환불=3000만", "--json"}),
+     ""},
     {"compare_best_budget", Face::odds,
      words({"200", "무기", "--compare", "--main", "LUK", "--sub", "DEX", "--budget", "5억",
             "--price", "강환불=1000만", "--price", "영환불=3000만"}),
@@ -134,6 +149,9 @@ const std::vector<GoldenCase> golden_cases = {
     {"compare_budget", Face::odds,
      words({"200", "무기", "--compare", "공142이상", "--budget", "3억", "--price", "강환불=1000만",
             "--price", "영환불=3000만"}),
+     ""},
+    {"condition_budget_json", Face::odds,
+     words({"200", "무기", "영환불", "공142이상", "--budget", "3억", "--price", "1억", "--json"}),
      ""},
     {"conditions_either", Face::odds,
      words({"200", "무기", "영환불", "공", "142", "이상", "그리고", "보공", "12%", "이상", "또는",
@@ -229,6 +247,10 @@ const std::vector<GoldenCase> golden_cases = {
     {"roll_line_twice", Face::odds,
      words({"150", "무기", "강환불", "--roll", "STR : +3", "str : +4"}), ""},
     {"roll_input_empty", Face::odds, words({"150", "무기", "강환불", "--roll", "-"}), "\n"},
+    // A screen that answers the level and the kind but was cut before the flame's prompt.
+    {"roll_screen_without_flame", Face::odds, words({"--roll", "-"}),
+     "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n\n\n"
+     "STR : +79\nDEX : +24\n"},
     {"output_fails", Face::odds, words({"150", "무기", "강환불"}), "", true},
     // flame-odds started with nothing on the command line: the dialogue.
     {"odds_dialogue",

@@ -33,6 +33,8 @@ TEST(WrapTest, BreaksAtBlanksWithAHangingIndent) {
       {"", "  빈칸   여럿  ", 0, 80, "빈칸 여럿"},
       // A quotation is not broken.
       {"", "줄 \"STR : +5\" 에서", 2, 12, "줄\n  \"STR : +5\"\n  에서"},
+      // A quote that never closes keeps no words together: the lines still fit.
+      {"", "줄 \"STR : +5 에서 끝", 2, 12, "줄 \"STR : +5\n  에서 끝"},
   };
   for (const WrapCase& wrap_case : cases) {
     const std::string wrapped =
