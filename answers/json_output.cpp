@@ -1,6 +1,7 @@
 #include "answers/json_output.hpp"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -203,7 +204,7 @@ void write_conditions(JsonWriter& json, const std::vector<exact::GivenCondition>
 
 /// The width of the ranges in which the answers show a score's distribution: 0 for each score
 /// alone.
-std::int64_t width_of(const std::vector<exact::ScoreChance>& scores) {
+std::int64_t width_of(std::span<const exact::ScoreChance> scores) {
   return scores.size() > exact::score_rows_shown
              ? exact::round_width(scores, exact::score_rows_shown)
              : 0;
@@ -218,6 +219,77 @@ std::string approximate_text(long double value) {
       static_cast<std::int64_t>(std::llround(value * static_cast<long double>(scale)));
   return decimal_text(Fraction{scaled, static_cast<std::uint64_t>(scale)},
                       {.decimals = decimals, .trailing_zeros = false});
+}
+
+/// A score in millionths worked out to the precision of a long double, rounded to a millionth.
+std::string approximate_score(long double millionths) {
+  return millionths_text(static_cast<std::int64_t>(std::llround(millionths)));
+}
+
+/// An exact score in millionths as {"fraction": "n/d" (of points), "decimal": number}.
+void write_exact_score(JsonWriter& json, const BigRational& millionths) {
+  const BigFraction points = reduced(BigFraction{millionths.numerator.magnitude(),
+                                                 millionths.denominator * BigUnsigned(1'000'000)});
+  const bool negative = millionths.numerator.negative();
+  json.begin_object();
+  json.key("fraction").string((negative ? "-" : "") + to_string(points));
+  const std::string decimal = decimal_text(points, {.decimals = 6, .trailing_zeros = false});
+  json.key("decimal").number_text((negative && decimal != "0" ? "-" : "") + decimal);
+  json.end();
+}
+
+/// The members of a run played by its best rule that do not depend on where it starts: the
+/// expected final score, uses and, with a price, cost.
+void write_run_members(JsonWriter& json, const exact::StoppingRule& rule,
+                       std::optional<std::uint64_t> price) {
+  json.key("expected_final").number_text(approximate_score(rule.expected_final));
+  json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
+  if (price) {
+    json.key("expected_cost")
+        .number(std::llround(static_cast<long double>(*price) * rule.expected_uses));
+  }
+}
+
+/// "stopping": {"uses": N or null, "budget"?, "price"?, "worth"?, "stop_at": [{"uses_left": n,
+/// "score": C_n}...], "threshold"? (without uses), "expected_final", "expected_uses",
+/// "expected_cost"?, "final": [{"low", "high", "chance"}...]}.
+void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
+                    std::span<const exact::ScoreChance> scores,
+                    const std::optional<std::uint64_t>& budget,
+                    const std::optional<std::uint64_t>& price) {
+  json.key("stopping").begin_object();
+  if (rule.uses) {
+    json.key("uses").number(static_cast<std::int64_t>(*rule.uses));
+  } else {
+    json.key("uses").null();
+  }
+  if (budget) json.key("budget").number(static_cast<std::int64_t>(*budget));
+  if (price) json.key("price").number(static_cast<std::int64_t>(*price));
+  if (rule.cost) json.key("worth").number(static_cast<std::int64_t>(rule.cost->worth));
+  if (rule.threshold) write_exact_score(json.key("threshold"), *rule.threshold);
+  write_run_members(json, rule, price);
+  json.break_line(4);
+  json.key("stop_at").begin_array(Layout::member_lines);
+  for (std::size_t n = 1; n <= rule.stop_at.size(); ++n) {
+    json.begin_object();
+    json.key("uses_left").number(static_cast<std::int64_t>(n));
+    json.key("score").number_text(approximate_score(rule.stop_at[n - 1]));
+    json.end();
+  }
+  json.end();
+  json.break_line(4);
+  const std::vector<exact::ScoreGroup> groups = exact::group_scores(scores, width_of(scores), true);
+  const std::vector<long double> chances = exact::final_in_groups(rule, scores, groups);
+  json.key("final").begin_array(Layout::member_lines);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    json.begin_object();
+    json.key("low").number_text(millionths_text(groups[g].low));
+    json.key("high").number_text(millionths_text(groups[g].high));
+    json.key("chance").number_text(approximate_text(chances[g]));
+    json.end();
+  }
+  json.end();
+  json.end();
 }
 
 struct JsonAnswer {
@@ -311,6 +383,34 @@ struct JsonAnswer {
     write_condition_members(json, answer.score->better, asked);
     write_cost(json, answer.score->better_cost);
     json.end();
+    if (answer.score->decision) write_decision(*answer.score, score.price);
+    json.end();
+  }
+
+  /// "decision": {"stop": bool, "tie": bool, "uses_left": N or null, "threshold": C_N (a
+  /// number) or t ({fraction, decimal}), then for going on from the roll: "expected_final",
+  /// "chance_lower", "expected_uses", "expected_cost"?}.
+  void write_decision(const exact::ScoreRank& rank, std::optional<std::uint64_t> price) const {
+    const exact::RollDecision& decision = *rank.decision;
+    const exact::StoppingRule& rule = decision.rule;
+    json.break_line(2);
+    json.key("decision").begin_object();
+    json.key("stop").boolean(decision.decision != exact::Decision::go_on);
+    json.key("tie").boolean(decision.decision == exact::Decision::equal);
+    if (rule.uses) {
+      json.key("uses_left").number(static_cast<std::int64_t>(*rule.uses));
+      json.key("threshold").number_text(approximate_score(rule.stop_at.back()));
+    } else {
+      json.key("uses_left").null();
+      write_exact_score(json.key("threshold"), *rule.threshold);
+    }
+    json.key("expected_final").number_text(approximate_score(rule.expected_final));
+    json.key("chance_lower").number_text(approximate_text(decision.chance_lower));
+    json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
+    if (price) {
+      json.key("expected_cost")
+          .number(std::llround(static_cast<long double>(*price) * rule.expected_uses));
+    }
     json.end();
   }
 
@@ -331,23 +431,39 @@ struct JsonAnswer {
             {.decimals = 6, .trailing_zeros = false}));
   }
 
-  /// "score" and each flame's "best_within_uses" in "compare", then "further": {"flame": the
-  /// flame whose uses reach the higher best score with an even chance, or null when both reach
-  /// the same, "difference": number}.
+  /// "score" and, in "compare", each flame's "stopping" (its run by its best rule) and
+  /// "best_within_uses" (the best score seen, with uses), then "further": {"flame": the flame
+  /// whose run is worth more (its expected final score, less its cost where a point has a worth),
+  /// or null when both are worth the same, "difference": number}.
   void write_compare_best(const exact::CompareAnswer& answer) const {
+    const exact::CompareQuestion& question = answer.question;
     json.key("score").begin_object();
-    write_expression(json, *answer.question.score);
+    write_expression(json, *question.score);
     json.end();
     json.key("compare").begin_array(Layout::member_lines);
-    for (std::size_t i = 0; i < answer.best.size(); ++i) {
+    for (std::size_t i = 0; i < answer.stopping.size(); ++i) {
       json.begin_object();
       json.key("flame").string(flame_kind_names[i]);
-      if (answer.question.prices[i]) {
-        json.key("price").number(static_cast<std::int64_t>(*answer.question.prices[i]));
+      if (question.prices[i]) {
+        json.key("price").number(static_cast<std::int64_t>(*question.prices[i]));
       }
-      json.key("best_within_uses").begin_object();
-      write_best_members(answer.best[i], answer.question.budget);
+      const exact::StoppingRule& rule = answer.stopping[i];
+      json.key("stopping").begin_object();
+      if (rule.uses) {
+        json.key("uses").number(static_cast<std::int64_t>(*rule.uses));
+      } else {
+        json.key("uses").null();
+      }
+      if (question.worth) json.key("worth").number(static_cast<std::int64_t>(*question.worth));
+      if (rule.threshold) write_exact_score(json.key("threshold"), *rule.threshold);
+      write_run_members(json, rule, question.prices[i]);
+      json.key("value").number_text(approximate_score(rule.value()));
       json.end();
+      if (!answer.best.empty()) {
+        json.key("best_within_uses").begin_object();
+        write_best_members(answer.best[i], question.budget);
+        json.end();
+      }
       json.end();
     }
     json.end();
@@ -402,11 +518,17 @@ struct JsonAnswer {
     json.key("score").begin_object();
     write_expression(json, answer.question.score);
     write_summary(answer.summary);
+    if (answer.stopping) {
+      json.break_line(2);
+      write_stopping(json, *answer.stopping, answer.distribution, answer.question.budget,
+                     answer.question.price);
+    }
     if (answer.best) write_best_within(answer);
     // The ranges the answers show, empty ones included: a chart and its table group alike.
     const std::vector<exact::ScoreChance>& scores = answer.distribution;
     const std::int64_t width = width_of(scores);
-    json.break_line(answer.best ? 0 : 2);  // as deep as the best within uses, if it broke the line
+    // As deep as the run or the best within uses, if either broke the line.
+    json.break_line(answer.best || answer.stopping ? 0 : 2);
     json.key("groups").begin_object();
     json.key("width").number_text(millionths_text(width));
     json.key("ranges").begin_array(Layout::member_lines);

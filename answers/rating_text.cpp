@@ -98,10 +98,61 @@ std::string_view suggested_main_stat(const std::vector<exact::ReportLine>& repor
   return main;
 }
 
+/// "한 번에 3,000만, 점수 1점에 50만": what a use costs in points, in words.
+std::string cost_words(const exact::UseCost& cost) {
+  return "한 번에 " + money_text(BigUnsigned(cost.price)) + ", 점수 1점에 " +
+         money_text(BigUnsigned(cost.worth));
+}
+
+/// Stop or go on, in a headline: the roll's score beside what going on is worth; then where going
+/// on ends (a fresh run, since the next use replaces the roll).
+void write_decision(std::ostream& out, const exact::ScoreRank& rank,
+                    const exact::RollScore& score) {
+  const exact::RollDecision& decision = *rank.decision;
+  const exact::StoppingRule& rule = decision.rule;
+  const std::string in_hand =
+      rule.uses ? "남은 횟수 " + count_text(*rule.uses) : cost_words(*rule.cost) + "으로 보면";
+  // Going on is worth C_N, or t; shown with two decimals, or six where two would hide the side.
+  long double worth = rule.value();
+  std::string worth_text = approximate_score_text(worth);
+  if (std::fabs(static_cast<long double>(rank.value) - worth) < 5'000) {
+    worth_text = decimal_text(Fraction{static_cast<std::int64_t>(std::llround(worth)), 1'000'000},
+                              {.decimals = 6});
+  }
+  std::string headline;
+  switch (decision.decision) {
+    case exact::Decision::stop:
+      headline = "멈추세요: 점수 " + millionths_text(rank.value) + ", 계속할 가치 " + worth_text +
+                 " (" + in_hand + ")";
+      break;
+    case exact::Decision::equal:
+      headline = "멈추세요: 점수 " + millionths_text(rank.value) +
+                 ", 계속할 가치와 정확히 같습니다 (" + in_hand +
+                 "). 계속해도 평균이 같으니 한 번을 아낍니다.";
+      break;
+    case exact::Decision::go_on:
+      headline = "계속하세요: 점수 " + millionths_text(rank.value) + ", 계속할 가치 " + worth_text +
+                 " (" + in_hand + ")";
+      break;
+  }
+  out << wrap("", headline, 2) << '\n';
+  std::string going_on = "계속하면 평균 최종 점수 " + approximate_score_text(rule.expected_final) +
+                         ", 지금보다 낮게 끝날 확률 " + readable_percent(decision.chance_lower) +
+                         ", 평균 " + approximate_uses_text(rule.expected_uses);
+  if (score.price) {
+    going_on += " (" +
+                unbroken(approximate_money_text(static_cast<long double>(*score.price) *
+                                                rule.expected_uses)) +
+                ")";
+  }
+  out << wrap("  ", going_on + ".", 4) << '\n';
+}
+
 /// The score and its rank first, then what going on for a better score takes.
 void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   const exact::ScoreRank& rank = *answer.score;
   const exact::RollScore& score = *answer.question.score;
+  if (rank.decision) write_decision(out, rank, score);
   out << wrap("",
               "점수 " + millionths_text(rank.value) + ": 상위 " +
                   readable_percent(rank.at_least.chance) +
@@ -184,46 +235,75 @@ void write_rating(std::ostream& out, const exact::RateRollAnswer& answer) {
 
 namespace {
 
-/// The least chance of a range of best scores that the table shows: below the first range that
-/// has it, best scores are too rare to list one by one.
-constexpr long double least_best_shown = 0.0001L;
+/// The least chance of a range of final scores that the table shows: below the first range that
+/// has it, final scores are too rare to list one by one.
+constexpr long double least_final_shown = 0.0001L;
 
-/// What a number of uses buys: the best score for each target chance, the expected best, and the
-/// chance of each range of best scores with a bar.
-void write_best_within(std::ostream& out, const exact::ScoreAnswer& answer) {
-  const exact::BestWithinUses& best = *answer.best;
-  const exact::ScoreQuestion& question = answer.question;
-  out << wrap("",
-              "점수 " + score_origin(question.score) + ": " + count_text(best.uses) +
-                  " 쓰면 나올 최고 점수",
-              2)
-      << '\n';
-  if (const std::optional<std::string> budget =
-          budget_sentence(question.budget, question.price, question.uses)) {
-    out << *budget << '\n';
-  }
-  Rows rows;
-  for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
-    rows.push_back({std::to_string(exact::target_percents[t]) + "% 확률로 적어도",
-                    millionths_text(best.score_for_targets[t])});
-  }
-  rows.push_back({"평균 최고 점수",
-                  expected_score_text(static_cast<std::int64_t>(std::llround(best.expected)))});
-  write_columns(out, rows);
+/// The most rows of the rule: beyond them, it is shown at a few numbers of uses left.
+constexpr std::size_t rule_rows_shown = 20;
 
+/// A stretch of uses left, counted from 1, that keeps the same least score.
+struct RuleSpan {
+  std::uint64_t first;
+  std::uint64_t last;
+  std::int64_t score;
+};
+
+/// The rule as rows, the most uses left first: each stretch of uses left that keeps the same least
+/// score. Past `rule_rows_shown` stretches, only those holding 1, 2, 3, 5, 10, 20, 50... uses left
+/// and the uses in hand are shown, each as it is; the stretches between them keep least scores
+/// between theirs. Says whether any was left out.
+Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
+  std::vector<RuleSpan> spans;
+  for (std::uint64_t n = 1; n <= least.size(); ++n) {
+    if (!spans.empty() && spans.back().score == least[n - 1]) {
+      spans.back().last = n;
+    } else {
+      spans.push_back({n, n, least[n - 1]});
+    }
+  }
+  left_out = spans.size() > rule_rows_shown;
+  if (left_out) {
+    std::vector<std::uint64_t> marks = {1, 2, 3};
+    for (std::uint64_t scale = 1; scale <= least.size(); scale *= 10) {
+      for (const std::uint64_t step : {5U, 10U, 20U}) marks.push_back(step * scale);
+    }
+    marks.push_back(least.size());
+    std::vector<RuleSpan> marked;
+    for (const RuleSpan& span : spans) {
+      const bool holds_mark = std::any_of(marks.begin(), marks.end(), [&span](std::uint64_t n) {
+        return n >= span.first && n <= span.last;
+      });
+      if (holds_mark) marked.push_back(span);
+    }
+    spans = std::move(marked);
+  }
+  Rows rows = {{"남은 횟수", "멈출 점수"}};
+  for (std::size_t i = spans.size(); i-- > 0;) {
+    const RuleSpan& span = spans[i];
+    std::string uses = grouped(span.first);
+    if (span.last != span.first) uses += "~" + grouped(span.last);
+    rows.push_back({uses + "번", millionths_text(span.score) + " 이상"});
+  }
+  return rows;
+}
+
+/// The chance of each range of final scores, with a bar.
+void write_final_scores(std::ostream& out, const exact::ScoreAnswer& answer) {
+  const exact::StoppingRule& rule = *answer.stopping;
   const std::vector<exact::ScoreChance>& scores = answer.distribution;
   const bool ranges = scores.size() > exact::score_rows_shown;
   const std::int64_t width = ranges ? exact::round_width(scores, exact::score_rows_shown) : 0;
   const std::vector<exact::ScoreGroup> groups = exact::group_scores(scores, width);
-  const std::vector<long double> chances = exact::best_in_groups(groups, best.uses);
+  const std::vector<long double> chances = exact::final_in_groups(rule, scores, groups);
   std::size_t first = 0;
   long double skipped = 0;
-  while (first + 1 < groups.size() && chances[first] < least_best_shown)
+  while (first + 1 < groups.size() && chances[first] < least_final_shown) {
     skipped += chances[first++];
+  }
   long double likeliest = 0;
   for (const long double chance : chances) likeliest = std::max(likeliest, chance);
-  out << '\n';
-  Rows table = {{"최고 점수", count_text(best.uses) + " 안의 확률"}};
+  Rows table = {{"최종 점수", "확률"}};
   for (std::size_t g = first; g < groups.size(); ++g) {
     std::string label = millionths_text(groups[g].low);
     if (ranges) label += " ~ " + millionths_text(groups[g].high);
@@ -240,13 +320,70 @@ void write_best_within(std::ostream& out, const exact::ScoreAnswer& answer) {
     out << line << std::string(line_width - display_width(line) + 3, ' ') << std::string(bar, '#')
         << '\n';
   }
-  if (first > 0) {
+  if (first > 0 && skipped > 0) {
     out << wrap("",
-                "(" + millionths_text(groups[first].low) + "보다 낮은 최고 점수는 합쳐서 " +
+                "(" + millionths_text(groups[first].low) + "보다 낮은 최종 점수는 합쳐서 " +
                     readable_percent(skipped) + ")",
                 1)
         << '\n';
   }
+}
+
+/// A run of uses played by its best rule: where it ends, the rule, and the chance of each final
+/// score; then, with uses, the targets a player may set instead, by the best score seen.
+void write_run(std::ostream& out, const exact::ScoreAnswer& answer) {
+  const exact::StoppingRule& rule = *answer.stopping;
+  const exact::ScoreQuestion& question = answer.question;
+  const std::string asked = rule.uses
+                                ? count_text(*rule.uses) + "을 가장 좋은 규칙대로 쓰면"
+                                : cost_words(*rule.cost) + "으로 보고 가장 좋은 규칙대로 쓰면";
+  out << wrap("", "점수 " + score_origin(question.score) + ": " + asked, 2) << '\n';
+  if (const std::optional<std::string> budget =
+          budget_sentence(question.budget, question.price, question.uses)) {
+    out << *budget << '\n';
+  }
+  if (rule.uses && rule.cost)
+    out << wrap("", "(" + cost_words(*rule.cost) + "으로 보고)", 1) << '\n';
+  write_columns(out, run_rows(rule, question.price));
+  out << '\n';
+  const std::vector<std::int64_t> least = exact::least_kept(rule, answer.distribution);
+  if (rule.uses) {
+    out << wrap("",
+                "규칙: 남은 횟수가 이만큼일 때 이 점수 이상이 나오면 멈춥니다. 마지막 "
+                "한 번은 나온 결과를 그대로 둡니다.",
+                2)
+        << '\n';
+    bool left_out = false;
+    write_columns(out, rule_rows(least, left_out));
+    if (left_out) {
+      out << wrap("", "(줄 사이에 빠진 횟수의 멈출 점수는 위아래 줄의 점수 사이입니다)", 1) << '\n';
+    }
+  } else {
+    const BigRational& t = *rule.threshold;
+    out << wrap("",
+                "규칙: " + millionths_text(least.front()) +
+                    " 이상이 나오면 멈춥니다 (계속할 가치 " + exact_score_text(t) + ", 정확히 " +
+                    score_fraction_text(t) + ").",
+                2)
+        << '\n';
+  }
+  out << '\n';
+  write_final_scores(out, answer);
+  if (!answer.best) return;
+  // The best score seen, as targets: stopping at the first roll that reaches one.
+  const exact::BestWithinUses& best = *answer.best;
+  out << '\n'
+      << wrap("",
+              "목표를 정해 그 점수 이상이 나오면 멈추기로 하면, " + count_text(best.uses) +
+                  " 안에 이룰 확률:",
+              2)
+      << '\n';
+  Rows rows;
+  for (std::size_t t = 0; t < exact::target_percents.size(); ++t) {
+    rows.push_back({"  " + millionths_text(best.score_for_targets[t]) + " 이상",
+                    std::to_string(exact::target_percents[t]) + "% 이상"});
+  }
+  write_columns(out, rows);
 }
 
 }  // namespace
@@ -254,8 +391,8 @@ void write_best_within(std::ostream& out, const exact::ScoreAnswer& answer) {
 void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answer) {
   const std::vector<exact::ScoreChance>& scores = answer.distribution;
   out << setting_line(answer.question.setting) << '\n';
-  if (answer.best) {
-    write_best_within(out, answer);
+  if (answer.stopping) {
+    write_run(out, answer);
     return;
   }
   out << wrap("",

@@ -1,6 +1,7 @@
 #include "answers/text_format.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -81,6 +82,67 @@ std::string uses_text(const BigFraction& uses) {
 }
 
 std::string count_text(std::uint64_t count) { return grouped(count) + "번"; }
+
+std::string approximate_score_text(long double millionths) {
+  return expected_score_text(static_cast<std::int64_t>(std::llround(millionths)));
+}
+
+std::string approximate_uses_text(long double uses) {
+  constexpr long double hundredths = 100;
+  return decimal_text(Fraction{static_cast<std::int64_t>(std::llround(uses * hundredths)), 100},
+                      {.decimals = 2, .grouped = true}) +
+         "번";
+}
+
+std::string approximate_money_text(long double amount) {
+  // From 100만 up, to the nearest 만, as players count money; below it, to a hundredth, which
+  // money_text rounds and marks with "약" where that is not exact.
+  constexpr long double ten_thousand = 10'000;
+  const long double positive = std::max(amount, 0.0L);
+  if (positive >= 100 * ten_thousand) {
+    const auto rounded = static_cast<std::uint64_t>(std::llround(positive / ten_thousand)) * 10'000;
+    return (static_cast<long double>(rounded) == positive ? "" : "약 ") +
+           money_text(BigUnsigned(rounded));
+  }
+  constexpr std::uint64_t hundredths = 100;
+  const auto scaled =
+      static_cast<std::uint64_t>(std::llround(positive * static_cast<long double>(hundredths)));
+  return money_text(BigFraction{BigUnsigned(scaled), BigUnsigned(hundredths)});
+}
+
+namespace {
+
+/// |value| / 10^6 in lowest terms: a score in millionths as the fraction of points it is.
+BigFraction points_of(const BigRational& millionths) {
+  return reduced(BigFraction{millionths.numerator.magnitude(),
+                             millionths.denominator * BigUnsigned(1'000'000)});
+}
+
+}  // namespace
+
+std::string exact_score_text(const BigRational& millionths) {
+  const BigFraction points = points_of(millionths);
+  const std::string text = decimal_text(points, {.decimals = 2, .grouped = true});
+  const bool exact =
+      quotient(points.numerator * BigUnsigned(100), points.denominator) * points.denominator ==
+      points.numerator * BigUnsigned(100);
+  const std::string sign = millionths.numerator.negative() && text != "0.00" ? "-" : "";
+  return (exact ? "" : "약 ") + sign + text;
+}
+
+std::string score_fraction_text(const BigRational& millionths) {
+  return (millionths.numerator.negative() ? "-" : "") + to_string(points_of(millionths));
+}
+
+Rows run_rows(const exact::StoppingRule& rule, std::optional<std::uint64_t> price) {
+  Rows rows = {{"평균 최종 점수", approximate_score_text(rule.expected_final)},
+               {"평균 쓰는 횟수", approximate_uses_text(rule.expected_uses)}};
+  if (price) {
+    rows.push_back({"평균 비용",
+                    approximate_money_text(static_cast<long double>(*price) * rule.expected_uses)});
+  }
+  return rows;
+}
 
 std::string within_text(const BigFraction& chance) {
   std::string text = readable_percent(chance);

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "exact/cost.hpp"
+#include "exact/stopping.hpp"
 #include "exact/summary.hpp"
+#include "numbers/big_signed.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/fraction.hpp"
 #include "option_data/settings.hpp"
@@ -47,6 +49,21 @@ std::string expected_score_text(std::int64_t millionths);
 
 /// A count of uses: "1,234번".
 std::string count_text(std::uint64_t count);
+
+/// Values worked out to the precision of a long double, with two decimals: a score given in
+/// millionths ("495.07"), a mean count of uses ("4.12번"), and money ("약 1억 2,360만").
+std::string approximate_score_text(long double millionths);
+std::string approximate_uses_text(long double uses);
+std::string approximate_money_text(long double amount);
+
+/// An exact score given in millionths, with two decimals ("523.41", "약" before it when that
+/// rounds), and as the fraction of points it is ("52341/100").
+std::string exact_score_text(const BigRational& millionths);
+std::string score_fraction_text(const BigRational& millionths);
+
+/// The rows of a fresh run played by its rule: its expected final score, its expected uses and,
+/// with a price, their expected cost.
+Rows run_rows(const exact::StoppingRule& rule, std::optional<std::uint64_t> price);
 
 /// The chance within a number of uses, with "약 N번에 1번" for a rare one.
 std::string within_text(const BigFraction& chance);

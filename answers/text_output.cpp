@@ -112,51 +112,82 @@ std::string with_euro(const std::string& word) {
   return word + std::string(particle_after(word, Particle::euro_ro));
 }
 
-/// What each flame's uses (or its budget) buy of a score, side by side, and which goes further.
+/// Each flame's run of uses (or its budget) played by its best rule, side by side, and which goes
+/// further: whose run is worth more, its final score less what its uses cost where a point has a
+/// worth.
 void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
   const exact::CompareQuestion& question = answer.question;
+  std::string asked;
+  if (question.budget) {
+    asked = "예산 " + with_euro(money_text(BigUnsigned(*question.budget)));
+  } else if (question.uses) {
+    asked = count_text(*question.uses) + "을";
+  } else {
+    asked = "한 번의 가격으로";
+  }
   out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
       << wrap("",
-              "점수 " + score_origin(*question.score) + ": " +
-                  (question.budget ? "예산 " + with_euro(money_text(BigUnsigned(*question.budget)))
-                                   : count_text(*question.uses) + " 쓰면") +
-                  " 나올 최고 점수",
+              "점수 " + score_origin(*question.score) + ": " + asked + " 가장 좋은 규칙대로 쓰면" +
+                  (question.worth
+                       ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.worth))) + ")"
+                       : ""),
               2)
       << "\n\n";
-  Rows rows = {{""}, {"쓰는 횟수"}};
-  if (question.budget) rows.push_back({"한 번의 가격"});
-  for (const unsigned percent : exact::target_percents) {
-    rows.push_back({std::to_string(percent) + "% 확률로 적어도"});
+  const bool priced = question.prices[0] && question.prices[1];
+  Rows rows = {{""}};
+  if (question.uses || question.budget) rows.push_back({"쓸 수 있는 횟수"});
+  if (priced) rows.push_back({"한 번의 가격"});
+  const Rows run_labels = run_rows(answer.stopping[0], question.prices[0]);
+  for (const std::vector<std::string>& row : run_labels) rows.push_back({row[0]});
+  if (question.worth) rows.push_back({"비용을 뺀 가치"});
+  if (!answer.best.empty()) {
+    for (const unsigned percent : exact::target_percents) {
+      rows.push_back({std::to_string(percent) + "% 확률로 이루는 목표"});
+    }
   }
-  rows.push_back({"평균 최고 점수"});
-  for (std::size_t i = 0; i < answer.best.size(); ++i) {
-    const exact::BestWithinUses& best = answer.best[i];
+  for (std::size_t i = 0; i < answer.stopping.size(); ++i) {
+    const auto flame = static_cast<FlameKind>(i);
+    const exact::StoppingRule& rule = answer.stopping[i];
     std::size_t row = 0;
     rows[row++].emplace_back(flame_kind_names[i]);
-    rows[row++].push_back(count_text(best.uses));
-    if (question.budget) rows[row++].push_back(money_text(BigUnsigned(*question.prices[i])));
-    for (const std::int64_t score : best.score_for_targets) {
-      rows[row++].push_back(millionths_text(score));
+    if (question.uses || question.budget)
+      rows[row++].push_back(count_text(*question.uses_of(flame)));
+    if (priced) rows[row++].push_back(money_text(BigUnsigned(*question.prices[i])));
+    for (std::vector<std::string>& cells : run_rows(rule, question.prices[i])) {
+      rows[row++].push_back(cells[1]);
     }
-    rows[row].push_back(
-        expected_score_text(static_cast<std::int64_t>(std::llround(best.expected))));
+    if (question.worth) rows[row++].push_back(approximate_score_text(rule.value()));
+    if (!answer.best.empty()) {
+      for (const std::int64_t score : answer.best[i].score_for_targets) {
+        rows[row++].push_back(millionths_text(score) + " 이상");
+      }
+    }
   }
   write_columns(out, rows);
+  if (!answer.best.empty()) {
+    out << wrap("",
+                "(목표: 그 점수 이상이 나오면 멈추기로 할 때 쓸 수 있는 횟수 안에 이룰 확률이 "
+                "그만큼인 "
+                "가장 높은 점수)",
+                1)
+        << '\n';
+  }
   out << '\n';
-  const std::string_view spent = question.budget ? "예산으로" : "같은 횟수로";
+  const std::string_view worth_of = question.worth ? "비용을 뺀 가치" : "평균 최종 점수";
   if (!answer.further.flame) {
-    out << wrap("", std::string(spent) + " 보면 두 불꽃 모두 50% 확률로 적어도 같은 점수입니다.", 2)
+    out << wrap("", "규칙대로 쓰면 두 불꽃의 " + std::string(worth_of) + "가 정확히 같습니다.", 2)
         << '\n';
     return;
   }
   const FlameKind further = *answer.further.flame;
   const FlameKind other = further == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
   out << wrap("",
-              std::string(spent) + " 보면 " + std::string(name_of(further)) +
-                  "이 더 멀리 갑니다: 50% 확률로 적어도 " +
-                  millionths_text(answer.best[index_of(further)].score_for_targets[0]) + " 대 " +
-                  millionths_text(answer.best[index_of(other)].score_for_targets[0]) + " (" +
-                  millionths_text(answer.further.difference) + " 더 높음).",
+              "규칙대로 쓰면 " + std::string(name_of(further)) +
+                  "이 더 멀리 갑니다: " + std::string(worth_of) + " " +
+                  approximate_score_text(answer.stopping[index_of(further)].value()) + " 대 " +
+                  approximate_score_text(answer.stopping[index_of(other)].value()) + " (" +
+                  approximate_score_text(static_cast<long double>(answer.further.difference)) +
+                  " 더 높음).",
               2)
       << '\n';
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <compare>
 #include <span>
 
 #include "option_data/stat_names.hpp"
@@ -136,20 +138,30 @@ struct Answering {
     return result;
   }
 
-  /// What each flame's uses buy of the score, and which goes further by the even-chance best.
+  /// What each flame's uses buy of the score, each flame's run by its best rule, and which goes
+  /// further: whose run is worth more from a fresh start, decided exactly.
   static CompareAnswer best_of_both(const CompareQuestion& question) {
     CompareAnswer result{question, {}, {}, {}, {}, {}};
+    std::vector<std::vector<ScoreChance>> distributions;
     for (std::size_t i = 0; i < flame_kind_names.size(); ++i) {
       const auto flame = static_cast<FlameKind>(i);
-      const std::vector<ScoreChance> scores =
-          score_distribution(roll_tables(question.setting_with(flame)), question.score->sum);
-      result.best.push_back(best_within_uses(scores, question.uses_of(flame).value_or(1)));
+      distributions.push_back(
+          score_distribution(roll_tables(question.setting_with(flame)), question.score->sum));
+      const std::optional<std::uint64_t> uses = question.uses_of(flame);
+      if (uses) result.best.push_back(best_within_uses(distributions.back(), *uses));
+      result.stopping.push_back(
+          stopping_rule(distributions.back(), uses, use_cost(question.prices[i], question.worth)));
     }
-    const std::int64_t strong = result.best[index_of(FlameKind::strong)].score_for_targets[0];
-    const std::int64_t eternal = result.best[index_of(FlameKind::eternal)].score_for_targets[0];
-    if (strong != eternal) {
-      result.further = {strong > eternal ? FlameKind::strong : FlameKind::eternal,
-                        strong > eternal ? strong - eternal : eternal - strong};
+    const auto strong = index_of(FlameKind::strong);
+    const auto eternal = index_of(FlameKind::eternal);
+    const std::strong_ordering order =
+        compare_runs(result.stopping[strong], distributions[strong], result.stopping[eternal],
+                     distributions[eternal]);
+    if (order != 0) {
+      const long double difference =
+          result.stopping[strong].value() - result.stopping[eternal].value();
+      result.further = {order > 0 ? FlameKind::strong : FlameKind::eternal,
+                        static_cast<std::int64_t>(std::llround(std::fabs(difference)))};
     }
     return result;
   }
@@ -175,6 +187,13 @@ struct Answering {
         rank.cost = cost_of(rank.at_least, *score.price);
         rank.better_cost = cost_of(rank.better, *score.price);
       }
+      if (asks_rule(score.uses, score.price, score.worth)) {
+        const std::vector<ScoreChance> scores = score_distribution(tables, score.score.sum);
+        StoppingRule rule = stopping_rule(scores, score.uses, use_cost(score.price, score.worth));
+        const Decision decision = decide(rule, scores, value);
+        const long double lower = final_below(rule, scores, value);
+        rank.decision = RollDecision{decision, std::move(rule), lower};
+      }
       result.score = rank;
     }
     return result;
@@ -185,6 +204,10 @@ struct Answering {
         question, score_distribution(roll_tables(question.setting), question.score.sum), {}, {}};
     result.summary = summarize(result.distribution);
     if (question.uses) result.best = best_within_uses(result.distribution, *question.uses);
+    if (asks_rule(question.uses, question.price, question.worth)) {
+      result.stopping = stopping_rule(result.distribution, question.uses,
+                                      use_cost(question.price, question.worth));
+    }
     return result;
   }
 };

@@ -60,18 +60,30 @@ struct CompareAnswer {
   FlameComparison comparison;                      ///< of the expected uses
   std::vector<std::optional<Cost>> costs;          ///< indexed by `FlameKind`; each with its price
   std::optional<FlameComparison> cost_comparison;  ///< of the expected costs, with both prices
-  /// With a score: what each flame's uses buy, indexed by `FlameKind`, and which goes further.
+  /// With a score: what each flame's uses buy, indexed by `FlameKind`, each flame's run played
+  /// by its best rule, and which goes further (whose run is worth more).
   std::vector<BestWithinUses> best{};
+  std::vector<StoppingRule> stopping{};
   FurtherComparison further{};
+};
+
+/// Whether to stop at a rated roll or go on, with the uses (or a cost per use) in hand; going
+/// on starts a fresh run, since the next use replaces the roll.
+struct RollDecision {
+  Decision decision = Decision::go_on;
+  StoppingRule rule;
+  /// The chance that going on ends below the roll in hand.
+  long double chance_lower = 0;
 };
 
 /// A rated roll's score, how it ranks, and what going on for a better one takes.
 struct ScoreRank {
-  std::int64_t value = 0;           ///< in millionths
-  ConditionOdds at_least;           ///< of a roll scoring at least as much
-  std::optional<Cost> cost;         ///< of as good a score, with a price
-  ConditionOdds better;             ///< of a roll scoring more
-  std::optional<Cost> better_cost;  ///< of a better score, with a price
+  std::int64_t value = 0;                  ///< in millionths
+  ConditionOdds at_least;                  ///< of a roll scoring at least as much
+  std::optional<Cost> cost;                ///< of as good a score, with a price
+  ConditionOdds better;                    ///< of a roll scoring more
+  std::optional<Cost> better_cost;         ///< of a better score, with a price
+  std::optional<RollDecision> decision{};  ///< with uses, a budget, or a price and a worth
 };
 
 /// How good a rated roll is: for each line, in the question's order, the chance that one roll
@@ -95,6 +107,8 @@ struct ScoreAnswer {
   std::vector<ScoreChance> distribution;
   ScoreSummary summary;
   std::optional<BestWithinUses> best;  ///< with a number of uses
+  /// With a number of uses, or a price and a worth: the run played by its best rule.
+  std::optional<StoppingRule> stopping{};
 };
 
 using Answer =

@@ -11,6 +11,7 @@
 
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
+#include "exact/stopping.hpp"
 #include "option_data/settings.hpp"
 
 /// What a player can ask of one setting, each kind of question holding what it was given, as
@@ -102,6 +103,9 @@ struct CompareQuestion {
   std::optional<std::uint64_t> budget{};
   /// In place of conditions: a score, of which the uses (or the budget) buy a best.
   std::optional<GivenScore> score{};
+  /// What a point of the score is worth to the player, in money: each flame's uses then cost
+  /// points at its own price.
+  std::optional<std::uint64_t> worth{};
 
   [[nodiscard]] Setting setting_with(FlameKind flame) const { return {level_at, kind, flame}; }
 
@@ -119,6 +123,7 @@ struct RollScore {
   std::optional<std::uint64_t> uses;
   std::optional<std::uint64_t> price;     ///< of one use, for the cost of a better score
   std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
+  std::optional<std::uint64_t> worth{};   ///< of a point of the score, in money
 };
 
 /// How one roll gives a report: its chance and every way to it; with a score, its rank.
@@ -139,7 +144,22 @@ struct ScoreQuestion {
   std::optional<std::uint64_t> uses{};
   std::optional<std::uint64_t> price{};   ///< of one use
   std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
+  std::optional<std::uint64_t> worth{};   ///< of a point of the score, in money
 };
+
+/// What a use costs in points of a score, when the player gave what a point is worth.
+inline std::optional<UseCost> use_cost(std::optional<std::uint64_t> price,
+                                       std::optional<std::uint64_t> worth) {
+  if (!price || !worth) return std::nullopt;
+  return UseCost{*price, *worth};
+}
+
+/// Whether a question of a score asks how to play a run of uses: with uses (or a budget), or
+/// with a cost per use and no limit.
+inline bool asks_rule(std::optional<std::uint64_t> uses, std::optional<std::uint64_t> price,
+                      std::optional<std::uint64_t> worth) {
+  return uses || use_cost(price, worth);
+}
 
 using Question = std::variant<StatTableQuestion, ConditionsQuestion, CompareQuestion,
                               RateRollQuestion, ScoreQuestion>;

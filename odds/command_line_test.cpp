@@ -534,14 +534,33 @@ INSTANTIATE_TEST_SUITE_P(
                               "조건 \"착감 -.5 이하\": 값 \"-.5\"가 올바른 수가 아닙니다"},
                BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--main", "STR"},
                               "--score 와 조건은 따로"},
-               BadCommandLine{{"150", "무기", "--compare", "--main", "STR"},
-                              "--compare 와 점수는 --uses 나 --budget 과 함께 씁니다."},
+               BadCommandLine{
+                   {"150", "무기", "--compare", "--main", "STR"},
+                   "--compare 와 점수는 --uses 나 --budget (또는 --worth) 과 함께 씁니다."},
                BadCommandLine{{"150", "무기", "--compare", "--main", "STR", "--budget",
                                "5억", "--price", "강환불=1000만"},
                               "--budget 은 영환불의 가격 --price 와 함께 씁니다."},
                BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--budget",
                                "5억", "--price", "강환불=1000만", "--price", "영환불=6억"},
                               "예산 5억이 한 번의 가격 6억보다 적습니다."},
+               // A worth of a point: with a score and a price (each flame's, to compare), money.
+               BadCommandLine{
+                   {"150", "무기", "강환불", "STR5이상", "--price", "1억", "--worth", "50만"},
+                   "--worth 는 점수 (--main 이나 --score) 와 함께 씁니다."},
+               BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--worth", "50만"},
+                              "--worth 는 한 번의 가격 --price 와 함께 씁니다."},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "--main", "STR", "--price", "1억", "--worth", "0"},
+                   "--worth: 가격 \"0\": 1 이상"},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "--main", "STR", "--price", "1억", "--worth", "많이"},
+                   "--worth: 가격 \"많이\""},
+               BadCommandLine{{"150", "무기", "--compare", "--main",
+                               "STR", "--price", "강환불=1000만", "--worth", "50만"},
+                              "--compare 와 --worth 는 불꽃마다 가격을 줍니다"},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "--main", "STR", "--price", "1억", "--worth"},
+                   "--worth 뒤에 값을 주세요."},
                // A budget: with a price, buying at least one use and no more than can be asked.
                BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--budget", "5억"},
                               "--budget 은 한 번의 가격 --price 와 함께 씁니다."},
@@ -633,9 +652,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "레벨 150 · 무기 · 강환불\n점수 STR: "},
         GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
                          "--score", "STR", "--uses", "3"},
-                        "레벨 150 · 무기 · 강환불\n점수 48: 상위 "},
+                        "레벨 150 · 무기 · 강환불\n멈추세요: 점수 48, 계속할 가치 30.83 (남은 횟수 "
+                        "3번)\n"},
         GoodCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
-                        "레벨 150 · 무기 · 강환불\n점수 48: 상위 ",
+                        "레벨 150 · 무기 · 강환불\n멈추세요: 점수 48, 계속할 가치 30.83 (남은 횟수 "
+                        "3번)\n",
                         "STR : +48\nDEX : +32\nINT : +40\n"},
         // The report lines end at the next option, here --json.
         GoodCommandLine{
@@ -681,12 +702,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A ready score stands for its expression; INT's counts 마력 in place of 공격력.
         GoodCommandLine{{"200", "무기", "영환불", "--main", "인트", "--sub", "럭", "--uses", "3"},
                         "레벨 200 · 무기 · 영환불\n점수 INT+0.1LUK+4마력+10올스탯 (주 능력치 "
-                        "INT, 부 능력치 LUK): 3번 쓰면 나올\n  최고 점수\n"},
+                        "INT, 부 능력치 LUK): 3번을 가장 좋은\n  규칙대로 쓰면\n"},
         // A budget buys the whole uses it pays for: 5억 at 3,000만 is 16 (and 2,000만 left).
         GoodCommandLine{
             {"200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만"},
             "레벨 200 · 무기 · 영환불\n점수 STR+4공격력+10올스탯 (주 능력치 STR): "
-            "16번 쓰면 나올 최고 점수\n예산 5억 = 16번 (한 번에 3,000만)\n"},
+            "16번을 가장 좋은 규칙대로 쓰면\n예산 5억 = 16번 (한 번에 3,000만)\n"},
         // A budget that buys exactly as many uses as can be asked.
         GoodCommandLine{{"150", "무기", "강환불", "STR5이상", "--budget", "1억", "--price", "1만"},
                         "레벨 150 · 무기 · 강환불\n조건: STR5이상\n한 번에 이룰 확률: 64.78% "

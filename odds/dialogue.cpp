@@ -27,7 +27,7 @@ namespace {
 constexpr std::string_view dialogue_help =
     "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다. 옵션은 우리말로도\n"
     "됩니다: 비교 (--compare), 점수 (--score), 평가 (--roll), 가격 (--price),\n"
-    "횟수 (--uses), 예산 (--budget), 주스탯 (--main), 부스탯 (--sub).\n"
+    "횟수 (--uses), 예산 (--budget), 주스탯 (--main), 부스탯 (--sub), 가치 (--worth).\n"
     "  공격력142이상               조건: 한 번에 이룰 확률과 필요한 횟수\n"
     "  공 >= 142, 공격력 142 이상  같은 조건 (>, <, =, 초과, 미만, 142+ 도 됩니다)\n"
     "  STR+0.5DEX60이상 올스6%이상 조건 여럿: 모두 함께 이룰 확률\n"
@@ -45,7 +45,8 @@ constexpr std::string_view dialogue_help =
     "  주스탯 LUK 부스탯 DEX       주 능력치로 만든 점수를 정해 둡니다: 붙여 넣은\n"
     "                              결과와 횟수 질문에 씁니다 (없애려면 주스탯 없음)\n"
     "  주스탯 LUK 예산 5억 가격 3000만\n"
-    "                              그 예산으로 나올 최고 점수\n"
+    "                              그 예산을 가장 좋은 규칙대로 쓰면 (멈출 점수)\n"
+    "  가격 3000만 가치 50만       점수 1점이 50만일 때 멈출 점수 (주스탯과 함께)\n"
     "  --json                      결과를 JSON 으로\n"
     "  끝, q                       마치기\n"
     "능력치는 줄여 써도 됩니다: 힘, 덱스, 인트, 럭, HP, MP, 착감, 공, 마, 방, 이속,\n"
@@ -56,7 +57,7 @@ struct OptionWord {
   std::string_view word;
   std::string_view option;
 };
-constexpr std::array<OptionWord, 8> option_words = {{
+constexpr std::array<OptionWord, 9> option_words = {{
     {"비교", "--compare"},
     {"점수", "--score"},
     {"평가", "--roll"},
@@ -65,6 +66,7 @@ constexpr std::array<OptionWord, 8> option_words = {{
     {"예산", "--budget"},
     {"주스탯", "--main"},
     {"부스탯", "--sub"},
+    {"가치", "--worth"},
 }};
 
 /// The option that a word stands for in a dialogue ("예산": "--budget"), or the word itself.

@@ -125,7 +125,7 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
   } sessions[] = {
       // A ready score set alone applies to a later line that gives only a budget.
       {"주스탯 LUK\n예산 5억 가격 3000만\n",
-       {"점수 LUK+4공격력+10올스탯 (주 능력치 LUK): 16번 쓰면"},
+       {"점수 LUK+4공격력+10올스탯 (주 능력치 LUK): 16번을 가장 좋은 규칙대로"},
        "조건:",
        0},
       // 주스탯 없음 clears the sub stat too: a main stat set again stands alone.

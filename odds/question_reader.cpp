@@ -93,6 +93,7 @@ struct Arguments {
   std::optional<std::string_view> uses;
   std::optional<std::string> budget;  ///< as given, split by the shell joined again
   std::vector<std::string> prices;    ///< each as given, a price split by the shell joined again
+  std::optional<std::string> worth;   ///< of a point of the score, as given
   bool compare = false;
   answers::Format format = answers::Format::text;
 };
@@ -110,6 +111,8 @@ struct ReadArguments {
   std::optional<std::uint64_t> budget;
   /// A price given for no flame in particular goes to both.
   Prices prices;
+  /// What a point of the score is worth to the player, in money.
+  std::optional<std::uint64_t> worth;
 };
 
 /// Reads a question from arguments; in a dialogue, from the words of one line after the setting.
@@ -168,7 +171,8 @@ class QuestionReader {
                    std::string& problem) const {
     const std::string_view arg = args[at];
     const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price" ||
-                             arg == "--main" || arg == "--sub" || arg == "--budget";
+                             arg == "--main" || arg == "--sub" || arg == "--budget" ||
+                             arg == "--worth";
     if (takes_value && at + 1 == args.size()) {
       problem = voice_.with_help(std::string(arg) + " 뒤에 값을 주세요.");
       return false;
@@ -191,6 +195,8 @@ class QuestionReader {
       sorted.prices.push_back(money_argument(args, at));
     } else if (arg == "--budget") {
       sorted.budget = money_argument(args, at);
+    } else if (arg == "--worth") {
+      sorted.worth = money_argument(args, at);
     } else {
       problem = voice_.with_help("알 수 없는 옵션입니다: " + quoted_visibly(arg));
       return false;
@@ -213,7 +219,8 @@ class QuestionReader {
   /// for a question that takes it (a roll to rate, or what a number of uses buys).
   [[nodiscard]] bool scored(const Arguments& sorted, std::size_t conditions) const {
     if (sorted.score || sorted.main_stat) return true;
-    return given_score_ && conditions == 0 && (sorted.rate_roll || sorted.uses || sorted.budget);
+    return given_score_ && conditions == 0 &&
+           (sorted.rate_roll || sorted.uses || sorted.budget || sorted.worth);
   }
 
   /// Which combinations of questions the program answers.
@@ -227,8 +234,9 @@ class QuestionReader {
     if (sorted.compare && sorted.rate_roll) {
       return "--compare 는 조건, 또는 점수와 --uses (--budget) 와 함께 씁니다.";
     }
-    if (sorted.compare && score && conditions == 0 && !sorted.uses && !sorted.budget) {
-      return "--compare 와 점수는 --uses 나 --budget 과 함께 씁니다.";
+    if (sorted.compare && score && conditions == 0 && !sorted.uses && !sorted.budget &&
+        !sorted.worth) {
+      return "--compare 와 점수는 --uses 나 --budget (또는 --worth) 과 함께 씁니다.";
     }
     if (sorted.compare && conditions == 0 && !score) {
       return "--compare 뒤에 비교할 조건을 주세요.";
@@ -257,6 +265,14 @@ class QuestionReader {
     }
     if (!sorted.prices.empty() && !expects_uses) {
       return "--price 는 조건, 또는 --score (--main) 와 함께 씁니다.";
+    }
+    if (sorted.worth && !score) {
+      return voice_.either("--worth 는 점수 (--main 이나 --score) 와 함께 씁니다.",
+                           "점수 1점의 값은 주 능력치 (또는 점수 식) 와 함께 씁니다.");
+    }
+    if (sorted.worth && sorted.prices.empty()) {
+      return voice_.either("--worth 는 한 번의 가격 --price 와 함께 씁니다.",
+                           "점수 1점의 값은 한 번의 가격과 함께 씁니다.");
     }
     return std::nullopt;
   }
@@ -356,6 +372,13 @@ class QuestionReader {
       }
     }
     if (!read_prices(sorted, read, problem)) return std::nullopt;
+    if (sorted.worth) {
+      read.worth = notation::parse_price(*sorted.worth, problem);
+      if (!read.worth) {
+        problem = voice_.with_help(voice_.either("--worth: ", "점수 1점의 값: ") + problem);
+        return std::nullopt;
+      }
+    }
     return read;
   }
 
@@ -510,9 +533,17 @@ class QuestionReader {
     if (read.score) {
       if (!uses_from_budget(read, flame, problem)) return std::nullopt;
       question.score = exact::RollScore{std::move(*read.score), read.uses,
-                                        read.prices[index_of(flame)], read.budget};
+                                        read.prices[index_of(flame)], read.budget, read.worth};
     }
     return question;
+  }
+
+  /// With a worth, a comparison prices both flames: each run costs points at its own price.
+  [[nodiscard]] std::string worth_needs_both_prices() const {
+    return voice_.with_help(voice_.either(
+        "--compare 와 --worth 는 불꽃마다 가격을 줍니다: --price 강환불=1000만 --price "
+        "영환불=3000만",
+        "두 불꽃을 비교할 때 점수 1점의 값은 불꽃마다 한 번의 가격과 함께 씁니다."));
   }
 
  private:
@@ -543,13 +574,18 @@ constexpr std::array<QuestionKind, 6> question_kinds = {{
        for (const FlameKind flame : {FlameKind::strong, FlameKind::eternal}) {
          if (read.budget && !reader.uses_bought(read, flame, problem)) return std::nullopt;
        }
+       if (read.worth && !(read.prices[0] && read.prices[1])) {
+         problem = reader.worth_needs_both_prices();
+         return std::nullopt;
+       }
        return exact::CompareQuestion{read.setting->level_at,
                                      read.setting->kind,
                                      std::move(read.conditions),
                                      read.uses,
                                      read.prices,
                                      read.budget,
-                                     std::move(read.score)};
+                                     std::move(read.score),
+                                     read.worth};
      }},
     {[](const Arguments& sorted, const ReadArguments&) { return sorted.rate_roll; },
      [](QuestionReader& reader, const Arguments& sorted, ReadArguments read, std::string& problem) {
@@ -560,8 +596,9 @@ constexpr std::array<QuestionKind, 6> question_kinds = {{
         std::string& problem) -> std::optional<exact::Question> {
        const Setting setting = *read.setting;
        if (!reader.uses_from_budget(read, setting.flame, problem)) return std::nullopt;
-       return exact::ScoreQuestion{setting, std::move(*read.score), read.uses,
-                                   read.prices[index_of(setting.flame)], read.budget};
+       return exact::ScoreQuestion{setting,     std::move(*read.score),
+                                   read.uses,   read.prices[index_of(setting.flame)],
+                                   read.budget, read.worth};
      }},
     {[](const Arguments&, const ReadArguments& read) { return read.stat.has_value(); },
      [](QuestionReader&, const Arguments&, ReadArguments read,

@@ -34,7 +34,8 @@ constexpr std::array<Entry, 9> forms = {{
     {"flame-odds 레벨 종류 불꽃 --score 식",
      "점수마다 나올 확률 (--roll 과 함께면 그 결과의 점수와 순위, 더 높은 점수가 나올 확률)"},
     {"flame-odds 레벨 종류 불꽃 --main 능력치 --uses N",
-     "N번 (또는 --budget 예산으로) 쓰면 나올 최고 점수: 50/90/99% 확률로 적어도 얼마인지"},
+     "N번 (또는 --budget 예산으로) 쓸 때 가장 좋은 규칙: 남은 횟수마다 멈출 점수, 평균 최종 "
+     "점수와 횟수. --roll 과 함께면 그 결과에서 멈출지 계속할지"},
     {"flame-odds --roll -", "flame 화면을 붙여 넣으면 설정도 화면에서 읽습니다"},
     {"flame-odds", "콘솔에서 실행하면 차례로 물어 봅니다"},
 }};
@@ -77,7 +78,7 @@ constexpr std::array<Entry, 7> parts = {{
 }};
 
 /// The options, each with what it does.
-constexpr std::array<Entry, 9> options = {{
+constexpr std::array<Entry, 10> options = {{
     {"--main 능력치",
      "주 능력치 (STR, DEX, INT, LUK) 로 만든 점수 식을 --score 대신 씁니다: "
      "주|능력치|+|0.1×부|능력치|+|4×공격력|+|10×올스탯 (INT|는 공격력 대신 마력). "
@@ -92,6 +93,9 @@ constexpr std::array<Entry, 9> options = {{
     {"--price 가격",
      "평균 비용과 50/90/99% 확률로 드는 비용도 보여 줍니다 (조건, 또는 --score 나 --main 과 "
      "함께). --compare 에는 --price|강환불=가격 --price|영환불=가격"},
+    {"--worth 금액",
+     "점수 1점이 내게 얼마의 값인지 (가격처럼 씁니다). 점수와 --price 와 함께: 한 번의 비용을 "
+     "점수로 쳐서 규칙을 정하고, --uses 없이도 멈출 점수를 줍니다"},
     {"--json", "결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)"},
     {"-h, --help", "이 도움말을 출력합니다"},
     {"--version", "버전을 출력합니다"},
