@@ -290,6 +290,28 @@ TEST(OddsCommandLineTest, FormsPlayersWriteGiveTheSameAnswer) {
   EXPECT_EQ(answer_of({"200", "무기", "영환불", "공격력>107", "착감<-24"}), plain);
 }
 
+// A score followed by a value and a comparison is the condition on that score, with every answer a
+// condition gets: uses and prices too.
+TEST(OddsCommandLineTest, AScoreWithAValueIsATarget) {
+  const auto answer_of = [](const std::vector<std::string_view>& args) {
+    const Outcome result = run(args);
+    EXPECT_EQ(result.status, exit_success) << result.err;
+    return result.out.substr(result.out.find("한 번에 이룰 확률"));
+  };
+  const std::string plain = answer_of({"200", "무기", "영환불", "INT+0.1LUK+4마력+10올스탯>=600",
+                                       "--uses", "20", "--price", "1억"});
+  EXPECT_EQ(answer_of({"200", "무기", "영환불", "--main", "INT", "--sub", "LUK", "600", "이상",
+                       "--uses", "20", "--price", "1억"}),
+            plain);
+  EXPECT_EQ(answer_of({"200", "무기", "영환불", "--score", "INT+0.1LUK+4마력+10올스탯", ">=600",
+                       "--uses", "20", "--price", "1억"}),
+            plain);
+  const Outcome compared = run({"200", "무기", "--compare", "--main", "INT", "600", "이상"});
+  EXPECT_EQ(compared.status, exit_success) << compared.err;
+  EXPECT_NE(compared.out.find("조건: INT+4마력+10올스탯 600 이상"), std::string::npos)
+      << compared.out;
+}
+
 TEST(OddsCommandLineTest, CompareTakesNoFlame) {
   const Outcome result = run({"200", "무기", "--compare", "영환불", "공격력142이상"});
   EXPECT_EQ(result.status, exit_usage);

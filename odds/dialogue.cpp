@@ -10,6 +10,7 @@
 
 #include "answers/sentences.hpp"
 #include "exact/question.hpp"
+#include "notation/price.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/words.hpp"
 #include "odds/command_line.hpp"
@@ -154,9 +155,28 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> wo
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-/// The question that one line asks after the setting, or nothing and the problem.
+/// Whether a line's words ask only how to go on (uses, a budget, prices, a worth, and their
+/// values): of the roll in hand, when there is one.
+bool asks_of_roll_in_hand(const std::vector<std::string>& words) {
+  if (words.empty()) return false;
+  const auto takes_money = [](std::string_view word) {
+    return word == "--uses" || word == "--budget" || word == "--price" || word == "--worth";
+  };
+  if (!takes_money(words[0])) return false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (words[i] == "--json") continue;
+    if (!takes_money(words[i]) || i + 1 == words.size()) return false;
+    ++i;  // its value, and the parts of an amount that the blanks split
+    while (i + 1 < words.size() && notation::continues_price(words[i], words[i + 1])) ++i;
+  }
+  return true;
+}
+
+/// The question that one line asks after the setting, or nothing and the problem. A line that
+/// asks only how to go on asks it of the roll in hand, when there is one.
 std::optional<AskedQuestion> line_question(const Setting& setting,
                                            const std::optional<exact::GivenScore>& score,
+                                           const std::vector<std::string>& roll_in_hand,
                                            std::string_view line, std::istream& in,
                                            DialogueLine& dialogue, std::string& problem) {
   std::vector<std::string> words;
@@ -173,6 +193,10 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
     for (std::string& word : words) word = option_of(word);
     // "평가" last: the roll to rate is pasted next, as with "--roll -".
     if (!words.empty() && words.back() == "--roll") words.emplace_back("-");
+    if (!roll_in_hand.empty() && asks_of_roll_in_hand(words)) {
+      words.emplace_back("--roll");
+      words.insert(words.end(), roll_in_hand.begin(), roll_in_hand.end());
+    }
   }
   const std::vector<std::string_view> args(words.begin(), words.end());
   return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score}, problem);
@@ -191,22 +215,15 @@ bool asks_nothing(std::string_view asked) {
 }
 
 /// Sets the dialogue's main or sub stat from a line that does only that, and says so (or why
-/// not); false for a line that is a question.
-bool said_ready_stats(std::string_view line, ReadyStats& stats,
-                      std::optional<exact::GivenScore>& score, std::ostream& out,
-                      std::ostream& err) {
+/// not); what the line was.
+ReadyLine said_ready_stats(std::string_view line, ReadyStats& stats,
+                           std::optional<exact::GivenScore>& score, std::ostream& out,
+                           std::ostream& err) {
   std::string said;
-  switch (set_ready_stats(line, stats, score, said)) {
-    case ReadyLine::set:
-      out << '\n' << said;
-      return true;
-    case ReadyLine::refused:
-      err << said;
-      return true;
-    case ReadyLine::other:
-      break;
-  }
-  return false;
+  const ReadyLine ready = set_ready_stats(line, stats, score, said);
+  if (ready == ReadyLine::set) out << '\n' << said;
+  if (ready == ReadyLine::refused) err << said;
+  return ready;
 }
 
 }  // namespace
@@ -232,6 +249,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
   std::optional<std::string> pending;  // a line that ended a paste: the next question, unasked
   ReadyStats ready_stats;
   std::optional<exact::GivenScore> ready_score;  // of the ready stats, for the questions that rank
+  std::vector<std::string> roll_in_hand;         // the report lines of the last roll rated
   for (;;) {
     if (pending) {
       line = std::move(*pending);
@@ -262,15 +280,34 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       out << '\n' << dialogue_help;
       continue;
     }
-    if (said_ready_stats(asked, ready_stats, ready_score, out, err)) continue;
     std::string problem;
-    DialogueLine dialogue;
-    const std::optional<AskedQuestion> question =
-        line_question(setting, ready_score, line, in, dialogue, problem);
-    pending = std::move(dialogue.next_question);
+    std::optional<AskedQuestion> question;
+    switch (said_ready_stats(asked, ready_stats, ready_score, out, err)) {
+      case ReadyLine::refused:
+        continue;
+      case ReadyLine::set: {
+        // A new score rates the roll in hand again.
+        if (roll_in_hand.empty()) continue;
+        std::vector<std::string_view> args = {"--roll"};
+        args.insert(args.end(), roll_in_hand.begin(), roll_in_hand.end());
+        DialogueLine dialogue;
+        question = read_question(
+            args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score}, problem);
+        break;
+      }
+      case ReadyLine::other: {
+        DialogueLine dialogue;
+        question = line_question(setting, ready_score, roll_in_hand, line, in, dialogue, problem);
+        pending = std::move(dialogue.next_question);
+        break;
+      }
+    }
     if (!question) {
       err << problem;
       continue;
+    }
+    if (const auto* rated = std::get_if<exact::RateRollQuestion>(&question->question)) {
+      roll_in_hand = rated->lines;
     }
     out << '\n';
     if (write_answer(*question, out, err, "") != exit_success) {

@@ -94,10 +94,9 @@ TEST(OddsDialogueTest, MainStatKeptForTheQuestionsThatFollow) {
   const std::size_t kept =
       out.find("점수 식: STR+0.1DEX+4공격력+10올스탯 (주 능력치 STR, 부 능력치 DEX). 붙여 넣은");
   ASSERT_NE(kept, std::string::npos) << out;
-  // The roll is rated by it, what five uses buy is asked of it; a condition is no score's.
+  // The roll is rated by it, five uses are asked of it in hand; a condition is no score's.
   const std::size_t rated = out.find("점수 81.4: 상위", kept);
-  const std::size_t bought =
-      out.find("점수 STR+0.1DEX+4공격력+10올스탯 (주 능력치 STR, 부 능력치 DEX): 5번", rated);
+  const std::size_t bought = out.find("(남은 횟수 5번)", rated);
   const std::size_t condition = out.find("조건: 공142이상", bought);
   EXPECT_NE(rated, std::string::npos) << out;
   EXPECT_NE(bought, std::string::npos) << out;
@@ -142,6 +141,23 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
       {"--roll \"STR : +79\" \"DEX : +24\"\nSTR5이상\n",
        {"평가할 결과:\n  STR : +79\n  DEX : +24\n", "조건: STR5이상"},
        "--roll",
+       0},
+      // A value after 점수, or alone, is a target on the ready score.
+      {"주스탯 INT\n점수 600 이상\n600 이상 횟수 10\n",
+       {"조건: INT+4마력+10올스탯 600 이상\n한 번에 이룰 확률: 2.51%",
+        "조건: INT+4마력+10올스탯 600 이상\n한 번에 이룰 확률: 2.51%", "10번 안에 이룰 확률"},
+       "알 수 없는",
+       0},
+      // The roll in hand: uses, a budget or a worth ask whether to stop at it; a new main stat
+      // rates it again.
+      {"주스탯 STR 부스탯 DEX\nSTR : +79\nDEX : +24\n착용 레벨 감소 : -25\n"
+       "보스 몬스터 공격 시 데미지 : +12%\n\n횟수 20\n예산 5억 가격 3000만\n가격 3000만 가치 50만\n"
+       "주스탯 LUK\n",
+       {"점수 81.4: 상위", "계속하세요: 점수 81.4, 계속할 가치", "(남은 횟수 20번)",
+        "계속하세요: 점수 81.4, 계속할 가치 495.07 (남은 횟수 16번)",
+        "계속할 가치 183.94 (한 번에 3,000만, 점수 1점에 50만으로",
+        "점수 식: LUK+0.1DEX+4공격력+10올스탯", "점수 2.4: 상위"},
+       "알 수 없는",
        0},
       // After a refused paste (a line too long), the rest of it up to the empty line is passed
       // over, not rated as another paste.

@@ -94,6 +94,9 @@ struct Arguments {
   std::optional<std::string> budget;  ///< as given, split by the shell joined again
   std::vector<std::string> prices;    ///< each as given, a price split by the shell joined again
   std::optional<std::string> worth;   ///< of a point of the score, as given
+  /// A target on a score, as the conditions it stands for: the score's expression, then the
+  /// value and comparison given after it ("LUK+4공격력+10올스탯 600 이상").
+  std::optional<std::string> score_target;
   bool compare = false;
   answers::Format format = answers::Format::text;
 };
@@ -281,11 +284,8 @@ class QuestionReader {
   /// several ("공격력 108 이상"), or a stat alone. False and the problem when they cannot be read.
   bool read_question_words(const Arguments& sorted, std::size_t setting_count, ReadArguments& read,
                            std::string& problem) const {
-    std::string conditions;
-    for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
-      if (!conditions.empty()) conditions += ' ';
-      conditions += sorted.positional[i];
-    }
+    std::string conditions = words_after(sorted, setting_count);
+    if (sorted.score_target) conditions = *sorted.score_target;
     const std::optional<std::string_view> stat_alone =
         conditions.empty() ? std::nullopt : notation::find_stat(conditions);
     if (stat_alone) {
@@ -308,6 +308,61 @@ class QuestionReader {
     return true;
   }
 
+  /// The positional arguments after the setting, as one text.
+  static std::string words_after(const Arguments& sorted, std::size_t setting_count) {
+    std::string words;
+    for (std::size_t i = setting_count; i < sorted.positional.size(); ++i) {
+      if (!words.empty()) words += ' ';
+      words += sorted.positional[i];
+    }
+    return words;
+  }
+
+  /// Whether `text` starts with a value or a comparison: what follows a score that is a target.
+  static bool starts_with_value(std::string_view text) {
+    text = trim_blanks(text);
+    return !text.empty() && (is_digit(text[0]) ||
+                             std::string_view("+-.<>=").find(text[0]) != std::string_view::npos ||
+                             text.starts_with("≥") || text.starts_with("≤"));
+  }
+
+ public:
+  /// A score followed by a value and a comparison, with no stat ("--main INT 600 이상", or a
+  /// dialogue's "점수 600 이상" of its ready score), is a target: the condition that the score
+  /// meets them. Rewrites `sorted` to ask that condition; false and the problem when the ready
+  /// score is none.
+  bool take_score_target(Arguments& sorted, std::size_t setting_count, std::string& problem) const {
+    if (sorted.positional.size() < setting_count || sorted.rate_roll) return true;
+    std::string words = words_after(sorted, setting_count);
+    std::optional<std::string> expression;
+    if (sorted.score && starts_with_value(*sorted.score) && given_score_ && !sorted.main_stat) {
+      // "점수 600 이상": the value stood where an expression goes.
+      words = std::string(*sorted.score) + (words.empty() ? "" : " " + words);
+      expression = given_score_->text;
+      sorted.score.reset();
+    } else if (!words.empty() && starts_with_value(words)) {
+      if (sorted.score) {
+        expression = std::string(*sorted.score);
+        sorted.score.reset();
+      } else if (sorted.main_stat) {
+        const std::optional<exact::GivenScore> ready =
+            notation::ready_score(*sorted.main_stat, sorted.sub_stat, problem);
+        if (!ready) {
+          problem = voice_.with_help(problem);
+          return false;
+        }
+        expression = ready->text;
+        sorted.main_stat.reset();
+        sorted.sub_stat.reset();
+      } else if (given_score_) {
+        expression = given_score_->text;
+      }
+    }
+    if (expression) sorted.score_target = *expression + " " + words;
+    return true;
+  }
+
+ private:
   std::optional<ReadArguments> read_arguments(const Arguments& sorted, std::size_t setting_count,
                                               std::string& problem) const {
     ReadArguments read;
@@ -548,7 +603,7 @@ class QuestionReader {
 
  private:
   /// The question that sorted arguments ask, or nothing and in `problem` what to say about it.
-  std::optional<exact::Question> parse_question(const Arguments& sorted, std::string& problem);
+  std::optional<exact::Question> parse_question(Arguments sorted, std::string& problem);
 
   std::istream& in_;
   Voice voice_;
@@ -619,7 +674,7 @@ constexpr std::array<QuestionKind, 6> question_kinds = {{
 }};
 
 /// The question that sorted arguments ask, or nothing and in `problem` what to say about it.
-std::optional<exact::Question> QuestionReader::parse_question(const Arguments& sorted,
+std::optional<exact::Question> QuestionReader::parse_question(Arguments sorted,
                                                               std::string& problem) {
   // The setting stands first on the command line, unless the asker has chosen it already.
   const std::size_t setting_count = given_setting_ ? 0 : sorted.compare ? 2 : 3;
@@ -640,8 +695,11 @@ std::optional<exact::Question> QuestionReader::parse_question(const Arguments& s
         " 빼 주세요.");
     return std::nullopt;
   }
+  if (!take_score_target(sorted, setting_count, problem)) return std::nullopt;
   const std::size_t condition_count =
-      setting_from_paste ? 0 : sorted.positional.size() - setting_count;
+      setting_from_paste ? 0
+                         : std::max<std::size_t>(sorted.positional.size() - setting_count,
+                                                 sorted.score_target ? 1 : 0);
   if (const std::optional<std::string> combination = combination_problem(sorted, condition_count)) {
     problem = voice_.with_help(*combination);
     return std::nullopt;
