@@ -16,6 +16,7 @@
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
 #include "exact/score_groups.hpp"
+#include "exact/stopping.hpp"
 #include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
 #include "notation/condition.hpp"
@@ -185,6 +186,26 @@ void best_within(benchmark::State& state) {
   }
 }
 BENCHMARK(best_within)->Arg(100)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// The best rule for a run of uses, beyond the score's distribution: C_n for every n, where a fresh
+// run ends, the least score kept for every n, and a roll decided; for the most uses asked, and
+// with a cost per use (a price and a worth) with no limit.
+void stopping(benchmark::State& state) {
+  const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
+  std::string problem;
+  const std::vector<flame::exact::ScoreChance> scores = flame::exact::score_distribution(
+      tables, flame::notation::ready_score("LUK", "DEX", problem).value().sum);
+  const auto uses = static_cast<std::uint64_t>(state.range(0));
+  const std::optional<std::uint64_t> limit = uses == 0 ? std::nullopt : std::optional(uses);
+  const std::optional<flame::exact::UseCost> cost =
+      uses == 0 ? std::optional(flame::exact::UseCost{30'000'000, 500'000}) : std::nullopt;
+  for (auto _ : state) {
+    const flame::exact::StoppingRule rule = flame::exact::stopping_rule(scores, limit, cost);
+    benchmark::DoNotOptimize(flame::exact::least_kept(rule, scores));
+    benchmark::DoNotOptimize(flame::exact::decide(rule, scores, 450'000'000));
+  }
+}
+BENCHMARK(stopping)->Arg(0)->Arg(16)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
 // Every stat of a weapon weighted differently: the most distinct sums, the worst case of a score.
 const std::string worst_score =

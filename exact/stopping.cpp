@@ -58,27 +58,21 @@ std::size_t first_above(const Weights& w, long double value) {
                                   w.score.begin());
 }
 
-/// The index of the first score at or above `value`.
-std::size_t first_at_least(const Weights& w, long double value) {
-  return static_cast<std::size_t>(std::lower_bound(w.score.begin(), w.score.end(), value,
-                                                   [](std::int64_t s, long double v) {
-                                                     return static_cast<long double>(s) < v;
-                                                   }) -
-                                  w.score.begin());
-}
-
 /// How far C_n computed in long double may stray from the exact value: each step adds a few units
 /// in the last place of the largest magnitude involved, and a step never widens what came before
 /// (C_n moves at most as much as C_(n-1) does).
-long double tolerance(const Weights& w, const std::optional<UseCost>& cost, std::uint64_t n) {
-  const long double magnitude = std::max(std::fabs(static_cast<long double>(w.score.front())),
-                                         std::fabs(static_cast<long double>(w.score.back()))) +
+long double tolerance(std::span<const ScoreChance> scores, const std::optional<UseCost>& cost,
+                      std::uint64_t n) {
+  const long double magnitude = std::max(std::fabs(static_cast<long double>(scores.front().score)),
+                                         std::fabs(static_cast<long double>(scores.back().score))) +
                                 cost_in_millionths(cost) + 1;
   return 16 * static_cast<long double>(n + 1) * std::numeric_limits<long double>::epsilon() *
          magnitude;
 }
 
-/// C_1 to C_uses in long double: C_n = E[X; X > C_(n-1)] + P(X <= C_(n-1)) * C_(n-1) - k.
+/// C_1 to C_uses in long double: C_n = E[X; X > C_(n-1)] + P(X <= C_(n-1)) * C_(n-1) - k. C_n
+/// never falls as n grows (C_2 >= C_1, and each step keeps the order), so the first score above
+/// it is found by walking on from where it was.
 std::vector<long double> stop_values(const Weights& w, const std::optional<UseCost>& cost,
                                      std::uint64_t uses) {
   const auto denominator = static_cast<long double>(outcome_denominator);
@@ -86,13 +80,21 @@ std::vector<long double> stop_values(const Weights& w, const std::optional<UseCo
   std::vector<long double> values;
   values.reserve(uses);
   values.push_back(static_cast<long double>(w.moment_from[0]) / denominator - k);
+  // The moment above C_(n-1) and the chance at or below it change only where the index does.
+  std::size_t above = 0;
+  long double kept = 0;
+  long double below = 0;
   for (std::uint64_t n = 2; n <= uses; ++n) {
     const long double previous = values.back();
-    const std::size_t above = first_above(w, previous);
-    const long double kept = static_cast<long double>(w.moment_from[above]) / denominator;
-    const long double below =
-        static_cast<long double>(outcome_denominator - w.weight_from[above]) / denominator;
-    values.push_back(kept + below * previous - k);
+    const std::size_t was = above;
+    while (above < w.score.size() && static_cast<long double>(w.score[above]) <= previous) {
+      ++above;
+    }
+    if (n == 2 || above != was) {
+      kept = static_cast<long double>(w.moment_from[above]) / denominator - k;
+      below = static_cast<long double>(outcome_denominator - w.weight_from[above]) / denominator;
+    }
+    values.push_back(kept + below * previous);
   }
   return values;
 }
@@ -112,9 +114,10 @@ std::strong_ordering against(std::int64_t score, const BigRational& value) {
 /// a score lies within the value's tolerance.
 class ExactChain {
  public:
-  ExactChain(const Weights& w, const std::optional<UseCost>& cost,
-             std::span<const long double> approx)
+  ExactChain(const Weights& w, std::span<const ScoreChance> scores,
+             const std::optional<UseCost>& cost, std::span<const long double> approx)
       : w_(w),
+        scores_(scores),
         cost_(cost),
         approx_(approx),
         worth_(cost ? cost->worth : 1),
@@ -133,7 +136,7 @@ class ExactChain {
     if (n_ > 0) {
       const long double previous = approx_[n_ - 1];
       above = first_above(w_, previous);
-      const long double near = tolerance(w_, cost_, n_);
+      const long double near = tolerance(scores_, cost_, n_);
       const BigRational exact{numerator_, power_ * big_unsigned(worth_)};
       if (above > 0 && static_cast<long double>(w_.score[above - 1]) > previous - near &&
           against(w_.score[above - 1], exact) > 0) {
@@ -155,6 +158,7 @@ class ExactChain {
   }
 
   const Weights& w_;
+  std::span<const ScoreChance> scores_;
   std::optional<UseCost> cost_;
   std::span<const long double> approx_;
   std::uint64_t worth_;
@@ -239,12 +243,21 @@ StoppingRule stopping_rule(std::span<const ScoreChance> scores, std::optional<st
   if (uses) {
     rule.stop_at = stop_values(w, cost, *uses);
     long double going_on = 1;  // the chance that the run makes this use
+    // The least score kept falls with the uses left: walked down from where it was.
+    std::size_t from = size;
+    long double stays = 1;  // the chance that a use is not kept, for the current `from`
     for (std::uint64_t made = 1; made <= *uses && going_on > 0; ++made) {
       const std::uint64_t left = *uses - made;
-      const std::size_t from = left == 0 ? 0 : first_at_least(w, rule.stop_at[left - 1]);
+      const long double least =
+          left == 0 ? -std::numeric_limits<long double>::infinity() : rule.stop_at[left - 1];
+      const std::size_t was = from;
+      while (from > 0 && static_cast<long double>(w.score[from - 1]) >= least) --from;
+      if (made == 1 || from != was) {
+        stays = static_cast<long double>(outcome_denominator - w.weight_from[from]) / denominator;
+      }
       kept_from[from] += going_on;
       rule.expected_uses += going_on;
-      going_on *= static_cast<long double>(outcome_denominator - w.weight_from[from]) / denominator;
+      going_on *= stays;
     }
   } else {
     rule.threshold = threshold_of(w, *cost);
@@ -266,7 +279,7 @@ StoppingRule stopping_rule(std::span<const ScoreChance> scores, std::optional<st
 BigRational run_value(const StoppingRule& rule, std::span<const ScoreChance> scores) {
   if (!rule.uses) return *rule.threshold;
   const Weights w = weights_of(scores);
-  return ExactChain(w, rule.cost, rule.stop_at).at(*rule.uses);
+  return ExactChain(w, scores, rule.cost, rule.stop_at).at(*rule.uses);
 }
 
 Decision decide(const StoppingRule& rule, std::span<const ScoreChance> scores, std::int64_t score) {
@@ -275,9 +288,8 @@ Decision decide(const StoppingRule& rule, std::span<const ScoreChance> scores, s
     return order == 0 ? Decision::equal : Decision::go_on;
   };
   if (rule.uses) {
-    const Weights w = weights_of(scores);
     const long double difference = static_cast<long double>(score) - rule.stop_at.back();
-    if (std::fabs(difference) > tolerance(w, rule.cost, *rule.uses)) {
+    if (std::fabs(difference) > tolerance(scores, rule.cost, *rule.uses)) {
       return difference > 0 ? Decision::stop : Decision::go_on;
     }
   }
@@ -288,7 +300,7 @@ std::strong_ordering compare_runs(const StoppingRule& a, std::span<const ScoreCh
                                   const StoppingRule& b, std::span<const ScoreChance> b_scores) {
   const long double difference = a.value() - b.value();
   const auto tolerance_of = [](const StoppingRule& rule, std::span<const ScoreChance> scores) {
-    return rule.uses ? tolerance(weights_of(scores), rule.cost, *rule.uses)
+    return rule.uses ? tolerance(scores, rule.cost, *rule.uses)
                      : 4 * std::numeric_limits<long double>::epsilon() * std::fabs(rule.value());
   };
   if (std::fabs(difference) > tolerance_of(a, a_scores) + tolerance_of(b, b_scores)) {
@@ -299,23 +311,34 @@ std::strong_ordering compare_runs(const StoppingRule& a, std::span<const ScoreCh
 
 std::vector<std::int64_t> least_kept(const StoppingRule& rule,
                                      std::span<const ScoreChance> scores) {
-  const Weights w = weights_of(scores);
   std::vector<std::int64_t> least;
   if (!rule.uses) {
+    const Weights w = weights_of(scores);
     least.push_back(w.score[first_at_least(w, *rule.threshold)]);
     return least;
   }
-  ExactChain exact(w, rule.cost, rule.stop_at);
+  // The weights and the exact chain only where a score lies too near C_n to tell.
+  std::optional<Weights> w;
+  std::optional<ExactChain> exact;
   least.reserve(*rule.uses);
+  std::size_t from = 0;  // C_n never falls: walked on from where it was
   for (std::uint64_t n = 1; n <= *rule.uses; ++n) {
     const long double value = rule.stop_at[n - 1];
-    std::size_t from = first_at_least(w, value);
-    const long double near = tolerance(w, rule.cost, n);
-    const bool close_below = from > 0 && static_cast<long double>(w.score[from - 1]) > value - near;
+    while (from < scores.size() && static_cast<long double>(scores[from].score) < value) ++from;
+    const long double near = tolerance(scores, rule.cost, n);
+    const bool close_below =
+        from > 0 && static_cast<long double>(scores[from - 1].score) > value - near;
     const bool close_above =
-        from < w.score.size() && static_cast<long double>(w.score[from]) < value + near;
-    if (close_below || close_above) from = first_at_least(w, exact.at(n));
-    least.push_back(w.score[std::min(from, w.score.size() - 1)]);
+        from < scores.size() && static_cast<long double>(scores[from].score) < value + near;
+    std::size_t kept = from;
+    if (close_below || close_above) {
+      if (!exact) {
+        w.emplace(weights_of(scores));
+        exact.emplace(*w, scores, rule.cost, rule.stop_at);
+      }
+      kept = first_at_least(*w, exact->at(n));
+    }
+    least.push_back(scores[std::min(kept, scores.size() - 1)].score);
   }
   return least;
 }
