@@ -250,9 +250,9 @@ void write_run_members(JsonWriter& json, const exact::StoppingRule& rule,
   }
 }
 
-/// "stopping": {"uses": N or null, "budget"?, "price"?, "worth"?, "stop_at": [{"uses_left": n,
-/// "score": C_n}...], "threshold"? (without uses), "expected_final", "expected_uses",
-/// "expected_cost"?, "final": [{"low", "high", "chance"}...]}.
+/// "stopping": {"uses": N or null, "budget"?, "price"?, "worth"?, "threshold"? and "keep_from"?
+/// (without uses), "expected_final", "expected_uses", "expected_cost"?, "stop_at": [{"uses_left":
+/// n, "score": C_n, "keep_from": the least score kept}...], "final": [{"low", "high", "chance"}...]}.
 void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
                     std::span<const exact::ScoreChance> scores,
                     const std::optional<std::uint64_t>& budget,
@@ -266,7 +266,11 @@ void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
   if (budget) json.key("budget").number(static_cast<std::int64_t>(*budget));
   if (price) json.key("price").number(static_cast<std::int64_t>(*price));
   if (rule.cost) json.key("worth").number(static_cast<std::int64_t>(rule.cost->worth));
-  if (rule.threshold) write_exact_score(json.key("threshold"), *rule.threshold);
+  const std::vector<std::int64_t> least = exact::least_kept(rule, scores);
+  if (rule.threshold) {
+    write_exact_score(json.key("threshold"), *rule.threshold);
+    json.key("keep_from").number_text(millionths_text(least.front()));
+  }
   write_run_members(json, rule, price);
   json.break_line(4);
   json.key("stop_at").begin_array(Layout::member_lines);
@@ -274,6 +278,7 @@ void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
     json.begin_object();
     json.key("uses_left").number(static_cast<std::int64_t>(n));
     json.key("score").number_text(approximate_score(rule.stop_at[n - 1]));
+    json.key("keep_from").number_text(millionths_text(least[n - 1]));
     json.end();
   }
   json.end();

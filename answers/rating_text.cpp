@@ -255,11 +255,12 @@ struct RuleSpan {
 /// between theirs. Says whether any was left out.
 Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
   std::vector<RuleSpan> spans;
-  for (std::uint64_t n = 1; n <= least.size(); ++n) {
-    if (!spans.empty() && spans.back().score == least[n - 1]) {
+  for (std::size_t at = 0; at < least.size(); ++at) {
+    const std::uint64_t n = at + 1;
+    if (!spans.empty() && spans.back().score == least[at]) {
       spans.back().last = n;
     } else {
-      spans.push_back({n, n, least[n - 1]});
+      spans.push_back({n, n, least[at]});
     }
   }
   left_out = spans.size() > rule_rows_shown;

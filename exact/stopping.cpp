@@ -78,7 +78,7 @@ std::vector<long double> stop_values(const Weights& w, const std::optional<UseCo
   const auto denominator = static_cast<long double>(outcome_denominator);
   const long double k = cost_in_millionths(cost);
   std::vector<long double> values;
-  values.reserve(uses);
+  values.reserve(static_cast<std::size_t>(uses));
   values.push_back(static_cast<long double>(w.moment_from[0]) / denominator - k);
   // The moment above C_(n-1) and the chance at or below it change only where the index does.
   std::size_t above = 0;
@@ -134,7 +134,7 @@ class ExactChain {
   void step() {
     std::size_t above = 0;
     if (n_ > 0) {
-      const long double previous = approx_[n_ - 1];
+      const long double previous = approx_[static_cast<std::size_t>(n_ - 1)];
       above = first_above(w_, previous);
       const long double near = tolerance(scores_, cost_, n_);
       const BigRational exact{numerator_, power_ * big_unsigned(worth_)};
@@ -248,8 +248,8 @@ StoppingRule stopping_rule(std::span<const ScoreChance> scores, std::optional<st
     long double stays = 1;  // the chance that a use is not kept, for the current `from`
     for (std::uint64_t made = 1; made <= *uses && going_on > 0; ++made) {
       const std::uint64_t left = *uses - made;
-      const long double least =
-          left == 0 ? -std::numeric_limits<long double>::infinity() : rule.stop_at[left - 1];
+      const long double least = left == 0 ? -std::numeric_limits<long double>::infinity()
+                                          : rule.stop_at[static_cast<std::size_t>(left - 1)];
       const std::size_t was = from;
       while (from > 0 && static_cast<long double>(w.score[from - 1]) >= least) --from;
       if (made == 1 || from != was) {
@@ -320,10 +320,10 @@ std::vector<std::int64_t> least_kept(const StoppingRule& rule,
   // The weights and the exact chain only where a score lies too near C_n to tell.
   std::optional<Weights> w;
   std::optional<ExactChain> exact;
-  least.reserve(*rule.uses);
+  least.reserve(static_cast<std::size_t>(*rule.uses));
   std::size_t from = 0;  // C_n never falls: walked on from where it was
   for (std::uint64_t n = 1; n <= *rule.uses; ++n) {
-    const long double value = rule.stop_at[n - 1];
+    const long double value = rule.stop_at[static_cast<std::size_t>(n - 1)];
     while (from < scores.size() && static_cast<long double>(scores[from].score) < value) ++from;
     const long double near = tolerance(scores, rule.cost, n);
     const bool close_below =

@@ -169,8 +169,10 @@ Reply ask(Arguments args) {
 /// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
 /// the kind ("percent": a chance, "plain_percent": a chance in the stat table, "mean": a mean in
 /// the stat table, which may be negative, "one_in": "약 N번에 1번", empty from 1% up, "uses":
-/// expected uses, "count": a whole count, "money", "score": an expected best score), then the
-/// number as the JSON gives it, a fraction "n/d" or a whole "n" (a decimal "-12.5" for "score").
+/// expected uses, "count": a whole count, "money", "score": an expected best score; "about_uses",
+/// "about_money", "about_percent": figures of a run worked out to a long double's precision), then
+/// the number as the JSON gives it, a fraction "n/d" or a whole "n" (a decimal "-12.5" for "score"
+/// and the "about_" kinds).
 Reply readable(Arguments args) {
   if (args.size() != 2) return refused("수의 종류와 수를 주세요.");
   const std::string_view wanted = args[0];
@@ -179,6 +181,16 @@ Reply readable(Arguments args) {
     const std::optional<std::int64_t> millionths = flame::notation::parse_millionths(exact);
     if (!millionths) return refused("읽을 수 없는 점수입니다.");
     return value_of(flame::answers::expected_score_text(*millionths));
+  }
+  // Figures worked out to a long double's precision, as the JSON writes them in decimals.
+  if (wanted == "about_uses" || wanted == "about_money" || wanted == "about_percent") {
+    const std::string text(exact);
+    char* end = nullptr;
+    const long double approximate = std::strtold(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size()) return refused("읽을 수 없는 수입니다.");
+    if (wanted == "about_uses") return value_of(flame::answers::approximate_uses_text(approximate));
+    if (wanted == "about_money") return value_of(flame::answers::approximate_money_text(approximate));
+    return value_of(flame::answers::readable_percent(approximate));
   }
   // A mean may be negative: its sign is written before the magnitude.
   const bool negative = wanted == "mean" && exact.starts_with('-');

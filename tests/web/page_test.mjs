@@ -451,19 +451,20 @@ try {
   assert.deepEqual(await phone.$$eval("#target-answer .reasons li", (items) => items.map((item) => item.textContent)),
                    nativeJson(["200", "무기", "강환불", "보공 30% 이상"]).reasons);
 
-  // What a budget buys: the best score for each chance, as the native program's, and a chart of
-  // the best score's ranges; the address asks it again.
+  // What a budget buys played by the best rule: where it ends on average, as the native program's,
+  // and a chart of the final score's ranges; the address asks it again.
   await phone.$eval("#buy-budget", (input) => { input.value = "5억"; });
   await phone.$eval("#buy-price-strong", (input) => { input.value = "3000만"; });
   await phone.click("#buy-button");
   const bought = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
   assert.deepEqual(bought, ["200", "무기", "강환불", "--main", "LUK", "--budget", "5억", "--price", "3000만"]);
-  const best = JSON.parse(spawnSync(nativeOdds, [...bought, "--json"], { encoding: "utf8" }).stdout)
-    .score.best_within_uses;
-  assert.equal(best.uses, 16);
+  const run = JSON.parse(spawnSync(nativeOdds, [...bought, "--json"], { encoding: "utf8" }).stdout)
+    .score.stopping;
+  assert.equal(run.uses, 16);
+  const readableScore = (score) => phone.evaluate((text) => flame.readable("score", text), String(score));
   assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
-               `${best.score_for_chance["50%"]}예산 5억 = 16번 쓰면 50% 확률로 적어도 이 점수`);
-  assert.equal(await phone.$$eval("#buy-chart svg rect", (bars) => bars.length), best.ranges.length);
+               `${await readableScore(run.expected_final)}예산 5억 = 16번을 규칙대로 쓰면 평균 최종 점수`);
+  assert.equal(await phone.$$eval("#buy-chart svg rect", (bars) => bars.length), run.final.length);
   const boughtText = spawnSync(nativeOdds, bought, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout;
   assert.equal(await phone.$eval("#buy-answer pre", (pre) => pre.textContent), boughtText);
   await checkPhoneLayout(phone, "bought");
@@ -477,14 +478,42 @@ try {
   assert.deepEqual(both, ["200", "무기", "--compare", "--main", "LUK", "--budget", "5억", "--price",
                           "강환불=1000만", "--price", "영환불=3000만"]);
   const further = JSON.parse(spawnSync(nativeOdds, [...both, "--json"], { encoding: "utf8" }).stdout);
-  const reached = (name) => further.compare.find((entry) => entry.flame === name)
-    .best_within_uses.score_for_chance["50%"];
+  const reached = (name) => readableScore(further.compare.find((entry) => entry.flame === name).stopping.value);
   const other = further.further.flame === "강환불" ? "영환불" : "강환불";
   assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
-               `${further.further.flame}더 멀리 갑니다: 50% 확률로 적어도 ${reached(further.further.flame)} 대 ${reached(other)}`);
+               `${further.further.flame}더 멀리 갑니다: 평균 최종 점수 ${await reached(further.further.flame)} 대 `
+               + `${await reached(other)}`);
   await checkPhoneLayout(phone, "bought-both");
   await checkState(phone, "bought-both");
   await phone.click("#buy-compare");
+  // With the form's uses, a rated roll is headed by whether to stop at it, as the native program
+  // decides; the rule's run stops where the rule says, or at the last use.
+  await phone.$eval("#buy-budget", (input) => { input.value = ""; });
+  await phone.$eval("#buy-uses", (input) => { input.value = "16"; });
+  const inHand = "LUK : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%";
+  await phone.$eval("#paste", (input, text) => { input.value = text; }, inHand);
+  await phone.click("#paste-button");
+  const decided = nativeJson(["200", "무기", "강환불", "--roll", inHand, "--main", "LUK", "--price",
+                              "1000만", "--uses", "16"]).score;
+  assert.equal(await phone.$eval("#rating .headline", (line) => line.textContent),
+               `${decided.decision.stop ? "멈추세요" : "계속하세요"}점수 ${decided.value}, 계속할 가치 `
+               + `${await readableScore(decided.decision.threshold)} (남은 횟수 16번)`);
+  await checkState(phone, "decided");
+  const rolledBefore = await phone.$eval("#roll-total", (total) => total.textContent);
+  await phone.click("#buy-run");
+  const [ranScore, ranHow] = await phone.$$eval("#buy-run-answer .headline span", (spans) => spans.map((span) => span.textContent));
+  const score = /^점수 (-?[0-9.]+)$/.exec(ranScore);
+  const stop = /^(?:([0-9,]+)번째에 규칙대로 멈췄습니다|16번을 모두 써서 마지막 결과로 끝났습니다)$/.exec(ranHow);
+  assert.ok(score && stop, `${ranScore} ${ranHow}`);
+  if (stop[1] !== undefined) {
+    const made = Number(stop[1].replaceAll(",", ""));
+    const rule = nativeJson(["200", "무기", "강환불", "--main", "LUK", "--uses", "16"]).score.stopping;
+    assert.ok(made < 16 && Number(score[1]) >= Number(rule.stop_at[16 - made - 1].keep_from), ranHow);
+  }
+  assert.notEqual(await phone.$eval("#roll-total", (total) => total.textContent), rolledBefore);
+  await checkState(phone, "ran-by-rule");
+  await phone.$eval("#buy-uses", (input) => { input.value = ""; input.dispatchEvent(new Event("input")); });
+  await phone.$eval("#buy-budget", (input) => { input.value = "5억"; });
   // 공유 opens the device's share sheet with the answer's address and headline (a stub here,
   // which keeps what it was given); without a sheet, the page copies the address or says it
   // could not.
@@ -513,7 +542,7 @@ try {
   // Without uses or a budget, the page says what to give.
   await phone.$eval("#buy-budget", (input) => { input.value = ""; });
   await phone.click("#buy-button");
-  assert.equal(await phone.$eval("#buy-answer", (answer) => answer.textContent), "횟수나 예산을 쓰세요.");
+  assert.equal(await phone.$eval("#buy-answer", (answer) => answer.textContent), "횟수나 예산을 쓰세요 (또는 한 번의 가격과 점수 1점의 값).");
   // The address of what the budget buys opens the same answer.
   const boughtAddress = `${pageUrl}#${new URLSearchParams(bought.map((arg) => ["a", arg]))}`;
   const opened = await browser.newPage();

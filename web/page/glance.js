@@ -93,33 +93,106 @@ function chanceCaption(chance, what) {
   return oneIn ? `${what} (${oneIn})` : what;
 }
 
-/// Which flame's uses (or budget) go further with a score: the verdict in the largest type, then
-/// what each flame's uses buy.
+/// The figures of a run of uses played by its best rule: where it ends on average, its uses and
+/// their cost.
+function runFigures(run) {
+  const pairs = [["평균 최종 점수", readable("score", String(run.expected_final))],
+                 ["평균 쓰는 횟수", readable("about_uses", String(run.expected_uses))]];
+  if (run.expected_cost !== undefined) pairs.push(["평균 비용", readable("about_money", String(run.expected_cost))]);
+  return pairs;
+}
+
+/// Which flame goes further with a score: the verdict in the largest type (by where each flame's
+/// run ends, or with a worth by what it is worth less its cost), then each flame's run and targets.
 function furtherAtAGlance(data) {
-  const [first] = Object.keys(data.compare[0].best_within_uses.score_for_chance);
-  const reach = (flameKind) => data.compare.find((entry) => entry.flame === flameKind)
-    .best_within_uses.score_for_chance[first];
+  const run = (flameKind) => data.compare.find((entry) => entry.flame === flameKind).stopping;
+  const worth = data.compare[0].stopping.worth !== undefined;
+  const measure = worth ? "비용을 뺀 가치" : "평균 최종 점수";
   const further = data.further.flame;
   const parts = [further === null
-    ? headline("같음", `두 불꽃 모두 ${first} 확률로 적어도 같은 점수`)
-    : headline(further, `더 멀리 갑니다: ${first} 확률로 적어도 ${reach(further)} 대 `
-        + `${reach(further === "강환불" ? "영환불" : "강환불")}`)];
+    ? headline("같음", `규칙대로 쓰면 두 불꽃의 ${measure}가 같습니다`)
+    : headline(further, `더 멀리 갑니다: ${measure} ${readable("score", String(run(further).value))} 대 `
+        + `${readable("score", String(run(further === "강환불" ? "영환불" : "강환불").value))}`)];
   for (const entry of data.compare) {
+    const stopping = entry.stopping;
     const best = entry.best_within_uses;
-    parts.push(element("h3", {}, `${entry.flame}: ${readable("count", String(best.uses))}`));
-    parts.push(figures([...Object.entries(best.score_for_chance)
-      .map(([percent, score]) => [`${percent} 확률로 적어도`, String(score)]),
-                        ["평균 최고 점수", readable("score", String(best.expected))]]));
+    parts.push(element("h3", {}, stopping.uses === null ? entry.flame
+      : `${entry.flame}: ${readable("count", String(stopping.uses))}`));
+    const pairs = runFigures(stopping);
+    if (worth) pairs.push(["비용을 뺀 가치", readable("score", String(stopping.value))]);
+    if (best) {
+      pairs.push(...Object.entries(best.score_for_chance)
+        .map(([percent, score]) => [`${percent} 확률로 이루는 목표`, `${score} 이상`]));
+    }
+    parts.push(figures(pairs));
   }
   return parts;
 }
 
-/// A rated roll's score at a glance: its rank in the largest type, then the chance that the next
-/// use scores more, the uses and the cost a better score takes.
+/// Stop or go on at a rated roll, in the largest type, with the roll's score beside what going on
+/// is worth, then where going on ends (a fresh run: the next use replaces the roll).
+function decisionAtAGlance(score) {
+  const decision = score.decision;
+  const worth = typeof decision.threshold === "object" ? decision.threshold.decimal : decision.threshold;
+  const inHand = decision.uses_left === null ? "한 번의 가격과 점수 1점의 값으로 보면"
+    : `남은 횟수 ${readable("count", String(decision.uses_left))}`;
+  const caption = decision.tie
+    ? `점수 ${score.value}, 계속할 가치와 정확히 같습니다 (${inHand}): 한 번을 아낍니다`
+    : `점수 ${score.value}, 계속할 가치 ${readable("score", String(worth))} (${inHand})`;
+  const pairs = [["계속하면 평균 최종 점수", readable("score", String(decision.expected_final))],
+                 ["지금보다 낮게 끝날 확률", readable("about_percent", String(decision.chance_lower))],
+                 ["계속하면 평균 쓰는 횟수", readable("about_uses", String(decision.expected_uses))]];
+  if (decision.expected_cost !== undefined) {
+    pairs.push(["계속하면 평균 비용", readable("about_money", String(decision.expected_cost))]);
+  }
+  return [headline(decision.stop ? "멈추세요" : "계속하세요", caption), figures(pairs)];
+}
+
+/// The rule of a run as a short table: the least score worth keeping for each number of uses left,
+/// the most first; every row up to 20, beyond that the uses in hand and 1, 2, 3, 5, 10, 20, 50...
+function ruleTable(run) {
+  const table = element("table");
+  const head = element("tr");
+  for (const title of ["남은 횟수", "멈출 점수"]) head.append(element("th", { scope: "col" }, title));
+  table.append(head);
+  const rows = run.uses === null ? [{ uses: "몇 번이든", keep: run.keep_from }] : [];
+  if (run.uses !== null) {
+    const spans = [];
+    for (const step of run.stop_at) {
+      const last = spans[spans.length - 1];
+      if (last && last.keep === step.keep_from) last.to = step.uses_left;
+      else spans.push({ from: step.uses_left, to: step.uses_left, keep: step.keep_from });
+    }
+    const marks = [1, 2, 3, run.uses];
+    for (let scale = 1; scale <= run.uses; scale *= 10) marks.push(5 * scale, 10 * scale, 20 * scale);
+    const kept = spans.length <= 20 ? spans
+      : spans.filter((span) => marks.some((n) => n >= span.from && n <= span.to));
+    for (const span of kept.reverse()) {
+      const uses = span.from === span.to ? readable("count", String(span.from))
+        : `${span.from.toLocaleString("en-US")}~${readable("count", String(span.to))}`;
+      rows.push({ uses, keep: span.keep });
+    }
+  }
+  for (const row of rows) {
+    const line = element("tr");
+    line.append(element("th", { scope: "row" }, row.uses),
+                element("td", { class: "number" }, `${row.keep} 이상`));
+    table.append(line);
+  }
+  const wrap = element("div", { class: "table-wrap" });
+  wrap.append(element("p", {}, run.uses === null ? "규칙: 이 점수 이상이 나오면 멈춥니다."
+    : "규칙: 남은 횟수가 이만큼일 때 이 점수 이상이 나오면 멈춥니다. 마지막 한 번은 나온 결과를 그대로 둡니다."), table);
+  return wrap;
+}
+
+/// A rated roll's score at a glance: whether to stop at it (with uses, a budget, or a worth), its
+/// rank, then the chance that the next use scores more, the uses and the cost a better score takes.
 function scoreRank(score) {
   const better = score.better;
-  const parts = [headline(`상위 ${readable("percent", score.at_least.fraction)}`,
-                          `점수 ${score.value}: 한 번의 재설정이 이 점수 이상일 확률`)];
+  const parts = score.decision ? decisionAtAGlance(score) : [];
+  const rank = `상위 ${readable("percent", score.at_least.fraction)}`;
+  const what = `점수 ${score.value}: 한 번의 재설정이 이 점수 이상일 확률`;
+  parts.push(score.decision ? figures([[what, rank]]) : headline(rank, what));
   parts.push(figures([["다음에 더 높은 점수가 나올 확률", readable("percent", better.chance.fraction)],
                       ["점수 식", score.expression]]));
   if (better.expected_rolls) parts.push(useFigures(better, "더 높은 점수까지 "));
@@ -173,10 +246,15 @@ function conditionWords(data) {
   return flame.conditionsText(groups.map((group) => group.join(" 그리고 ")).join(" 또는 "));
 }
 
-/// What a number of uses or a budget is: "16번", or "예산 5억 = 16번".
-function spentWords(best) {
-  const count = readable("count", String(best.uses));
-  return best.budget ? `예산 ${readable("money", String(best.budget))} = ${count}` : count;
+/// How a run is played, in words: "16번을 규칙대로 쓰면", "예산 5억 = 16번을 ...", or with no
+/// limit "한 번에 3,000만, 점수 1점에 50만으로 보고 ...".
+function spentWords(run) {
+  if (run.uses === null) {
+    return `한 번에 ${readable("money", String(run.price))}, 점수 1점에 `
+      + `${readable("money", String(run.worth))}으로 보고 규칙대로 쓰면`;
+  }
+  const count = readable("count", String(run.uses));
+  return `${run.budget ? `예산 ${readable("money", String(run.budget))} = ${count}` : count}을 규칙대로 쓰면`;
 }
 
 /// The question of each kind of answer in words, after its setting.
@@ -188,13 +266,14 @@ const askedWords = {
   compare: (data) => {
     if (!data.score) return conditionWords(data);
     const best = data.compare[0].best_within_uses;
-    const spent = best.budget ? `예산 ${readable("money", String(best.budget))}` : readable("count", String(best.uses));
-    return `점수 ${data.score.expression} · ${spent} 쓰면`;
+    const spent = !best ? "한 번의 가격으로"
+      : best.budget ? `예산 ${readable("money", String(best.budget))}` : readable("count", String(best.uses));
+    return `점수 ${data.score.expression} · ${spent} 규칙대로 쓰면`;
   },
   roll: (data) => `결과 ${data.roll.lines.join(", ")}`
     + (data.score ? ` · 점수 ${data.score.expression}` : ""),
   score: (data) => `점수 ${data.score.expression}`
-    + (data.score.best_within_uses ? ` · ${spentWords(data.score.best_within_uses)} 쓰면` : "의 분포"),
+    + (data.score.stopping ? ` · ${spentWords(data.score.stopping)}` : "의 분포"),
 };
 
 /// What an answer answers, in words: its setting, then its question in the players' notation.
@@ -256,8 +335,8 @@ const glanceOf = {
     return parts;
   },
   score: (data) => {
-    const best = data.score.best_within_uses;
-    if (!best) {
+    const run = data.score.stopping;
+    if (!run) {
       const summary = data.score.summary;
       return [
         headline(readable("score", String(summary.mean)), "한 번의 재설정에서 평균 점수"),
@@ -267,13 +346,18 @@ const glanceOf = {
         scoreTable(data.score.groups),
       ];
     }
-    const chances = Object.entries(best.score_for_chance);
-    return [
-      headline(String(chances[0][1]), `${spentWords(best)} 쓰면 ${chances[0][0]} 확률로 적어도 이 점수`),
-      figures([...chances.slice(1).map(([percent, score]) => [`${percent} 확률로 적어도`, String(score)]),
-               ["평균 최고 점수", readable("score", String(best.expected))],
-               ["점수 식", data.score.expression]]),
+    const best = data.score.best_within_uses;
+    const parts = [
+      headline(readable("score", String(run.expected_final)), `${spentWords(run)} 평균 최종 점수`),
+      figures([...runFigures(run).slice(1), ["점수 식", data.score.expression]]),
+      ruleTable(run),
     ];
+    if (best) {
+      parts.push(element("h3", {}, `목표를 정해 그 점수 이상이 나오면 멈추기로 하면 (${readable("count", String(best.uses))} 안에)`),
+                 figures(Object.entries(best.score_for_chance)
+                   .map(([percent, score]) => [`${percent} 확률로 이루는 목표`, `${score} 이상`])));
+    }
+    return parts;
   },
 };
 

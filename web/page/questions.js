@@ -32,11 +32,12 @@ function addTerm(weight = "1", stat = "공격력") {
 const chartOf = {
   score: (chart, data) => {
     const groups = data.score.groups;
-    const best = data.score.best_within_uses;
-    if (best) {
-      drawBars(chart, best.ranges.map((range) => ({
+    const run = data.score.stopping;
+    if (run) {
+      drawBars(chart, run.final.map((range) => ({
         label: rangeLabel(groups, range), value: Number(range.chance),
-      })), `${readable("count", String(best.uses))} 안의 최고 점수: 범위마다의 확률`);
+        shown: () => readable("about_percent", String(range.chance)),
+      })), `규칙대로 쓰면 끝나는 점수: 범위마다의 확률`);
       return;
     }
     drawBars(chart, groups.ranges.map((range) => ({

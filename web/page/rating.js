@@ -20,10 +20,12 @@ function ratePaste() {
     data = JSON.parse(own.out);
     shown.delete($("rating"));  // rated below in the paste's setting: not asked again first
     chooseSetting(data);
-    const price = priceArgs(data.flame);
-    data = showAnswer($("rating"), ["--roll", text, ...score, ...price], price.length === 0 ? data : null);
+    const going = [...priceArgs(data.flame), ...decisionArgs(data.flame)];
+    data = showAnswer($("rating"), ["--roll", text, ...score, ...going], going.length === 0 ? data : null);
   } else {
-    data = showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...priceArgs(setting().flame)]);
+    const flameKind = setting().flame;
+    data = showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...priceArgs(flameKind),
+                                    ...decisionArgs(flameKind)]);
   }
   // The roll rated stands in the line form, which asks again when the setting changes.
   if (data !== null) {
@@ -37,8 +39,9 @@ function rate() {
   stored.set("score", $("rate-score").value.trim());
   const lines = [...$("lines").children].map((row) =>
     `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
-  showAnswer($("rating"),
-             [...settingArgs(), ...scoreArgs(), ...priceArgs(setting().flame), "--roll", ...lines]);
+  const flameKind = setting().flame;
+  showAnswer($("rating"), [...settingArgs(), ...scoreArgs(), ...priceArgs(flameKind),
+                           ...decisionArgs(flameKind), "--roll", ...lines]);
   shown.set($("rating"), rate);
 }
 

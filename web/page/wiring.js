@@ -17,6 +17,8 @@ function restore() {
   }
   const score = stored.get("score");
   if (typeof score === "string") $("rate-score").value = score;
+  const worth = stored.get("worth");
+  if (typeof worth === "string") $("buy-worth").value = worth;
   const prices = stored.get("prices");
   if (prices !== null && typeof prices === "object") {
     if (typeof prices.강환불 === "string") $("price-strong").value = prices.강환불;
@@ -62,6 +64,8 @@ flame.ready.then(() => {
   onSubmit("paste-form", ratePaste);
   onSubmit("lines-form", rate);
   onSubmit("buy-form", askBuy);
+  $("buy-run").addEventListener("click", runByRule);
+  $("buy-worth").addEventListener("change", () => stored.set("worth", $("buy-worth").value.trim()));
   onSubmit("target-form", rollToTarget);
   $("condition-text").addEventListener("input", showWhatApplies);
   $("comparison").addEventListener("change", showWhatApplies);

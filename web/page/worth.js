@@ -26,6 +26,27 @@ function priceArgs(flameKind) {
   return price !== "" ? ["--price", price] : [];
 }
 
+/// What a point of the score is worth to the player, as arguments, when one is given.
+function worthArgs() {
+  const worth = $("buy-worth").value.trim();
+  return worth !== "" ? ["--worth", worth] : [];
+}
+
+/// With a score, how the player would go on from a rated roll of `flameKind`, as arguments: the
+/// uses or the budget of the form below (a budget with the flame's price), and what a point is
+/// worth (with a price); none without a score. The rating then says whether to stop.
+function decisionArgs(flameKind) {
+  if (scoreArgs().length === 0) return [];
+  const uses = $("buy-uses").value.trim();
+  const budget = $("buy-budget").value.trim();
+  const priced = priceArgs(flameKind).length > 0;
+  const args = [];
+  if (uses !== "") args.push("--uses", uses);
+  else if (budget !== "" && priced) args.push("--budget", budget);
+  if (priced) args.push(...worthArgs());
+  return args;
+}
+
 /// The expression of that score, as the core writes it; "" without one or when it does not read.
 function scoreExpression() {
   const typed = $("rate-score").value.trim();
@@ -59,34 +80,107 @@ function showBuyWhatApplies() {
   $("buy-budget").disabled = $("buy-uses").value.trim() !== "";
 }
 
-/// What a number of uses, or a budget at a price, buys of the score: the best score for each
-/// chance, and the chance of each range of best scores as a chart.
-function askBuy() {
-  const answer = $("buy-answer");
-  const chart = $("buy-chart");
-  chart.replaceChildren();
+/// The question of the form, as arguments (a number of uses, or a budget at a price, or a price
+/// and a worth with no limit), or a message saying what is missing.
+function buyQuestion() {
   const score = scoreArgs();
   const uses = $("buy-uses").value.trim();
   const budget = $("buy-budget").value.trim();
   const prices = { 강환불: $("buy-price-strong").value.trim(), 영환불: $("buy-price-eternal").value.trim() };
   const both = $("buy-compare").checked;
+  const worth = worthArgs();
   const missing = score.length === 0 ? "주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 쓰세요."
-    : uses === "" && budget === "" ? "횟수나 예산을 쓰세요." : "";
-  if (missing !== "") {
-    answer.classList.add("problem");
-    answer.textContent = missing;
-    return;
-  }
-  const spending = uses !== "" ? ["--uses", uses] : ["--budget", budget];
+    : uses === "" && budget === "" && worth.length === 0
+      ? "횟수나 예산을 쓰세요 (또는 한 번의 가격과 점수 1점의 값)." : "";
+  if (missing !== "") return { missing };
+  const spending = uses !== "" ? ["--uses", uses] : budget !== "" ? ["--budget", budget] : [];
   // Each flame's own price; with one flame, the price of the flame chosen.
+  let priced = false;
   for (const [name, price] of Object.entries(prices)) {
     if (price === "") continue;
     if (both) spending.push("--price", `${name}=${price}`);
     else if (name === setting().flame) spending.push("--price", price);
+    else continue;
+    priced = true;
   }
+  // A worth goes with a price; without one, the core says what is missing.
+  if (priced || uses === "" && budget === "") spending.push(...worth);
   const { level, kind } = setting();
   const question = both ? [level, kind, "--compare"] : settingArgs();
-  const data = showAnswer(answer, [...question, ...score, ...spending]);
+  return { args: [...question, ...score, ...spending] };
+}
+
+/// How the form's uses are best played: where the run ends on average, the rule, and the chance of
+/// each range of final scores as a chart.
+function askBuy() {
+  const answer = $("buy-answer");
+  const chart = $("buy-chart");
+  chart.replaceChildren();
+  const asked = buyQuestion();
+  if (asked.missing) {
+    answer.classList.add("problem");
+    answer.textContent = asked.missing;
+    return;
+  }
+  const data = showAnswer(answer, asked.args);
   shown.set(answer, askBuy);
   if (data !== null && data.question === "score") chartOf.score(chart, data);
+}
+
+/// Rolls with the page's sampler by the rule of the form's question until it says stop or the uses
+/// run out (10,000 rolls at most with no limit), and shows where the run stopped.
+function runByRule() {
+  const answer = $("buy-run-answer");
+  answer.classList.remove("problem");
+  const asked = buyQuestion();
+  const problem = asked.missing ?? ($("buy-compare").checked ? "규칙대로 돌려 보기는 불꽃 하나로 합니다: 비교를 끄세요." : "");
+  if (problem !== "") {
+    answer.classList.add("problem");
+    answer.textContent = problem;
+    return;
+  }
+  const result = flame.ask([...asked.args, "--json"]);
+  if (result.status !== 0) {
+    answer.classList.add("problem");
+    answer.textContent = result.err;
+    return;
+  }
+  const data = JSON.parse(result.out);
+  const run = data.score.stopping;
+  const expression = data.score.expression;
+  const chosen = setting();
+  const keepFrom = (left) => Number(run.uses === null ? run.keep_from : run.stop_at[left - 1].keep_from);
+  const most = run.uses ?? mostRolls * 10;
+  let lines = [];
+  let value = null;
+  let made = 0;
+  while (made < most) {
+    lines = flame.roll(chosen.level, chosen.kind, chosen.flame);
+    ++made;
+    value = scoreOf(lines, expression).value;
+    const left = run.uses === null ? 1 : run.uses - made;
+    if (left === 0 || Number(value) >= keepFrom(left)) break;
+  }
+  rolled += made - 1;  // the rolls before the last are counted, not listed
+  addRoll(lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame), expression);
+  $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
+  fillLines(lines);
+  showBest();
+  showSummary();
+  const count = readable("count", String(made));
+  const stopped = run.uses === null || made < run.uses;
+  const parts = [element("p", { class: "question" }, questionWords(data)),
+    headline(`점수 ${value}`, stopped ? `${count}째에 규칙대로 멈췄습니다`
+                                       : `${count}을 모두 써서 마지막 결과로 끝났습니다`)];
+  const pairs = [["평균 최종 점수와 비교하면", `${value} 대 ${readable("score", String(run.expected_final))}`]];
+  if (run.price) pairs.push([`${count}의 비용`, readable("money", String(BigInt(made) * BigInt(run.price)))]);
+  parts.push(figures(pairs), element("pre", {}, lines.join("").trimEnd()));
+  answer.replaceChildren(...parts);
+  answer.scrollIntoView({ block: "nearest" });
+  // A later setting is another question: the run is cleared, saying why.
+  shown.set(answer, () => {
+    answer.replaceChildren(element("p", { class: "hint" },
+      `설정이 바뀌어 규칙대로 돌려 본 결과 (${flame.settingLine(chosen.level, chosen.kind, chosen.flame)}) 를 지웠습니다.`));
+    shown.delete(answer);
+  });
 }
