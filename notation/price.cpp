@@ -25,6 +25,17 @@ constexpr std::array<Unit, 3> units = {{
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+/// A thousand within a group of units ("3천만" is 3000만, "5천" is 5000), and the word for money
+/// that may close an amount ("3000만원").
+constexpr std::string_view thousand = "천";
+constexpr std::string_view won = "원";
+
+/// `text` without one "원" at its end.
+std::string_view without_won(std::string_view text) {
+  if (text.ends_with(won)) text.remove_suffix(won.size());
+  return text;
+}
+
 /// Digits grouped by commas in threes ("30,000") or not at all, without the commas; nothing when
 /// the commas stand anywhere else.
 std::optional<std::string> ungrouped(std::string_view digits) {
@@ -98,12 +109,12 @@ WideUnsigned digits_value(std::string_view digits) {
 std::optional<std::uint64_t> parse_price(std::string_view text, std::string& problem) {
   const std::string subject = "가격 " + quoted_visibly(text) + ": ";
   const std::string bad =
-      subject + "30,000,000 이나 3000만, 1억 5000만, 2.5억처럼 한 번의 값을 씁니다.";
+      subject + "30,000,000 이나 3000만, 3천만, 1억 5000만, 2.5억처럼 한 번의 값을 씁니다.";
   std::string compact;
   for (const char c : text) {
     if (c != ' ' && c != '\t') compact += c;
   }
-  std::string_view rest = compact;
+  std::string_view rest = without_won(compact);
   WideUnsigned total = 0;
   std::size_t next_unit = 0;  // units before this one are used up
   do {
@@ -111,6 +122,22 @@ std::optional<std::uint64_t> parse_price(std::string_view text, std::string& pro
     if (!number) {
       problem = bad;
       return std::nullopt;
+    }
+    // The group's value over 10^(decimals): a number, or a number of thousands with perhaps fewer
+    // than a thousand more after them ("3천", "1.5천", "3천500").
+    const auto scale = power<WideUnsigned>(10, number->part.size());
+    WideUnsigned group = digits_value(number->whole) * scale + digits_value(number->part);
+    if (rest.starts_with(thousand)) {
+      rest.remove_prefix(thousand.size());
+      group *= 1000;
+      std::size_t digits = 0;
+      while (digits < rest.size() && is_digit(rest[digits])) ++digits;
+      if (digits > 3) {
+        problem = bad;
+        return std::nullopt;
+      }
+      group += digits_value(rest.substr(0, digits)) * scale;
+      rest.remove_prefix(digits);
     }
     // Its unit, or none for the last number.
     std::uint64_t unit = 1;
@@ -122,13 +149,12 @@ std::optional<std::uint64_t> parse_price(std::string_view text, std::string& pro
       problem = bad;
       return std::nullopt;
     }
-    const auto scale = power<WideUnsigned>(10, number->part.size());
-    const WideUnsigned part = digits_value(number->part) * unit;
-    if (part % scale != 0) {
+    const WideUnsigned value = group * unit;
+    if (value % scale != 0) {
       problem = subject + "한 번의 값은 정수입니다.";
       return std::nullopt;
     }
-    total += digits_value(number->whole) * unit + part / scale;
+    total += value / scale;
   } while (!rest.empty() && total <= max_price);
   if (total == 0 || total > max_price) {
     problem = subject + "1 이상 1000조 이하로 씁니다.";
@@ -138,10 +164,18 @@ std::optional<std::uint64_t> parse_price(std::string_view text, std::string& pro
 }
 
 bool continues_price(std::string_view before, std::string_view text) {
+  before = without_won(before);
+  text = without_won(text);
   const Unit* previous = unit_at_end(before);
   const Unit* unit = unit_at_end(text);
   if (previous == nullptr || unit == nullptr || unit->value >= previous->value) return false;
-  const std::string_view number = text.substr(0, text.size() - unit->name.size());
+  std::string_view number = text.substr(0, text.size() - unit->name.size());
+  // "5천만": thousands of the unit, and perhaps fewer than a thousand more ("5천500만").
+  if (const std::size_t at = number.find(thousand); at != std::string_view::npos) {
+    const std::string_view after = number.substr(at + thousand.size());
+    if (!std::all_of(after.begin(), after.end(), is_digit)) return false;
+    number = number.substr(0, at);
+  }
   return !number.empty() && std::all_of(number.begin(), number.end(),
                                         [](char c) { return is_digit(c) || c == ',' || c == '.'; });
 }

@@ -494,8 +494,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"150", "무기", "강환불", "험>=1"},
                    "조건 \"험\": 알 수 없는 능력치입니다: \"험\".\n도움말: flame-odds --help"},
                // Prices: what a price is, which flame it is for, and what takes one.
-               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "3천만"},
-                              "가격 \"3천만\": 30,000,000 이나"},
+               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "삼천만"},
+                              "가격 \"삼천만\": 30,000,000 이나"},
                BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "0"},
                               "가격 \"0\": 1 이상"},
                BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "1001조"},
