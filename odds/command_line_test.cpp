@@ -346,9 +346,9 @@ TEST(OddsCommandLineTest, PricesGiveTheCost) {
                               "3,929만 대\n  약 5억 4,808만).\n"),
             std::string::npos)
       << compared.out;
-  // One price for both: then the flame that takes fewer uses costs less.
-  const Outcome same_price =
-      run({"200", "무기", "--compare", "공격력142이상", "--price", "1억", "5000만"});
+  // The same price for both, each named: then the flame that takes fewer uses costs less.
+  const Outcome same_price = run({"200", "무기", "--compare", "공격력142이상", "--price",
+                                  "강환불=1억", "5000만", "--price", "영환불=1억 5000만"});
   ASSERT_EQ(same_price.status, exit_success) << same_price.err;
   EXPECT_NE(same_price.out.find("가격까지 보면 영환불이"), std::string::npos) << same_price.out;
   // A price that the shell split into three arguments is one price.
@@ -506,9 +506,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "--price 는 영환불의 가격인데, 이 질문의 불꽃은 강환불입니다."},
                BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--price", "환불=3000만"},
                               "--price 의 \"환불\"이 불꽃 이름이 아닙니다"},
-               BadCommandLine{
-                   {"150", "무기", "--compare", "STR5이상", "--price", "1", "--price", "강환불=2"},
-                   "강환불의 가격을 두 번 주었습니다."},
+               BadCommandLine{{"150", "무기", "--compare", "STR5이상", "--price", "강환불=1",
+                               "--price", "강환불=2"},
+                              "강환불의 가격을 두 번 주었습니다."},
+               // With --compare, a price names its flame: one price is never used for both.
+               BadCommandLine{{"150", "무기", "--compare", "STR5이상", "--price", "3000만"},
+                              "--compare 에는 불꽃마다 가격을 줍니다: --price 강환불=1000만 "
+                              "--price 영환불=3000만"},
+               BadCommandLine{{"150", "무기", "--compare", "STR5이상", "--price", "3000만",
+                               "--price", "강환불=1000만"},
+                              "--compare 에는 불꽃마다 가격을 줍니다"},
                BadCommandLine{{"150", "무기", "강환불", "--price", "3000만"}, "--price 는 조건"},
                BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--price", "3000만"},
                               "--price 는 조건"},

@@ -112,7 +112,7 @@ struct ReadArguments {
   std::optional<std::uint64_t> uses;
   /// Money to spend: the uses it buys at the price of one.
   std::optional<std::uint64_t> budget;
-  /// A price given for no flame in particular goes to both.
+  /// With one flame, a price given for no flame in particular is that flame's.
   Prices prices;
   /// What a point of the score is worth to the player, in money.
   std::optional<std::uint64_t> worth;
@@ -452,6 +452,12 @@ class QuestionReader {
           return false;
         }
         text.remove_prefix(equals + 1);
+      } else if (sorted.compare) {
+        // One price for both flames would decide which is cheaper by uses alone: each is named.
+        problem = voice_.with_help(voice_.either(
+            "--compare 에는 불꽃마다 가격을 줍니다: --price 강환불=1000만 --price 영환불=3000만",
+            "두 불꽃을 비교할 때는 불꽃마다 한 번의 가격을 씁니다."));
+        return false;
       }
       const std::optional<std::uint64_t> price = notation::parse_price(text, problem);
       if (!price) {

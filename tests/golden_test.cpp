@@ -286,7 +286,7 @@ const std::vector<GoldenCase> golden_cases = {
      "200\n무기 \n무기\n영환불\n공격력142이상\n험>=3\n--score 올스탯\n"
      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n"
      "STR : +1\n\n\n공 142 이상 그리고 STR 10 이상 --uses 5 --price 3000만\n"
-     "--compare 보공12%이상 --price 1억\n끝\nSTR5이상\n"},
+     "--compare 보공12%이상 --price 강환불=1억 --price 영환불=1억\n끝\nSTR5이상\n"},
     {"odds_dialogue_help", Face::odds_dialogue, {}, "150\n방어구\n강환불\n?\nq\n"},
     {"odds_dialogue_input_ends", Face::odds_dialogue, {}, "abc\n151\n\n무기\n"},
     {"odds_dialogue_end_of_input", Face::odds_dialogue, {}, "150\n방어구\n강환불\nSTR>=40"},

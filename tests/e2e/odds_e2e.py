@@ -112,7 +112,7 @@ class OddsTerminal(unittest.TestCase):
         # What the command line takes after the setting: a comparison with a price.
         screen = read_until(self, master, question, screen[screen.rindex("5.47%".encode()):],
                             HANG_GUARD_SECONDS)
-        os.write(master, "--compare 공격력142이상 --price 3000만\n".encode())
+        os.write(master, "--compare 공격력142이상 --price 강환불=3000만 --price 영환불=3000만\n".encode())
         screen = read_until(self, master, "가격까지 보면 영환불이".encode(), screen,
                             HANG_GUARD_SECONDS)
         # The console program's screen pasted whole, blank lines and all, ended by two empty
