@@ -467,9 +467,19 @@ class Reader {
   }
 
   [[nodiscard]] std::string missing_comparison() const {
-    return subject() +
-           "비교가 없습니다. 값 뒤에 이상, 이하, 초과, 미만을 쓰거나, 값 앞에 >=, <=, >, <, = 를 "
-           "쓰세요.";
+    std::string said =
+        subject() +
+        "비교가 없습니다. 값 뒤에 이상, 이하, 초과, 미만을 쓰거나, 값 앞에 >=, <=, >, <, = 를 "
+        "쓰세요.";
+    // A comparison word misspelt after the value: the word it comes near.
+    if (!at_end() && tokens_[next_].kind == TokenKind::word) {
+      std::array<std::string_view, comparison_words.size()> words{};
+      for (std::size_t i = 0; i < words.size(); ++i) words[i] = comparison_words[i].text;
+      if (const auto near = nearest_word(tokens_[next_].text, words)) {
+        said += " 혹시: " + std::string(*near) + "?";
+      }
+    }
+    return said;
   }
 
   std::string_view text_;

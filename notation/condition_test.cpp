@@ -234,9 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"험>=3", "알 수 없는 능력치입니다: \"험\"."},
         BadCase{"올스텟>=3", "알 수 없는 능력치입니다: \"올스텟\". 혹시: 올스탯?"},
         BadCase{"공겨력>=3", "혹시: 공격력?"}, BadCase{"STR 이상", "비교 앞에 값이 없습니다"},
-        BadCase{"STR>=", "비교 뒤에 값이 없습니다"}, BadCase{"STR>=abc", "값 \"abc\"가 올바른"},
-        BadCase{"STR>=1.", "값 \"1.\"가 올바른"}, BadCase{"STR>=1.0000001", "값"},
-        BadCase{"STR>=1000000000", "값 \"1000000000\"이"},
+        // A misspelt comparison word, a letter of a syllable off: the word it comes near.
+        BadCase{"공격력 142 이샹", "를 쓰세요. 혹시: 이상?"},
+        BadCase{"공격력142미먄", "혹시: 미만?"}, BadCase{"STR>=", "비교 뒤에 값이 없습니다"},
+        BadCase{"STR>=abc", "값 \"abc\"가 올바른"}, BadCase{"STR>=1.", "값 \"1.\"가 올바른"},
+        BadCase{"STR>=1.0000001", "값"}, BadCase{"STR>=1000000000", "값 \"1000000000\"이"},
         // One step past each limit.
         BadCase{"STR>=100000001", "값 \"100000001\"이"}, BadCase{"STR>=100000000.000001", "값"},
         BadCase{"STR>=99999999999999999999999", "값"},

@@ -99,6 +99,48 @@ std::vector<std::string_view> nearest_stats(std::string_view name) {
   return result;
 }
 
+namespace {
+
+/// `text` with each Hangul syllable as its letters (initial, vowel, final), so that a word with
+/// one letter off ("이샹") is nearer the word it misspells ("이상") than another ("이하").
+std::u32string as_letters(const std::u32string& text) {
+  constexpr char32_t first_syllable = 0xAC00;
+  constexpr char32_t last_syllable = 0xD7A3;
+  std::u32string letters;
+  for (const char32_t c : text) {
+    if (c < first_syllable || c > last_syllable) {
+      letters.push_back(c);
+      continue;
+    }
+    const char32_t index = c - first_syllable;
+    letters.push_back(0x1100 + index / 588);
+    letters.push_back(0x1161 + index % 588 / 28);
+    if (index % 28 != 0) letters.push_back(0x11A7 + index % 28);
+  }
+  return letters;
+}
+
+}  // namespace
+
+std::optional<std::string_view> nearest_word(std::string_view word,
+                                             std::span<const std::string_view> known) {
+  constexpr std::size_t longest_compared = 64;
+  const std::u32string wanted = as_letters(comparable(word));
+  if (wanted.empty() || wanted.size() > longest_compared) return std::nullopt;
+  std::optional<std::string_view> nearest;
+  std::size_t least = 0;
+  for (const std::string_view candidate : known) {
+    const std::u32string name = as_letters(comparable(candidate));
+    const std::size_t distance = edit_distance(wanted, name);
+    if (distance >= 1 && distance <= 2 && distance * 2 < name.size() &&
+        (!nearest || distance < least)) {
+      nearest = candidate;
+      least = distance;
+    }
+  }
+  return nearest;
+}
+
 std::string unknown_stat_message(std::string_view name) {
   std::string message = "알 수 없는 능력치입니다: " + quoted_visibly(name) + ".";
   const std::vector<std::string_view> near = nearest_stats(name);

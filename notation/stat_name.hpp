@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,5 +58,12 @@ std::vector<std::string_view> nearest_stats(std::string_view name);
 
 /// What to say of a name that is no stat: the name, quoted, and the nearest names if any.
 std::string unknown_stat_message(std::string_view name);
+
+/// Of `known` words (a comparison's, an option's), the one that `word` comes near as a stat's
+/// name does: a letter or two off, fewer than half of it, a Hangul syllable counted by its
+/// letters (Latin letters in any case, blanks left out).
+/// Nothing when none comes near.
+std::optional<std::string_view> nearest_word(std::string_view word,
+                                             std::span<const std::string_view> known);
 
 }  // namespace flame::notation

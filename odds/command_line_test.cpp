@@ -10,6 +10,8 @@
 #include "notation/report_line.hpp"
 #include "odds/question_reader.hpp"
 #include "pasted_screen.hpp"
+#include "text/display_width.hpp"
+#include "text/wrap.hpp"
 
 namespace flame::odds {
 namespace {
@@ -264,7 +266,7 @@ TEST(OddsCommandLineTest, APastedScreenRatesItsLastRollInItsOwnSetting) {
   EXPECT_EQ(other.status, exit_usage);
   EXPECT_TRUE(
       other.err.starts_with("flame-odds: 설정 (레벨 200 · 무기 · 영환불)과 붙여 넣은 "
-                            "화면의 설정 (레벨 150 · 방어구 · 강환불)이 다릅니다.\n"))
+                            "화면의 설정 (레벨 150 ·\n  방어구 · 강환불)이 다릅니다.\n"))
       << other.err;
   // Without a setting anywhere, it is asked for.
   const Outcome none = run({"--roll", "-"}, "STR : +48\nDEX : +32\nINT : +40\n");
@@ -316,8 +318,8 @@ TEST(OddsCommandLineTest, CompareTakesNoFlame) {
   const Outcome result = run({"200", "무기", "--compare", "영환불", "공격력142이상"});
   EXPECT_EQ(result.status, exit_usage);
   EXPECT_EQ(result.err,
-            "flame-odds: --compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 않습니다: "
-            "\"영환불\"을 빼 주세요.\n도움말: flame-odds --help\n");
+            "flame-odds: --compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 않습니다:\n"
+            "  \"영환불\"을 빼 주세요.\n도움말: flame-odds --help\n");
 }
 
 TEST(OddsCommandLineTest, PricesGiveTheCost) {
@@ -469,10 +471,21 @@ TEST_P(BadCommandLineTest, ExitsTwoNamingTheProblem) {
   const Outcome result = run(GetParam().args, GetParam().input);
   EXPECT_EQ(result.status, exit_usage);
   EXPECT_EQ(result.out, "");
-  EXPECT_TRUE(result.err.starts_with("flame-odds: " + GetParam().message)) << result.err;
-  // The problem on one line and the pointer to the help: it stays on the screen.
-  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 2) << result.err;
+  // The problem, wrapped within 80 columns with a hanging indent, and the pointer to the help:
+  // short enough to stay on the screen.
+  std::string unwrapped = result.err;
+  for (std::size_t at = unwrapped.find("\n  "); at != std::string::npos;
+       at = unwrapped.find("\n  ", at)) {
+    unwrapped.replace(at, 3, " ");
+  }
+  EXPECT_TRUE(unwrapped.starts_with("flame-odds: " + GetParam().message)) << result.err;
+  EXPECT_EQ(std::count(unwrapped.begin(), unwrapped.end(), '\n'), 2) << result.err;
+  EXPECT_LE(std::count(result.err.begin(), result.err.end(), '\n'), 4) << result.err;
   EXPECT_TRUE(result.err.ends_with("\n도움말: flame-odds --help\n")) << result.err;
+  std::istringstream lines(result.err);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(display_width(line), terminal_width) << line;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -490,6 +503,8 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"150", "무기", "강환불", "--csv"},
                               "알 수 없는 옵션입니다: \"--csv\""},
                BadCommandLine{{"150", "무기", "강환불", "-x"}, "알 수 없는 옵션입니다: \"-x\""},
+               BadCommandLine{{"150", "무기", "강환불", "--jsno"},
+                              "알 수 없는 옵션입니다: \"--jsno\". 혹시: --json?"},
                BadCommandLine{
                    {"150", "무기", "강환불", "험>=1"},
                    "조건 \"험\": 알 수 없는 능력치입니다: \"험\".\n도움말: flame-odds --help"},

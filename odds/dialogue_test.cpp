@@ -309,7 +309,7 @@ TEST(OddsDialogueTest, APastedScreenRatesItsLastRoll) {
   // A screen of another setting is refused, naming both.
   const Session other = run("200\n무기\n영환불\n" + screen + "\n");
   EXPECT_NE(other.err.find("설정 (레벨 200 · 무기 · 영환불)과 붙여 넣은 화면의 설정 (레벨 150 · "
-                           "방어구 · 강환불)이 다릅니다."),
+                           "방어구 ·\n  강환불)이 다릅니다."),
             std::string::npos)
       << other.err;
 }

@@ -25,6 +25,7 @@
 #include "text/particle.hpp"
 #include "text/visible_text.hpp"
 #include "text/whole_number.hpp"
+#include "text/wrap.hpp"
 
 namespace flame::odds {
 namespace {
@@ -36,14 +37,15 @@ class Voice {
  public:
   explicit Voice(Audience audience) : audience_(audience) {}
 
-  /// A problem, on a line of its own, followed by where to find help: one short message that
-  /// stays on the screen, never the whole usage.
+  /// A problem followed by where to find help: one short message that stays on the screen,
+  /// never the whole usage. In a terminal it is wrapped as the answers are, within 80 columns with
+  /// a hanging indent and words kept whole; a page wraps it itself.
   [[nodiscard]] std::string with_help(std::string_view problem) const {
     switch (audience_) {
       case Audience::command_line:
-        return std::string(program_prefix) + std::string(problem) + "\n도움말: flame-odds --help\n";
+        return wrapped(program_prefix, problem) + "도움말: flame-odds --help\n";
       case Audience::dialogue:
-        return std::string(problem) + "\n(? 를 입력하면 쓰는 법이 나옵니다)\n";
+        return wrapped("", problem) + "(? 를 입력하면 쓰는 법이 나옵니다)\n";
       case Audience::page:
         break;
     }
@@ -52,6 +54,17 @@ class Voice {
 
   /// Of two texts of a problem, the one for this reader: `on_page` for a page's, which names its
   /// fields rather than the program's options.
+  /// Each line of `problem` wrapped, the first after `first`, each with its line end.
+  static std::string wrapped(std::string_view first, std::string_view problem) {
+    std::string text;
+    for (std::size_t end = problem.find('\n');; end = problem.find('\n')) {
+      text += wrap(text.empty() ? first : "", problem.substr(0, end), 2) + "\n";
+      if (end == std::string_view::npos) break;
+      problem.remove_prefix(end + 1);
+    }
+    return text;
+  }
+
   [[nodiscard]] std::string either(std::string for_program, std::string on_page) const {
     return audience_ == Audience::page ? std::move(on_page) : std::move(for_program);
   }
@@ -65,6 +78,11 @@ class Voice {
  private:
   Audience audience_;
 };
+
+/// The options a question takes, for a suggestion when one is misspelt.
+constexpr std::array<std::string_view, 12> option_names = {
+    "--json", "--compare", "--roll",   "--score", "--main", "--sub",
+    "--uses", "--price",   "--budget", "--worth", "--help", "--version"};
 
 /// The price of a use given for each flame kind, indexed by `FlameKind`.
 using Prices = std::array<std::optional<std::uint64_t>, flame_kind_names.size()>;
@@ -201,7 +219,11 @@ class QuestionReader {
     } else if (arg == "--worth") {
       sorted.worth = money_argument(args, at);
     } else {
-      problem = voice_.with_help("알 수 없는 옵션입니다: " + quoted_visibly(arg));
+      std::string unknown = "알 수 없는 옵션입니다: " + quoted_visibly(arg) + ".";
+      if (const auto near = notation::nearest_word(arg, option_names)) {
+        unknown += " 혹시: " + std::string(*near) + "?";
+      }
+      problem = voice_.with_help(unknown);
       return false;
     }
     return true;
