@@ -22,7 +22,7 @@ ExitStatus write_answer(const AskedQuestion& asked, std::ostream& out, std::ostr
 }
 
 ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                    std::ostream& json_out, std::ostream& err) {
+                    std::ostream& json_out, std::ostream& err, bool input_is_typed) {
   for (const std::string_view arg : args) {
     if (arg == "--") break;
     if (arg == "--help" || arg == "-h" || arg == "--version") {
@@ -37,7 +37,10 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
   }
   std::string problem;
   const std::optional<AskedQuestion> asked =
-      read_question(args, in, Asker{Audience::command_line, std::nullopt, nullptr}, problem);
+      read_question(args, in,
+                    Asker{Audience::command_line, std::nullopt, nullptr, std::nullopt,
+                          input_is_typed ? &err : nullptr},
+                    problem);
   if (!asked) {
     err << problem;
     return exit_usage;

@@ -15,9 +15,10 @@ namespace flame::odds {
 /// that writes UTF-8 whatever the console's encoding, since JSON exchanged between programs is
 /// UTF-8), problems to `err` (each starting "flame-odds: "), and returns the exit status: success
 /// (an answer, even "no roll can"), usage for a command line or input it cannot use, failure when
-/// the output cannot be written.
+/// the output cannot be written. With `input_is_typed` (a terminal), a paste read from `in` is
+/// asked for on `err` first: what to paste, and how to end it.
 ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                    std::ostream& json_out, std::ostream& err);
+                    std::ostream& json_out, std::ostream& err, bool input_is_typed = false);
 
 /// Answers `asked` on `out` in its format, and says on `err` when `out` fails, after `prefix`.
 /// Success, or failure when the output cannot be written.

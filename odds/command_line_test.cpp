@@ -764,6 +764,20 @@ INSTANTIATE_TEST_SUITE_P(
                         "레벨 200 · 무기 · 영환불\n조건: 공142이상\n한 번에 이룰 확률: 5.47% "
                         "(26/475)\n예산 3억 = 3번 (한 번에 1억)\n"}));
 
+// --roll - on a terminal says what to paste and how to end; on a pipe it says nothing.
+TEST(OddsCommandLineTest, APasteFromATerminalIsCued) {
+  for (const bool typed : {true, false}) {
+    std::istringstream in("STR : +48\nDEX : +32\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::vector<std::string_view> args = {"150", "무기", "강환불", "--roll", "-"};
+    EXPECT_EQ(run_odds(args, in, out, out, err, typed), exit_success);
+    EXPECT_EQ(err.str().find("붙여 넣고 입력을 마치세요 (Ctrl-D") != std::string::npos, typed)
+        << err.str();
+    EXPECT_TRUE(out.str().starts_with("레벨 150 · 무기 · 강환불\n평가할 결과:")) << out.str();
+  }
+}
+
 TEST(OddsCommandLineTest, PastedReportAtItsLimits) {
   // As many lines as a paste may hold are read (and then refused for a stat twice); one more is
   // refused as too many before they are read.

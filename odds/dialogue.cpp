@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "answers/sentences.hpp"
+#include "answers/text_format.hpp"
 #include "exact/question.hpp"
 #include "notation/price.hpp"
 #include "notation/ready_score.hpp"
@@ -19,6 +20,7 @@
 #include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
+#include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
 #include "text/wrap.hpp"
 
@@ -39,15 +41,17 @@ constexpr std::string_view dialogue_help =
     "                              비용도 (비교와 함께면 가격을 불꽃마다:\n"
     "                              가격 강환불=1000만 가격 영환불=3000만)\n"
     "  점수 STR+공격력x4           점수마다 나올 확률\n"
-    "  결과 붙여넣기               flame 의 결과 줄이나 화면을 붙여 넣습니다.\n"
-    "                              결과 줄만이면 빈 줄 하나, 화면이면 빈 줄 둘로\n"
-    "                              마치고, 마지막 결과를 평가합니다.\n"
+    "  평가                        이어서 flame 의 결과 줄이나 화면을 붙여 넣습니다\n"
+    "                              (바로 붙여 넣어도 됩니다). 결과 줄만이면 빈 줄\n"
+    "                              하나, 화면이면 빈 줄 둘로 마치고, 마지막 결과를\n"
+    "                              평가합니다. 그만두려면 빈 줄이나 q.\n"
     "  점수 STR+DEX 평가           이어서 붙여 넣을 결과를 점수로도 평가\n"
     "  주스탯 LUK 부스탯 DEX       주 능력치로 만든 점수를 정해 둡니다: 붙여 넣은\n"
     "                              결과와 횟수 질문에 씁니다 (없애려면 주스탯 없음)\n"
     "  주스탯 LUK 예산 5억 가격 3000만\n"
     "                              그 예산을 가장 좋은 규칙대로 쓰면 (멈출 점수)\n"
     "  가격 3000만 가치 50만       점수 1점이 50만일 때 멈출 점수 (주스탯과 함께)\n"
+    "  160 방어구 강환불           설정을 바꿉니다 (설정 160 방어구 강환불 도 됩니다)\n"
     "  --json                      결과를 JSON 으로\n"
     "  끝, q                       마치기\n"
     "능력치는 줄여 써도 됩니다: 힘, 덱스, 인트, 럭, HP, MP, 착감, 공, 마, 방, 이속,\n"
@@ -172,13 +176,40 @@ bool asks_of_roll_in_hand(const std::vector<std::string>& words) {
   return true;
 }
 
+/// The setting that a line names alone: a level, a kind and a flame in any order, perhaps after
+/// "설정" ("160 방어구 강환불", "설정 방어구 160 강환불"); nothing for any other line.
+std::optional<Setting> named_setting(std::string_view line) {
+  std::string problem;
+  std::optional<std::vector<std::string>> words = notation::split_words(line, problem);
+  if (!words) return std::nullopt;
+  if (!words->empty() && words->front() == "설정") words->erase(words->begin());
+  if (words->size() != 3) return std::nullopt;
+  std::optional<std::size_t> level;
+  std::optional<EquipmentKind> kind;
+  std::optional<FlameKind> flame;
+  for (const std::string& word : *words) {
+    std::string_view level_problem;
+    if (const auto read = read_level(word, level_problem); read && !level) {
+      level = read;
+    } else if (const auto found = find_equipment_kind(word); found && !kind) {
+      kind = found;
+    } else if (const auto named = find_flame_kind(word); named && !flame) {
+      flame = named;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return Setting{*level, *kind, *flame};
+}
+
 /// The question that one line asks after the setting, or nothing and the problem. A line that
 /// asks only how to go on asks it of the roll in hand, when there is one.
 std::optional<AskedQuestion> line_question(const Setting& setting,
                                            const std::optional<exact::GivenScore>& score,
                                            const std::vector<std::string>& roll_in_hand,
                                            std::string_view line, std::istream& in,
-                                           DialogueLine& dialogue, std::string& problem) {
+                                           DialogueLine& dialogue, std::ostream* cue,
+                                           std::string& problem) {
   std::vector<std::string> words;
   if (starts_paste(line)) {
     words = {"--roll", "-"};
@@ -199,7 +230,8 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
     }
   }
   const std::vector<std::string_view> args(words.begin(), words.end());
-  return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score}, problem);
+  return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score, cue},
+                       problem);
 }
 
 /// Whether a line, without its blanks, asks nothing: an empty line, the console program's
@@ -228,7 +260,17 @@ ReadyLine said_ready_stats(std::string_view line, ReadyStats& stats,
 
 }  // namespace
 
-ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err) {
+/// Says that the dialogue now asks of `setting`, and what it drops: the roll in hand, which was of
+/// another setting. The ready stats apply to any setting and stay.
+void say_switched(std::ostream& out, const Setting& setting, bool roll_dropped) {
+  std::string said = "설정을 바꿉니다: " + answers::setting_line(setting) + ".";
+  if (roll_dropped) said += " 이전 설정에서 평가한 결과는 지웠습니다.";
+  out << '\n' << wrap("", said, 2) << '\n';
+}
+
+ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
+                             bool input_is_typed) {
+  std::ostream* cue = input_is_typed ? &err : nullptr;
   Setting setting;
   switch (ask_setting(in, out, err, setting)) {
     case Asked::output_failed:
@@ -292,13 +334,25 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
         args.insert(args.end(), roll_in_hand.begin(), roll_in_hand.end());
         DialogueLine dialogue;
         question = read_question(
-            args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score}, problem);
+            args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score, cue}, problem);
         break;
       }
       case ReadyLine::other: {
         DialogueLine dialogue;
-        question = line_question(setting, ready_score, roll_in_hand, line, in, dialogue, problem);
+        if (const std::optional<Setting> named = named_setting(asked)) {
+          say_switched(out, *named, !roll_in_hand.empty() && *named != setting);
+          if (*named != setting) roll_in_hand.clear();
+          setting = *named;
+          continue;
+        }
+        question =
+            line_question(setting, ready_score, roll_in_hand, line, in, dialogue, cue, problem);
         pending = std::move(dialogue.next_question);
+        if (dialogue.switched_to) {
+          // A pasted screen of another setting: rated in its own, which the dialogue takes.
+          say_switched(out, *dialogue.switched_to, false);
+          setting = *dialogue.switched_to;
+        }
         break;
       }
     }

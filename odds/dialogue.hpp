@@ -19,7 +19,10 @@ inline constexpr std::string_view question_prompt = "질문 (? 도움말): ";
 /// where `PasteReader::ends_dialogue_paste` says or by a line that asks anew. "?", "help" and
 /// "도움말" show a short help; an empty line asks again; "끝", "q" or the end of input end it with
 /// success; input that ends before the setting is complete, or output that fails (said on
-/// `err`), with failure.
-ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err);
+/// `err`), with failure. A line that is a setting ("160 방어구 강환불", in any order, or after
+/// "설정") switches to it, as a pasted screen of another setting does. With `input_is_typed` (a
+/// terminal), a paste asked for by "평가" is cued on `err`: what to paste, and how to end it.
+ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
+                             bool input_is_typed = false);
 
 }  // namespace flame::odds

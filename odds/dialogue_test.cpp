@@ -159,6 +159,18 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
         "점수 식: LUK+0.1DEX+4공격력+10올스탯", "점수 2.4: 상위"},
        "알 수 없는",
        0},
+      // A line that is a setting, in any order or after 설정, switches to it; the ready stats stay,
+      // the roll in hand (of another setting) goes.
+      {"주스탯 STR\nSTR : +79\nDEX : +24\n\n160 방어구 강환불\n횟수 5\n설정 강환불 방어구 150\n"
+       "STR5이상\n",
+       {"설정을 바꿉니다: 레벨 160 · 방어구 · 강환불. 이전 설정에서 평가한 결과는\n  지웠습니다.",
+        "레벨 160 · 방어구 · 강환불\n점수 STR+4공격력+10올스탯 (주 능력치 STR): 5번",
+        "설정을 바꿉니다: 레벨 150 · 방어구 · 강환불.\n",
+        "레벨 150 · 방어구 · 강환불\n조건: STR5이상"},
+       "알 수 없는",
+       0},
+      // A paste asked for and given up (an empty line, or q) returns to the question, not out.
+      {"평가\n\n평가\nq\n평가\n끝\nSTR5이상\n", {"조건: STR5이상"}, "평가할 결과", 0},
       // After a refused paste (a line too long), the rest of it up to the empty line is passed
       // over, not rated as another paste.
       {"STR : +79\n" + std::string(70'000, 'x') + "\nINT : +3\nLUK : +4\n\nSTR5이상\n",
@@ -306,12 +318,31 @@ TEST(OddsDialogueTest, APastedScreenRatesItsLastRoll) {
   EXPECT_NE(copied.out.find("평가할 결과:\n  STR : +12"), std::string::npos) << copied.out;
   EXPECT_NE(copied.out.find("평가할 결과:\n  STR : +48"), std::string::npos) << copied.out;
 
-  // A screen of another setting is refused, naming both.
-  const Session other = run("200\n무기\n영환불\n" + screen + "\n");
-  EXPECT_NE(other.err.find("설정 (레벨 200 · 무기 · 영환불)과 붙여 넣은 화면의 설정 (레벨 150 · "
-                           "방어구 ·\n  강환불)이 다릅니다."),
+  // A screen of another setting is rated in its own, which the dialogue then takes.
+  const Session other = run("200\n무기\n영환불\n" + screen + "\nSTR5이상\n");
+  EXPECT_EQ(other.err, "");
+  const std::size_t switched = other.out.find("설정을 바꿉니다: 레벨 150 · 방어구 · 강환불.");
+  ASSERT_NE(switched, std::string::npos) << other.out;
+  EXPECT_NE(
+      other.out.find("레벨 150 · 방어구 · 강환불\n평가할 결과 (붙여 넣은 결과 2개 중", switched),
+      std::string::npos)
+      << other.out;
+  EXPECT_NE(other.out.find("레벨 150 · 방어구 · 강환불\n조건: STR5이상", switched),
             std::string::npos)
-      << other.err;
+      << other.out;
+}
+
+// A paste asked for on a terminal is cued on standard error, once; on a pipe, never.
+TEST(OddsDialogueTest, APasteAskedForIsCuedOnATerminal) {
+  const std::string input = "150\n방어구\n강환불\n평가\nSTR : +48\nDEX : +32\n\n끝\n";
+  for (const bool typed : {true, false}) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(run_odds_dialogue(in, out, err, typed), exit_success);
+    EXPECT_EQ(count(err.str(), "붙여 넣고 빈 줄로 마치세요"), typed ? 1U : 0U) << err.str();
+    EXPECT_NE(out.str().find("평가할 결과:\n  STR : +48"), std::string::npos) << out.str();
+  }
 }
 
 TEST(OddsDialogueTest, FailingOutputIsSaid) {

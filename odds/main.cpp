@@ -20,10 +20,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
     // Started with nothing to answer on a console, as a double click starts it: it asks.
     if (views.empty() && console.is_interactive()) {
-      return flame::odds::run_odds_dialogue(console.in(), console.out(), console.err());
+      return flame::odds::run_odds_dialogue(console.in(), console.out(), console.err(), true);
     }
     return flame::odds::run_odds(views, console.in(), console.out(), console.utf8_out(),
-                                 console.err());
+                                 console.err(), console.input_is_interactive());
   } catch (const std::exception& error) {
     console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;

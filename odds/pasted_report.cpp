@@ -162,12 +162,20 @@ bool PasteReader::belongs(std::string_view line) {
 }
 
 bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
-                std::optional<std::string>* next_question) {
+                std::optional<std::string>* next_question, bool* gave_up) {
   const bool dialogue = next_question != nullptr;
   std::string line;
   for (;;) {
     const LineStatus status = read_line(in, line);
     if (status == LineStatus::end_of_input) return true;
+    if (dialogue && status == LineStatus::complete && reader.nothing_yet()) {
+      const std::string_view typed = trimmed(line);
+      if (typed.empty() || typed == "q" || typed == "Q" || typed == "끝") {
+        problem.clear();
+        if (gave_up != nullptr) *gave_up = true;
+        return false;
+      }
+    }
     if (dialogue && status == LineStatus::complete && reader.ends_dialogue_paste(line)) {
       return true;
     }
@@ -187,6 +195,13 @@ bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
     }
     return false;
   }
+}
+
+std::string_view paste_cue(bool dialogue) {
+  return dialogue
+             ? "flame 의 결과 줄이나 화면을 붙여 넣고 빈 줄로 마치세요 (그만두려면 빈 줄이나 q)."
+             : "flame 의 결과 줄이나 화면을 붙여 넣고 입력을 마치세요 (Ctrl-D, Windows 에서는 "
+               "Ctrl-Z 다음 Enter).";
 }
 
 }  // namespace flame::odds

@@ -50,6 +50,11 @@ class PasteReader {
 
   [[nodiscard]] const std::string& problem() const { return problem_; }
 
+  /// Whether nothing of a paste has come yet: no report line and no line of the screen.
+  [[nodiscard]] bool nothing_yet() const {
+    return roll_.empty() && paste_.rolls == 0 && !screen_seen_;
+  }
+
   /// What was read. The last roll is empty when no report line came.
   Paste finish() &&;
 
@@ -74,8 +79,14 @@ std::optional<Setting> setting_of(const Paste& paste, std::string& problem);
 /// given), up to where `ends_dialogue_paste` or `stopped` says, or up to a line that does not
 /// belong to a paste, which is left in `next_question`. A line over the line cap or a problem of
 /// the reader gives false and a message in `problem`; in a dialogue, after the rest of the paste up
-/// to an empty line is skipped, so that none of it is taken for a question.
+/// to an empty line is skipped, so that none of it is taken for a question. In a dialogue, an empty
+/// line or "q" (or "끝") before anything of a paste has come gives up the paste: false, no problem,
+/// and `gave_up` set.
 bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
-                std::optional<std::string>* next_question = nullptr);
+                std::optional<std::string>* next_question = nullptr, bool* gave_up = nullptr);
+
+/// The cue for a paste read from a terminal: what to paste, and how to end it (in a dialogue, an
+/// empty line; else the end of input).
+std::string_view paste_cue(bool dialogue);
 
 }  // namespace flame::odds

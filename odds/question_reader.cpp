@@ -144,7 +144,8 @@ class QuestionReader {
         voice_(asker.audience),
         given_setting_(asker.setting),
         given_score_(asker.score),
-        dialogue_(asker.dialogue) {}
+        dialogue_(asker.dialogue),
+        paste_cue_(asker.paste_cue) {}
 
   /// The question that `args` ask, and the format of its answer; or nothing and in `problem` what
   /// to say.
@@ -574,8 +575,13 @@ class QuestionReader {
         return std::nullopt;
       }
       const bool ended = first && reader.stopped();
+      if (!first && paste_cue_ != nullptr) {
+        *paste_cue_ << wrap("", paste_cue(dialogue_ != nullptr), 2) << '\n' << std::flush;
+      }
       if (!ended && !read_paste(in_, reader, problem,
-                                dialogue_ != nullptr ? &dialogue_->next_question : nullptr)) {
+                                dialogue_ != nullptr ? &dialogue_->next_question : nullptr,
+                                dialogue_ != nullptr ? &dialogue_->gave_up : nullptr)) {
+        if (dialogue_ != nullptr && dialogue_->gave_up) return std::nullopt;
         problem = voice_.with_help(problem);
         return std::nullopt;
       }
@@ -585,6 +591,11 @@ class QuestionReader {
     if (!problem.empty()) {
       problem = voice_.with_help(problem);
       return std::nullopt;
+    }
+    if (read.setting && from_paste && *read.setting != *from_paste && dialogue_ != nullptr) {
+      // A dialogue takes the setting of the screen pasted into it.
+      dialogue_->switched_to = from_paste;
+      read.setting = from_paste;
     }
     if (read.setting && from_paste && *read.setting != *from_paste) {
       problem = voice_.with_help("설정 (" + answers::setting_line(*read.setting) +
@@ -638,6 +649,7 @@ class QuestionReader {
   std::optional<Setting> given_setting_;
   std::optional<exact::GivenScore> given_score_;
   DialogueLine* dialogue_;
+  std::ostream* paste_cue_;
 };
 
 /// A kind of question: whether the arguments ask it, and how it is built from them (a roll to

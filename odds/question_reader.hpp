@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,6 +33,11 @@ struct DialogueLine {
   std::optional<std::string_view> first_pasted_line;
   /// Set when a paste ended at a line that is no part of it: the dialogue's next question.
   std::optional<std::string> next_question;
+  /// Set when the player gave up a paste before it began (an empty line, or "q"): no problem.
+  bool gave_up = false;
+  /// Set when a pasted screen brought a setting other than the dialogue's: the roll is rated in
+  /// its own, which the dialogue then takes.
+  std::optional<Setting> switched_to;
 };
 
 /// Who asks: whom problems are said to, the setting when it is chosen already (a dialogue's; the
@@ -44,6 +50,9 @@ struct Asker {
   /// A ready score the asker has chosen (a dialogue's 주스탯), for the questions that rank by a
   /// score and give none of their own: a roll to rate, and what a number of uses buys.
   std::optional<exact::GivenScore> score{};
+  /// Where to say what to paste and how to end it, when a paste is read from a terminal (standard
+  /// error); nothing when the input is a pipe, which no one types into.
+  std::ostream* paste_cue = nullptr;
 };
 
 /// Reads the question that `args` ask, as `flame-odds` takes them after its name, reading a roll

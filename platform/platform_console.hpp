@@ -34,6 +34,9 @@ class PlatformConsole {
   /// console window on Windows (as a program started by a double click gets).
   [[nodiscard]] bool is_interactive() const;
 
+  /// Whether standard input is an interactive console, where a person types or pastes.
+  [[nodiscard]] bool input_is_interactive() const;
+
   /// The command-line arguments after the program's name, as UTF-8.
   std::vector<std::string> arguments(int argc, char** argv);
 

@@ -97,6 +97,8 @@ bool PlatformConsole::is_interactive() const {
   return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 
+bool PlatformConsole::input_is_interactive() const { return isatty(STDIN_FILENO) == 1; }
+
 std::istream& PlatformConsole::in() { return streams_->in ? *streams_->in : std::cin; }
 std::ostream& PlatformConsole::out() { return streams_->out ? *streams_->out : std::cout; }
 std::ostream& PlatformConsole::err() { return streams_->err ? *streams_->err : std::cerr; }

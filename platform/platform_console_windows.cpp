@@ -230,6 +230,10 @@ bool PlatformConsole::is_interactive() const {
   return is_console(GetStdHandle(STD_INPUT_HANDLE)) && is_console(GetStdHandle(STD_OUTPUT_HANDLE));
 }
 
+bool PlatformConsole::input_is_interactive() const {
+  return is_console(GetStdHandle(STD_INPUT_HANDLE));
+}
+
 std::istream& PlatformConsole::in() { return streams_->in; }
 std::ostream& PlatformConsole::out() { return streams_->out; }
 std::ostream& PlatformConsole::err() { return streams_->err; }
