@@ -8,6 +8,7 @@
 #include "answers/json_writer.hpp"
 #include "answers/sentences.hpp"
 #include "numbers/decimal.hpp"
+#include "option_data/stat_names.hpp"
 
 namespace flame::answers {
 namespace {
@@ -155,7 +156,9 @@ void write_setting(JsonWriter& json, std::size_t level_at, EquipmentKind kind,
   }
 }
 
-void write_stat_table(JsonWriter& json, const exact::StatTable& table) {
+/// The stat table; for one stat asked alone (`one_stat`), each total also with the chance of it or
+/// better ("at_least", or "at_most" for a stat better the lower it is).
+void write_stat_table(JsonWriter& json, const exact::StatTable& table, bool one_stat = false) {
   json.key("report_lines").begin_array(Layout::member_lines);
   for (const exact::ReportLinesChance& lines : table.report_lines) {
     json.begin_object();
@@ -174,10 +177,13 @@ void write_stat_table(JsonWriter& json, const exact::StatTable& table) {
     json.key("extreme").number(summary.extreme);
     json.break_line(1);
     json.key("distribution").begin_array();
-    for (const auto& [total, chance] : summary.distribution) {
+    const std::string_view better = stat::lower_is_better(summary.stat) ? "at_most" : "at_least";
+    for (std::size_t i = 0; i < summary.distribution.size(); ++i) {
+      const auto& [total, chance] = summary.distribution[i];
       json.begin_object();
       json.key("total").number(total);
       json.key("chance").string(to_string(chance));
+      if (one_stat) json.key(better).string(to_string(summary.as_good_or_better[i]));
       json.end();
     }
     json.end();
@@ -252,7 +258,8 @@ void write_run_members(JsonWriter& json, const exact::StoppingRule& rule,
 
 /// "stopping": {"uses": N or null, "budget"?, "price"?, "worth"?, "threshold"? and "keep_from"?
 /// (without uses), "expected_final", "expected_uses", "expected_cost"?, "stop_at": [{"uses_left":
-/// n, "score": C_n, "keep_from": the least score kept}...], "final": [{"low", "high", "chance"}...]}.
+/// n, "score": C_n, "keep_from": the least score kept}...], "final": [{"low", "high",
+/// "chance"}...]}.
 void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
                     std::span<const exact::ScoreChance> scores,
                     const std::optional<std::uint64_t>& budget,
@@ -590,7 +597,7 @@ struct JsonHead {
     json.key("question").string(question);
     write_setting(json, setting.level_at, setting.kind, setting.flame);
     if (stat) json.key("stat").string(*stat);
-    write_stat_table(json, table);
+    write_stat_table(json, table, stat.has_value());
   }
   void open_with_table(std::string_view question, const Setting& setting) const {
     open(question, setting, exact::stat_table(roll_tables(setting)));

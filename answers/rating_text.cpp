@@ -38,7 +38,8 @@ std::string graded_option_text(const exact::GradedOption& graded) {
 
 void write_explanations(std::ostream& out, const exact::RollRating& rating) {
   out << "이 결과가 나오는 경우 " << grouped(rating.explanations.size())
-      << "가지 (가능성이 큰 순서, 이 결과가 나왔을 때의 확률):\n";
+      << "가지 (가능성이 큰 순서, 이 결과가 나왔을 때의 확률):\n"
+      << wrap("  ", "(등급은 이 불꽃이 주는 가장 낮은 등급을 1등급으로 셉니다)", 3) << '\n';
   const std::size_t shown = std::min(rating.explanations.size(), explanations_shown);
   Rows rows;
   for (std::size_t i = 0; i < shown; ++i) {

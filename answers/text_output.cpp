@@ -9,13 +9,60 @@
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
+#include "notation/stat_name.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/stat_names.hpp"
+#include "text/display_width.hpp"
 #include "text/particle.hpp"
 #include "text/wrap.hpp"
 
 namespace flame::answers {
 namespace {
+
+/// The name players type for a stat: its own as one word when that is short ("STR"), else its
+/// first short name ("보공").
+std::string short_name(std::string_view stat) {
+  constexpr std::size_t short_enough = 4;  // display columns
+  const std::string own = typed_name(stat);
+  if (display_width(own) <= short_enough) return own;
+  for (const notation::StatAlias& alias : notation::stat_aliases) {
+    if (alias.stat == stat) return std::string(alias.alias);
+  }
+  return own;
+}
+
+/// Each total a stat takes with its chance and the chance of it or better, when reported; past
+/// `exact::score_rows_shown` totals, in ranges of a round width (a stat better higher), as a
+/// score's distribution is shown.
+void write_stat_totals(std::ostream& out, const exact::StatSummary& summary, bool lower) {
+  const std::string_view better = lower ? "이 합계 이하" : "이 합계 이상";
+  Rows rows = {{"합계", "확률(나올 때)", std::string(better)}};
+  if (lower || summary.distribution.size() <= exact::score_rows_shown) {
+    for (std::size_t i = 0; i < summary.distribution.size(); ++i) {
+      const auto& [total, chance] = summary.distribution[i];
+      rows.push_back({std::to_string(total), readable_percent(chance),
+                      readable_percent(summary.as_good_or_better[i])});
+    }
+    write_columns(out, rows);
+    return;
+  }
+  std::vector<exact::ScoreChance> totals;
+  for (std::size_t i = 0; i < summary.distribution.size(); ++i) {
+    const auto& [total, chance] = summary.distribution[i];
+    totals.push_back({std::int64_t{total} * 1'000'000, chance, summary.as_good_or_better[i]});
+  }
+  const std::int64_t width = exact::round_width(totals, exact::score_rows_shown);
+  for (const exact::ScoreGroup& group : exact::group_scores(totals, width)) {
+    rows.push_back({millionths_text(group.low) + " ~ " + millionths_text(group.high),
+                    readable_percent(group.chance), readable_percent(group.at_least)});
+  }
+  out << wrap("",
+              "(합계 " + millionths_text(width) +
+                  "씩 묶어서: 각 줄은 그 범위의 합계이고, 범위의 끝 합계는 다음 줄에 듭니다)",
+              1)
+      << '\n';
+  write_columns(out, rows);
+}
 
 /// One stat's odds: how often a roll reports it, its mean and median, and each total it can take.
 void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
@@ -32,20 +79,18 @@ void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
                   ", 최고 " + std::to_string(summary.extreme),
               2)
       << "\n\n";
-  Rows rows = {{"합계", "확률(나올 때)"}};
-  for (const auto& [total, chance] : summary.distribution) {
-    rows.push_back({std::to_string(total), readable_percent(chance)});
-  }
-  write_columns(out, rows);
-  const std::string name = typed_name(stat);
-  // A condition on its best total, in the form a shell takes unquoted and in symbols; for a stat
-  // that is better the lower it is, as the size that players name.
   const bool lower = stat::lower_is_better(stat);
+  write_stat_totals(out, summary, lower);
+  // A condition on its best total, as players write it (the short name, the size of a reduction,
+  // "%" where the stat takes it), and in symbols.
+  const std::string name = short_name(stat);
+  const std::string percent = is_percent_marked(stat) ? "%" : "";
   const std::string best = std::to_string(lower ? -summary.extreme : summary.extreme);
   out << '\n'
       << wrap("",
-              "조건으로 물으려면: " + name + best + "이상 (또는 \"" + name + (lower ? "<=" : ">=") +
-                  std::to_string(summary.extreme) + "\")",
+              "조건으로 물으려면: " + unbroken(name + " " + best + percent + " 이상") +
+                  " (또는 \"" + name + (lower ? "<=" : ">=") + std::to_string(summary.extreme) +
+                  percent + "\")",
               2)
       << '\n';
 }

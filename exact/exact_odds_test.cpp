@@ -10,6 +10,7 @@
 
 #include "every_roll.hpp"
 #include "exact/summary.hpp"
+#include "option_data/stat_names.hpp"
 
 namespace flame {
 
@@ -173,6 +174,22 @@ TEST_P(AgreesWithRollTest, EveryStatDistribution) {
     const auto& expected = rolled.at(std::string(stat.stat));
     const std::map<int, std::uint64_t> exact(stat.totals.begin(), stat.totals.end());
     EXPECT_EQ(exact, expected) << stat.stat;
+    // Each total's chance of it or better, when reported: at least it, or at most it for a stat
+    // better lower, counted over every rolled outcome.
+    const StatSummary summary = summarize(stat);
+    const bool lower = stat::lower_is_better(stat.stat);
+    std::uint64_t reported = 0;
+    for (const auto& [total, weight] : expected) reported += weight;
+    ASSERT_EQ(summary.as_good_or_better.size(), summary.distribution.size());
+    for (std::size_t i = 0; i < summary.distribution.size(); ++i) {
+      const int total = summary.distribution[i].first;
+      std::uint64_t better = 0;
+      for (const auto& [other, weight] : expected) {
+        if (lower ? other <= total : other >= total) better += weight;
+      }
+      EXPECT_EQ(summary.as_good_or_better[i], reduced(static_cast<std::int64_t>(better), reported))
+          << stat.stat << " " << total;
+    }
   }
   EXPECT_EQ(rolled.size(), odds.stats.size());
 }

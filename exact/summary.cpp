@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "option_data/stat_names.hpp"
+
 namespace flame::exact {
 
 StatSummary summarize(const StatOdds& odds) {
@@ -24,6 +26,15 @@ StatSummary summarize(const StatOdds& odds) {
                                       reduced(static_cast<std::int64_t>(weight), odds.reported));
   }
   summary.mean = reduced(weighted_sum, odds.reported);
+  // Totals ascend: a better one stands after (or, lower being better, before) each.
+  const bool lower = stat::lower_is_better(odds.stat);
+  summary.as_good_or_better.resize(odds.totals.size());
+  std::uint64_t better = 0;
+  for (std::size_t k = 0; k < odds.totals.size(); ++k) {
+    const std::size_t i = lower ? k : odds.totals.size() - 1 - k;
+    better += odds.totals[i].second;
+    summary.as_good_or_better[i] = reduced(static_cast<std::int64_t>(better), odds.reported);
+  }
   return summary;
 }
 

@@ -23,6 +23,9 @@ struct StatSummary {
   int extreme = 0;  ///< the total farthest from zero: the highest, or the most negative
   /// Each total with its chance when the stat is reported; the chances sum to exactly 1.
   std::vector<std::pair<int, Fraction>> distribution;
+  /// For each total of `distribution`, the chance when the stat is reported of that total or a
+  /// better one: at least it, or at most it for a stat that is better the lower it is.
+  std::vector<Fraction> as_good_or_better;
 };
 
 /// Summarises a stat that some roll reports.

@@ -110,11 +110,12 @@ TEST(OddsCommandLineTest, AStatAloneGivesItsValues) {
   EXPECT_TRUE(
       one.out.starts_with("레벨 200 · 무기 · 영환불: 공격력\n"
                           "나올 확률 21.05%, 나올 때 평균 108.54, 중앙값 108, 최고 182\n\n"
-                          "합계   확률(나올 때)\n"
-                          "78            29.00%\n"
-                          "108           45.00%\n"
-                          "142           25.00%\n"
-                          "182            1.00%\n"))
+                          "합계   확률(나올 때)   이 합계 이상\n"
+                          "78            29.00%        100.00%\n"
+                          "108           45.00%         71.00%\n"
+                          "142           25.00%         26.00%\n"
+                          "182            1.00%          1.00%\n\n"
+                          "조건으로 물으려면: 공 182 이상 (또는 \"공>=182\")\n"))
       << one.out;
   const Outcome table = run({"200", "무기", "영환불"});
   EXPECT_NE(table.out.find(
