@@ -189,7 +189,8 @@ Reply readable(Arguments args) {
     const long double approximate = std::strtold(text.c_str(), &end);
     if (text.empty() || end != text.c_str() + text.size()) return refused("읽을 수 없는 수입니다.");
     if (wanted == "about_uses") return value_of(flame::answers::approximate_uses_text(approximate));
-    if (wanted == "about_money") return value_of(flame::answers::approximate_money_text(approximate));
+    if (wanted == "about_money")
+      return value_of(flame::answers::approximate_money_text(approximate));
     return value_of(flame::answers::readable_percent(approximate));
   }
   // A mean may be negative: its sign is written before the magnitude.
