@@ -23,7 +23,7 @@ namespace {
 /// first short name ("보공").
 std::string short_name(std::string_view stat) {
   constexpr std::size_t short_enough = 4;  // display columns
-  const std::string own = typed_name(stat);
+  std::string own = typed_name(stat);
   if (display_width(own) <= short_enough) return own;
   for (const notation::StatAlias& alias : notation::stat_aliases) {
     if (alias.stat == stat) return std::string(alias.alias);
@@ -157,33 +157,25 @@ std::string with_euro(const std::string& word) {
   return word + std::string(particle_after(word, Particle::euro_ro));
 }
 
-/// Each flame's run of uses (or its budget) played by its best rule, side by side, and which goes
-/// further: whose run is worth more, its final score less what its uses cost where a point has a
-/// worth.
-void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
+/// What a comparison of two runs asks, in words: "예산 5억으로", "20번을", "한 번의 가격으로".
+std::string spent_words(const exact::CompareQuestion& question) {
+  if (question.budget) return "예산 " + with_euro(money_text(BigUnsigned(*question.budget)));
+  if (question.uses) return count_text(*question.uses) + "을";
+  return "한 번의 가격으로";
+}
+
+/// Each flame's run side by side: its uses and price, where it ends, what it is worth net of its
+/// cost with a worth, and the targets of the best score seen with uses.
+Rows compare_best_rows(const exact::CompareAnswer& answer) {
   const exact::CompareQuestion& question = answer.question;
-  std::string asked;
-  if (question.budget) {
-    asked = "예산 " + with_euro(money_text(BigUnsigned(*question.budget)));
-  } else if (question.uses) {
-    asked = count_text(*question.uses) + "을";
-  } else {
-    asked = "한 번의 가격으로";
-  }
-  out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
-      << wrap("",
-              "점수 " + score_origin(*question.score) + ": " + asked + " 가장 좋은 규칙대로 쓰면" +
-                  (question.worth
-                       ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.worth))) + ")"
-                       : ""),
-              2)
-      << "\n\n";
+  const bool counted = question.uses || question.budget;
   const bool priced = question.prices[0] && question.prices[1];
   Rows rows = {{""}};
-  if (question.uses || question.budget) rows.push_back({"쓸 수 있는 횟수"});
+  if (counted) rows.push_back({"쓸 수 있는 횟수"});
   if (priced) rows.push_back({"한 번의 가격"});
-  const Rows run_labels = run_rows(answer.stopping[0], question.prices[0]);
-  for (const std::vector<std::string>& row : run_labels) rows.push_back({row[0]});
+  for (const std::vector<std::string>& row : run_rows(answer.stopping[0], question.prices[0])) {
+    rows.push_back({row[0]});
+  }
   if (question.worth) rows.push_back({"비용을 뺀 가치"});
   if (!answer.best.empty()) {
     for (const unsigned percent : exact::target_percents) {
@@ -191,36 +183,49 @@ void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
     }
   }
   for (std::size_t i = 0; i < answer.stopping.size(); ++i) {
-    const auto flame = static_cast<FlameKind>(i);
-    const exact::StoppingRule& rule = answer.stopping[i];
-    std::size_t row = 0;
-    rows[row++].emplace_back(flame_kind_names[i]);
-    if (question.uses || question.budget)
-      rows[row++].push_back(count_text(*question.uses_of(flame)));
-    if (priced) rows[row++].push_back(money_text(BigUnsigned(*question.prices[i])));
-    for (std::vector<std::string>& cells : run_rows(rule, question.prices[i])) {
-      rows[row++].push_back(cells[1]);
+    std::vector<std::string> column = {std::string(flame_kind_names[i])};
+    if (counted) column.push_back(count_text(*question.uses_of(static_cast<FlameKind>(i))));
+    if (priced) column.push_back(money_text(BigUnsigned(*question.prices[i])));
+    for (std::vector<std::string>& cells : run_rows(answer.stopping[i], question.prices[i])) {
+      column.push_back(std::move(cells[1]));
     }
-    if (question.worth) rows[row++].push_back(approximate_score_text(rule.value()));
+    if (question.worth) column.push_back(approximate_score_text(answer.stopping[i].value()));
     if (!answer.best.empty()) {
       for (const std::int64_t score : answer.best[i].score_for_targets) {
-        rows[row++].push_back(millionths_text(score) + " 이상");
+        column.push_back(millionths_text(score) + " 이상");
       }
     }
+    for (std::size_t row = 0; row < rows.size(); ++row) rows[row].push_back(std::move(column[row]));
   }
-  write_columns(out, rows);
+  return rows;
+}
+
+/// Each flame's run of uses (or its budget) played by its best rule, side by side, and which goes
+/// further: whose run is worth more, its final score less what its uses cost where a point has a
+/// worth.
+void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
+  const exact::CompareQuestion& question = answer.question;
+  const std::string worth =
+      question.worth ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.worth))) + ")"
+                     : "";
+  out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
+      << wrap("",
+              "점수 " + score_origin(*question.score) + ": " + spent_words(question) +
+                  " 가장 좋은 규칙대로 쓰면" + worth,
+              2)
+      << "\n\n";
+  write_columns(out, compare_best_rows(answer));
   if (!answer.best.empty()) {
     out << wrap("",
                 "(목표: 그 점수 이상이 나오면 멈추기로 할 때 쓸 수 있는 횟수 안에 이룰 확률이 "
-                "그만큼인 "
-                "가장 높은 점수)",
+                "그만큼인 가장 높은 점수)",
                 1)
         << '\n';
   }
   out << '\n';
-  const std::string_view worth_of = question.worth ? "비용을 뺀 가치" : "평균 최종 점수";
+  const std::string_view measure = question.worth ? "비용을 뺀 가치" : "평균 최종 점수";
   if (!answer.further.flame) {
-    out << wrap("", "규칙대로 쓰면 두 불꽃의 " + std::string(worth_of) + "가 정확히 같습니다.", 2)
+    out << wrap("", "규칙대로 쓰면 두 불꽃의 " + std::string(measure) + "가 정확히 같습니다.", 2)
         << '\n';
     return;
   }
@@ -228,7 +233,7 @@ void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
   const FlameKind other = further == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
   out << wrap("",
               "규칙대로 쓰면 " + std::string(name_of(further)) +
-                  "이 더 멀리 갑니다: " + std::string(worth_of) + " " +
+                  "이 더 멀리 갑니다: " + std::string(measure) + " " +
                   approximate_score_text(answer.stopping[index_of(further)].value()) + " 대 " +
                   approximate_score_text(answer.stopping[index_of(other)].value()) + " (" +
                   approximate_score_text(static_cast<long double>(answer.further.difference)) +

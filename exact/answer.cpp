@@ -157,10 +157,10 @@ struct Answering {
     const std::strong_ordering order =
         compare_runs(result.stopping[strong], distributions[strong], result.stopping[eternal],
                      distributions[eternal]);
-    if (order != 0) {
+    if (std::is_neq(order)) {
       const long double difference =
           result.stopping[strong].value() - result.stopping[eternal].value();
-      result.further = {order > 0 ? FlameKind::strong : FlameKind::eternal,
+      result.further = {std::is_gt(order) ? FlameKind::strong : FlameKind::eternal,
                         static_cast<std::int64_t>(std::llround(std::fabs(difference)))};
     }
     return result;

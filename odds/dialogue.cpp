@@ -268,11 +268,60 @@ void say_switched(std::ostream& out, const Setting& setting, bool roll_dropped) 
   out << '\n' << wrap("", said, 2) << '\n';
 }
 
+/// What a dialogue keeps from line to line, and how it takes a line after the setting.
+struct DialogueState {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+  std::ostream* cue;  ///< where a paste asked for is cued, on a terminal
+  Setting setting;
+  ReadyStats ready_stats;
+  std::optional<exact::GivenScore> ready_score;  ///< of the ready stats, for what ranks by one
+  std::vector<std::string> roll_in_hand;         ///< the report lines of the last roll rated
+  std::optional<std::string> pending;  ///< a line that ended a paste: the next question, unasked
+
+  /// The question that a line (`asked`, without its blanks) asks; nothing for a line that sets
+  /// something and is said so, or a problem in `problem` (empty when there is nothing to say).
+  std::optional<AskedQuestion> question_of(std::string_view asked, const std::string& line,
+                                           std::string& problem) {
+    switch (said_ready_stats(asked, ready_stats, ready_score, out, err)) {
+      case ReadyLine::refused:
+        return std::nullopt;
+      case ReadyLine::set: {
+        // A new score rates the roll in hand again.
+        if (roll_in_hand.empty()) return std::nullopt;
+        std::vector<std::string_view> args = {"--roll"};
+        args.insert(args.end(), roll_in_hand.begin(), roll_in_hand.end());
+        DialogueLine dialogue;
+        return read_question(
+            args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score, cue}, problem);
+      }
+      case ReadyLine::other:
+        break;
+    }
+    if (const std::optional<Setting> named = named_setting(asked)) {
+      say_switched(out, *named, !roll_in_hand.empty() && *named != setting);
+      if (*named != setting) roll_in_hand.clear();
+      setting = *named;
+      return std::nullopt;
+    }
+    DialogueLine dialogue;
+    std::optional<AskedQuestion> question =
+        line_question(setting, ready_score, roll_in_hand, line, in, dialogue, cue, problem);
+    pending = std::move(dialogue.next_question);
+    if (dialogue.switched_to) {
+      // A pasted screen of another setting: rated in its own, which the dialogue takes.
+      say_switched(out, *dialogue.switched_to, false);
+      setting = *dialogue.switched_to;
+    }
+    return question;
+  }
+};
+
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
                              bool input_is_typed) {
-  std::ostream* cue = input_is_typed ? &err : nullptr;
-  Setting setting;
-  switch (ask_setting(in, out, err, setting)) {
+  DialogueState state{in, out, err, input_is_typed ? &err : nullptr, {}, {}, {}, {}, {}};
+  switch (ask_setting(in, out, err, state.setting)) {
     case Asked::output_failed:
       err << messages::output_failed << '\n';
       return exit_failure;
@@ -283,19 +332,15 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       break;
   }
   out << '\n';
-  if (write_answer({exact::StatTableQuestion{setting}, answers::Format::text}, out, err, "") !=
-      exit_success) {
+  if (write_answer({exact::StatTableQuestion{state.setting}, answers::Format::text}, out, err,
+                   "") != exit_success) {
     return exit_failure;
   }
   std::string line;
-  std::optional<std::string> pending;  // a line that ended a paste: the next question, unasked
-  ReadyStats ready_stats;
-  std::optional<exact::GivenScore> ready_score;  // of the ready stats, for the questions that rank
-  std::vector<std::string> roll_in_hand;         // the report lines of the last roll rated
   for (;;) {
-    if (pending) {
-      line = std::move(*pending);
-      pending.reset();
+    if (state.pending) {
+      line = std::move(*state.pending);
+      state.pending.reset();
     } else {
       bool too_long = false;
       out << '\n';
@@ -323,45 +368,13 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       continue;
     }
     std::string problem;
-    std::optional<AskedQuestion> question;
-    switch (said_ready_stats(asked, ready_stats, ready_score, out, err)) {
-      case ReadyLine::refused:
-        continue;
-      case ReadyLine::set: {
-        // A new score rates the roll in hand again.
-        if (roll_in_hand.empty()) continue;
-        std::vector<std::string_view> args = {"--roll"};
-        args.insert(args.end(), roll_in_hand.begin(), roll_in_hand.end());
-        DialogueLine dialogue;
-        question = read_question(
-            args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score, cue}, problem);
-        break;
-      }
-      case ReadyLine::other: {
-        DialogueLine dialogue;
-        if (const std::optional<Setting> named = named_setting(asked)) {
-          say_switched(out, *named, !roll_in_hand.empty() && *named != setting);
-          if (*named != setting) roll_in_hand.clear();
-          setting = *named;
-          continue;
-        }
-        question =
-            line_question(setting, ready_score, roll_in_hand, line, in, dialogue, cue, problem);
-        pending = std::move(dialogue.next_question);
-        if (dialogue.switched_to) {
-          // A pasted screen of another setting: rated in its own, which the dialogue takes.
-          say_switched(out, *dialogue.switched_to, false);
-          setting = *dialogue.switched_to;
-        }
-        break;
-      }
-    }
+    const std::optional<AskedQuestion> question = state.question_of(asked, line, problem);
     if (!question) {
       err << problem;
       continue;
     }
     if (const auto* rated = std::get_if<exact::RateRollQuestion>(&question->question)) {
-      roll_in_hand = rated->lines;
+      state.roll_in_hand = rated->lines;
     }
     out << '\n';
     if (write_answer(*question, out, err, "") != exit_success) {

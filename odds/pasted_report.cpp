@@ -161,6 +161,28 @@ bool PasteReader::belongs(std::string_view line) {
                      [line](std::string_view refusal) { return line.starts_with(refusal); });
 }
 
+namespace {
+
+/// Whether `line`, typed where a dialogue's paste was asked for, gives it up: an empty line, or
+/// "q" (or "끝"), before anything of a paste has come.
+bool gives_up(const PasteReader& reader, std::string_view line) {
+  if (!reader.nothing_yet()) return false;
+  const std::string_view typed = trimmed(line);
+  return typed.empty() || typed == "q" || typed == "Q" || typed == "끝";
+}
+
+/// Passes over the rest of a refused paste in a dialogue, up to an empty line, so that none of it
+/// is taken for a question.
+void pass_over_rest(std::istream& in) {
+  std::string line;
+  for (LineStatus rest = LineStatus::complete; rest != LineStatus::end_of_input;) {
+    rest = read_line(in, line);
+    if (rest == LineStatus::complete && trimmed(line).empty()) return;
+  }
+}
+
+}  // namespace
+
 bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
                 std::optional<std::string>* next_question, bool* gave_up) {
   const bool dialogue = next_question != nullptr;
@@ -168,13 +190,10 @@ bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
   for (;;) {
     const LineStatus status = read_line(in, line);
     if (status == LineStatus::end_of_input) return true;
-    if (dialogue && status == LineStatus::complete && reader.nothing_yet()) {
-      const std::string_view typed = trimmed(line);
-      if (typed.empty() || typed == "q" || typed == "Q" || typed == "끝") {
-        problem.clear();
-        if (gave_up != nullptr) *gave_up = true;
-        return false;
-      }
+    if (dialogue && status == LineStatus::complete && gives_up(reader, line)) {
+      problem.clear();
+      if (gave_up != nullptr) *gave_up = true;
+      return false;
     }
     if (dialogue && status == LineStatus::complete && reader.ends_dialogue_paste(line)) {
       return true;
@@ -188,11 +207,7 @@ bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
       continue;
     }
     problem = status == LineStatus::too_long ? "결과 줄이 너무 깁니다." : reader.problem();
-    // In a dialogue, the rest of the paste, up to an empty line, is passed over.
-    for (LineStatus rest = status; dialogue && rest != LineStatus::end_of_input;) {
-      rest = read_line(in, line);
-      if (rest == LineStatus::complete && trimmed(line).empty()) break;
-    }
+    if (dialogue && status != LineStatus::end_of_input) pass_over_rest(in);
     return false;
   }
 }

@@ -292,11 +292,18 @@ class QuestionReader {
     if (!sorted.prices.empty() && !expects_uses) {
       return "--price 는 조건, 또는 --score (--main) 와 함께 씁니다.";
     }
-    if (sorted.worth && !score) {
+    return worth_problem(sorted, score);
+  }
+
+  /// What a worth of a point goes with: a score, and a price to weigh.
+  [[nodiscard]] std::optional<std::string> worth_problem(const Arguments& sorted,
+                                                         bool score) const {
+    if (!sorted.worth) return std::nullopt;
+    if (!score) {
       return voice_.either("--worth 는 점수 (--main 이나 --score) 와 함께 씁니다.",
                            "점수 1점의 값은 주 능력치 (또는 점수 식) 와 함께 씁니다.");
     }
-    if (sorted.worth && sorted.prices.empty()) {
+    if (sorted.prices.empty()) {
       return voice_.either("--worth 는 한 번의 가격 --price 와 함께 씁니다.",
                            "점수 1점의 값은 한 번의 가격과 함께 씁니다.");
     }
@@ -449,15 +456,19 @@ class QuestionReader {
         return std::nullopt;
       }
     }
-    if (!read_prices(sorted, read, problem)) return std::nullopt;
-    if (sorted.worth) {
-      read.worth = notation::parse_price(*sorted.worth, problem);
-      if (!read.worth) {
-        problem = voice_.with_help(voice_.either("--worth: ", "점수 1점의 값: ") + problem);
-        return std::nullopt;
-      }
+    if (!read_prices(sorted, read, problem) || !read_worth(sorted, read, problem)) {
+      return std::nullopt;
     }
     return read;
+  }
+
+  /// Reads `--worth`, money as a price is; false and the problem when it is none.
+  bool read_worth(const Arguments& sorted, ReadArguments& read, std::string& problem) const {
+    if (!sorted.worth) return true;
+    read.worth = notation::parse_price(*sorted.worth, problem);
+    if (read.worth) return true;
+    problem = voice_.with_help(voice_.either("--worth: ", "점수 1점의 값: ") + problem);
+    return false;
   }
 
   /// Reads each `--price`: "N" for every flame the question has, "강환불=N" for one.
@@ -557,6 +568,27 @@ class QuestionReader {
     return uses;
   }
 
+  /// Reads the paste of `--roll -` into `reader`: in a dialogue, from the line that started it
+  /// on; on a terminal, after the cue. False and the problem (none when the player gave it up).
+  bool read_input_paste(PasteReader& reader, std::string& problem) {
+    const std::optional<std::string_view> first =
+        dialogue_ != nullptr ? dialogue_->first_pasted_line : std::nullopt;
+    if (first && !reader.add(*first)) {
+      problem = voice_.with_help(reader.problem());
+      return false;
+    }
+    if (first && reader.stopped()) return true;
+    if (!first && paste_cue_ != nullptr) {
+      *paste_cue_ << wrap("", paste_cue(dialogue_ != nullptr), 2) << '\n' << std::flush;
+    }
+    if (read_paste(in_, reader, problem, dialogue_ != nullptr ? &dialogue_->next_question : nullptr,
+                   dialogue_ != nullptr ? &dialogue_->gave_up : nullptr)) {
+      return true;
+    }
+    if (dialogue_ == nullptr || !dialogue_->gave_up) problem = voice_.with_help(problem);
+    return false;
+  }
+
   /// A roll to rate, the one kind of question (of `question_kinds`) that reads further: its report
   /// lines from the arguments (each of which may hold several lines) or, with `--roll -`, from the
   /// input, read as a paste of the console program's screen.
@@ -567,25 +599,7 @@ class QuestionReader {
       problem = voice_.with_help(reader.problem());
       return std::nullopt;
     }
-    if (sorted.roll_from_input) {
-      const std::optional<std::string_view> first =
-          dialogue_ != nullptr ? dialogue_->first_pasted_line : std::nullopt;
-      if (first && !reader.add(*first)) {
-        problem = voice_.with_help(reader.problem());
-        return std::nullopt;
-      }
-      const bool ended = first && reader.stopped();
-      if (!first && paste_cue_ != nullptr) {
-        *paste_cue_ << wrap("", paste_cue(dialogue_ != nullptr), 2) << '\n' << std::flush;
-      }
-      if (!ended && !read_paste(in_, reader, problem,
-                                dialogue_ != nullptr ? &dialogue_->next_question : nullptr,
-                                dialogue_ != nullptr ? &dialogue_->gave_up : nullptr)) {
-        if (dialogue_ != nullptr && dialogue_->gave_up) return std::nullopt;
-        problem = voice_.with_help(problem);
-        return std::nullopt;
-      }
-    }
+    if (sorted.roll_from_input && !read_input_paste(reader, problem)) return std::nullopt;
     Paste paste = std::move(reader).finish();
     const std::optional<Setting> from_paste = setting_of(paste, problem);
     if (!problem.empty()) {

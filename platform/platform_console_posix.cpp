@@ -97,6 +97,7 @@ bool PlatformConsole::is_interactive() const {
   return isatty(STDIN_FILENO) == 1 && isatty(STDOUT_FILENO) == 1;
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): Windows needs the instance
 bool PlatformConsole::input_is_interactive() const { return isatty(STDIN_FILENO) == 1; }
 
 std::istream& PlatformConsole::in() { return streams_->in ? *streams_->in : std::cin; }

@@ -143,9 +143,30 @@ class OddsTerminal(unittest.TestCase):
         pasted += read_until(self, master, question, b"", HANG_GUARD_SECONDS)
         for problem in ("알 수 없는", "결과 줄이 하나도"):
             self.assertNotIn(problem.encode(), pasted)
+        # 평가 asks for a paste with a cue; an empty line gives it up, and the dialogue goes on.
+        os.write(master, "평가\n".encode())
+        cued = read_until(self, master, "빈 줄로 마치세요".encode(), b"", HANG_GUARD_SECONDS)
+        os.write(master, "\n".encode())
+        cued += read_until(self, master, question, b"", HANG_GUARD_SECONDS)
+        self.assertNotIn("결과 줄이 하나도".encode(), cued)
         os.write(master, "끝\n".encode())
         self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
         os.close(master)
+
+    def test_a_paste_from_a_terminal_is_cued_and_from_a_pipe_not(self):
+        master, slave = pty.openpty()
+        env = dict(os.environ, LC_ALL="C.UTF-8")
+        process = subprocess.Popen([PROGRAM, "150", "방어구", "강환불", "--roll", "-"], stdin=slave,
+                                   stdout=slave, stderr=slave, close_fds=True, env=env)
+        os.close(slave)
+        screen = read_until(self, master, "(Ctrl-D".encode(), b"", HANG_GUARD_SECONDS)
+        os.write(master, "STR : +48\nDEX : +32\n\x04".encode())
+        screen = read_until(self, master, "평가할 결과:".encode(), screen, HANG_GUARD_SECONDS)
+        self.assertEqual(process.wait(timeout=HANG_GUARD_SECONDS), 0)
+        os.close(master)
+        piped = run("150", "방어구", "강환불", "--roll", "-", input_bytes="STR : +48\n".encode())
+        self.assertEqual(piped.returncode, 0, piped.stderr.decode())
+        self.assertEqual(piped.stderr, b"")
 
 
 if __name__ == "__main__":
