@@ -1,5 +1,6 @@
 #include "answers/json_output.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -227,6 +228,13 @@ std::string approximate_text(long double value) {
                       {.decimals = decimals, .trailing_zeros = false});
 }
 
+/// An amount of money worked out to the precision of a long double, rounded to a whole one: a
+/// price up to 1000조 times up to 10,000 uses is beyond 64 bits.
+std::string rounded_money(long double amount) {
+  const auto whole = static_cast<WideSigned>(std::max(amount, 0.0L) + 0.5L);
+  return BigSigned(whole).magnitude().to_string();
+}
+
 /// A score in millionths worked out to the precision of a long double, rounded to a millionth.
 std::string approximate_score(long double millionths) {
   return millionths_text(static_cast<std::int64_t>(std::llround(millionths)));
@@ -252,7 +260,7 @@ void write_run_members(JsonWriter& json, const exact::StoppingRule& rule,
   json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
   if (price) {
     json.key("expected_cost")
-        .number(std::llround(static_cast<long double>(*price) * rule.expected_uses));
+        .number_text(rounded_money(static_cast<long double>(*price) * rule.expected_uses));
   }
 }
 
@@ -421,7 +429,7 @@ struct JsonAnswer {
     json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
     if (price) {
       json.key("expected_cost")
-          .number(std::llround(static_cast<long double>(*price) * rule.expected_uses));
+          .number_text(rounded_money(static_cast<long double>(*price) * rule.expected_uses));
     }
     json.end();
   }

@@ -101,8 +101,10 @@ std::string approximate_money_text(long double amount) {
   const long double positive = std::max(amount, 0.0L);
   if (positive >= 100 * ten_thousand) {
     const auto rounded = static_cast<std::uint64_t>(std::llround(positive / ten_thousand)) * 10'000;
-    return (static_cast<long double>(rounded) == positive ? "" : "약 ") +
-           money_text(BigUnsigned(rounded));
+    // money_text says "약" itself where it rounds to its two largest units.
+    std::string text = money_text(BigUnsigned(rounded));
+    const bool said = text.starts_with("약 ");
+    return (said || static_cast<long double>(rounded) == positive ? "" : "약 ") + text;
   }
   constexpr std::uint64_t hundredths = 100;
   const auto scaled =

@@ -462,13 +462,26 @@ class QuestionReader {
     return read;
   }
 
-  /// Reads `--worth`, money as a price is; false and the problem when it is none.
+  /// Reads `--worth`, money as a price is; false and the problem when it is none, or so small
+  /// that a use would cost more than `exact::most_points_per_use` points of the score.
   bool read_worth(const Arguments& sorted, ReadArguments& read, std::string& problem) const {
     if (!sorted.worth) return true;
     read.worth = notation::parse_price(*sorted.worth, problem);
-    if (read.worth) return true;
-    problem = voice_.with_help(voice_.either("--worth: ", "점수 1점의 값: ") + problem);
-    return false;
+    if (!read.worth) {
+      problem = voice_.with_help(voice_.either("--worth: ", "점수 1점의 값: ") + problem);
+      return false;
+    }
+    for (const std::optional<std::uint64_t>& price : read.prices) {
+      if (price && *price / *read.worth >= exact::most_points_per_use) {
+        const std::string worth = answers::money_text(BigUnsigned(*read.worth));
+        problem = voice_.with_help("점수 1점의 값 " + worth +
+                                   std::string(particle_after(worth, Particle::euro_ro)) +
+                                   "는 한 번에 점수 1조 점이 넘게 듭니다: 1점의 값을 더 크게 "
+                                   "주세요.");
+        return false;
+      }
+    }
+    return true;
   }
 
   /// Reads each `--price`: "N" for every flame the question has, "강환불=N" for one.
