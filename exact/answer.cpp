@@ -157,11 +157,12 @@ struct Answering {
     const std::strong_ordering order =
         compare_runs(result.stopping[strong], distributions[strong], result.stopping[eternal],
                      distributions[eternal]);
-    if (std::is_neq(order)) {
+    if (order != std::strong_ordering::equal) {
       const long double difference =
           result.stopping[strong].value() - result.stopping[eternal].value();
-      result.further = {std::is_gt(order) ? FlameKind::strong : FlameKind::eternal,
-                        static_cast<std::int64_t>(std::llround(std::fabs(difference)))};
+      result.further = {
+          order == std::strong_ordering::greater ? FlameKind::strong : FlameKind::eternal,
+          static_cast<std::int64_t>(std::llround(std::fabs(difference)))};
     }
     return result;
   }

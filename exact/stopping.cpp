@@ -139,11 +139,11 @@ class ExactChain {
       const long double near = tolerance(scores_, cost_, n_);
       const BigRational exact{numerator_, power_ * big_unsigned(worth_)};
       if (above > 0 && static_cast<long double>(w_.score[above - 1]) > previous - near &&
-          std::is_gt(against(w_.score[above - 1], exact))) {
+          against(w_.score[above - 1], exact) == std::strong_ordering::greater) {
         --above;
       } else if (above < w_.score.size() &&
                  static_cast<long double>(w_.score[above]) < previous + near &&
-                 std::is_lteq(against(w_.score[above], exact))) {
+                 against(w_.score[above], exact) != std::strong_ordering::greater) {
         ++above;
       }
     }
@@ -199,7 +199,7 @@ std::size_t first_at_least(const Weights& w, const BigRational& value) {
   std::size_t high = w.score.size();
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (std::is_lt(against(w.score[middle], value))) {
+    if (against(w.score[middle], value) == std::strong_ordering::less) {
       low = middle + 1;
     } else {
       high = middle;
@@ -284,8 +284,8 @@ BigRational run_value(const StoppingRule& rule, std::span<const ScoreChance> sco
 
 Decision decide(const StoppingRule& rule, std::span<const ScoreChance> scores, std::int64_t score) {
   const auto decision = [](std::strong_ordering order) {
-    if (std::is_gt(order)) return Decision::stop;
-    return std::is_eq(order) ? Decision::equal : Decision::go_on;
+    if (order == std::strong_ordering::greater) return Decision::stop;
+    return order == std::strong_ordering::equal ? Decision::equal : Decision::go_on;
   };
   if (rule.uses) {
     const long double difference = static_cast<long double>(score) - rule.stop_at.back();
