@@ -17,6 +17,7 @@ namespace {
 /// A distribution from scores (in millionths) and their chances, ascending.
 std::vector<ScoreChance> distribution(const std::vector<std::pair<std::int64_t, Fraction>>& given) {
   std::vector<ScoreChance> scores;
+  scores.reserve(given.size());
   for (const auto& [score, chance] : given) scores.push_back({score, chance, {}});
   return scores;
 }
