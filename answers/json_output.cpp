@@ -235,6 +235,21 @@ std::string rounded_money(long double amount) {
   return BigSigned(whole).magnitude().to_string();
 }
 
+/// [{"low", "high", "chance"}, ...]: each range of `groups` with its chance worked out to the
+/// precision of a long double, for a chart.
+void write_chance_ranges(JsonWriter& json, std::span<const exact::ScoreGroup> groups,
+                         std::span<const long double> chances) {
+  json.begin_array(Layout::member_lines);
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    json.begin_object();
+    json.key("low").number_text(millionths_text(groups[g].low));
+    json.key("high").number_text(millionths_text(groups[g].high));
+    json.key("chance").number_text(approximate_text(chances[g]));
+    json.end();
+  }
+  json.end();
+}
+
 /// A score in millionths worked out to the precision of a long double, rounded to a millionth.
 std::string approximate_score(long double millionths) {
   return millionths_text(static_cast<std::int64_t>(std::llround(millionths)));
@@ -300,15 +315,7 @@ void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
   json.break_line(4);
   const std::vector<exact::ScoreGroup> groups = exact::group_scores(scores, width_of(scores), true);
   const std::vector<long double> chances = exact::final_in_groups(rule, scores, groups);
-  json.key("final").begin_array(Layout::member_lines);
-  for (std::size_t g = 0; g < groups.size(); ++g) {
-    json.begin_object();
-    json.key("low").number_text(millionths_text(groups[g].low));
-    json.key("high").number_text(millionths_text(groups[g].high));
-    json.key("chance").number_text(approximate_text(chances[g]));
-    json.end();
-  }
-  json.end();
+  write_chance_ranges(json.key("final"), groups, chances);
   json.end();
 }
 
@@ -522,15 +529,7 @@ struct JsonAnswer {
         exact::group_scores(answer.distribution, width_of(answer.distribution), true);
     const std::vector<long double> chances = exact::best_in_groups(groups, best.uses);
     json.break_line(2);
-    json.key("ranges").begin_array(Layout::member_lines);
-    for (std::size_t g = 0; g < groups.size(); ++g) {
-      json.begin_object();
-      json.key("low").number_text(millionths_text(groups[g].low));
-      json.key("high").number_text(millionths_text(groups[g].high));
-      json.key("chance").number_text(approximate_text(chances[g]));
-      json.end();
-    }
-    json.end();
+    write_chance_ranges(json.key("ranges"), groups, chances);
     json.end();
   }
 
