@@ -21,7 +21,7 @@
 #include "exact/summary.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
-#include "odds/command_line.hpp"
+#include "questions/command_line.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/report.hpp"
 #include "simulation/simulator.hpp"
@@ -238,7 +238,7 @@ void odds_answer(benchmark::State& state, const std::vector<std::string>& args) 
     std::istringstream in;
     std::ostringstream out;
     std::ostringstream err;
-    benchmark::DoNotOptimize(flame::odds::run_odds(views, in, out, out, err));
+    benchmark::DoNotOptimize(flame::questions::run_odds(views, in, out, out, err));
   }
 }
 BENCHMARK_CAPTURE(odds_answer, WorstScoreText,

@@ -21,7 +21,7 @@
 #include "notation/condition.hpp"
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
-#include "odds/pasted_report.hpp"
+#include "questions/pasted_report.hpp"
 
 namespace {
 
@@ -77,20 +77,20 @@ void check_report(const std::vector<std::string_view>& lines) {
 /// The same lines as a paste: the last roll it keeps is one of its runs of lines, and reading
 /// stops with a problem only for a roll of too many lines.
 void check_paste(const std::vector<std::string_view>& lines) {
-  flame::odds::PasteReader reader;
+  flame::questions::PasteReader reader;
   for (const std::string_view line : lines) {
     if (!reader.add(line)) {
       FUZZ_CHECK(!reader.problem().empty());
       return;
     }
   }
-  const flame::odds::Paste paste = std::move(reader).finish();
+  const flame::questions::Paste paste = std::move(reader).finish();
   FUZZ_CHECK(paste.last_roll.size() <= flame::notation::max_report_lines);
   FUZZ_CHECK(paste.rolls <= lines.size());
   FUZZ_CHECK(paste.last_roll.empty() == (paste.rolls == 0));
   for (const std::string& line : paste.last_roll) {
     FUZZ_CHECK(!line.empty());
-    FUZZ_CHECK(!flame::odds::PasteReader::belongs(line) || line.find(':') != std::string::npos);
+    FUZZ_CHECK(!flame::questions::PasteReader::belongs(line) || line.find(':') != std::string::npos);
   }
 }
 

@@ -14,23 +14,31 @@
 #include "notation/price.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/words.hpp"
-#include "odds/command_line.hpp"
-#include "odds/pasted_report.hpp"
 #include "program/messages.hpp"
 #include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
+#include "questions/command_line.hpp"
+#include "questions/options.hpp"
+#include "questions/pasted_report.hpp"
 #include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
 #include "text/wrap.hpp"
 
 namespace flame::odds {
+
+using questions::answer_question;
+using questions::AskedQuestion;
+using questions::Asker;
+using questions::Audience;
+using questions::DialogueLine;
+using questions::PasteReader;
+using questions::read_question;
+
 namespace {
 
-constexpr std::string_view dialogue_help =
-    "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다. 옵션은 우리말로도\n"
-    "됩니다: 비교 (--compare), 점수 (--score), 평가 (--roll), 가격 (--price),\n"
-    "횟수 (--uses), 예산 (--budget), 주스탯 (--main), 부스탯 (--sub), 가치 (--worth).\n"
+/// Examples of a dialogue's lines, each with what it asks.
+constexpr std::string_view dialogue_examples =
     "  공격력142이상               조건: 한 번에 이룰 확률과 필요한 횟수\n"
     "  공 >= 142, 공격력 142 이상  같은 조건 (>, <, =, 초과, 미만, 142+ 도 됩니다)\n"
     "  STR+0.5DEX60이상 올스6%이상 조건 여럿: 모두 함께 이룰 확률\n"
@@ -57,29 +65,27 @@ constexpr std::string_view dialogue_help =
     "능력치는 줄여 써도 됩니다: 힘, 덱스, 인트, 럭, HP, MP, 착감, 공, 마, 방, 이속,\n"
     "점프, 올스, 보공, 뎀.\n";
 
-/// The Korean words a dialogue takes for the command line's options.
-struct OptionWord {
-  std::string_view word;
-  std::string_view option;
-};
-constexpr std::array<OptionWord, 9> option_words = {{
-    {"비교", "--compare"},
-    {"점수", "--score"},
-    {"평가", "--roll"},
-    {"가격", "--price"},
-    {"횟수", "--uses"},
-    {"예산", "--budget"},
-    {"주스탯", "--main"},
-    {"부스탯", "--sub"},
-    {"가치", "--worth"},
-}};
+/// The dialogue's help: what a line may say, each option's word first, then examples.
+std::string dialogue_help() {
+  std::string words;
+  for (const questions::Option& option : questions::options) {
+    if (option.dialogue_word.empty()) continue;
+    words += words.empty() ? "" : ", ";
+    words +=
+        std::string(option.dialogue_word) + unbroken(" ") + "(" + std::string(option.name) + ")";
+  }
+  return wrap("",
+              "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다. 옵션은 우리말로도 "
+              "됩니다: " +
+                  words + ".",
+              0) +
+         "\n" + std::string(dialogue_examples);
+}
 
 /// The option that a word stands for in a dialogue ("예산": "--budget"), or the word itself.
 std::string_view option_of(std::string_view word) {
-  for (const OptionWord& option : option_words) {
-    if (word == option.word) return option.option;
-  }
-  return word;
+  const std::optional<questions::Option> option = questions::dialogue_option(word);
+  return option ? option->name : word;
 }
 
 /// The word that clears a dialogue's main or sub stat: "주스탯 없음".
@@ -332,8 +338,8 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       break;
   }
   out << '\n';
-  if (write_answer({exact::StatTableQuestion{state.setting}, answers::Format::text}, out, err,
-                   "") != exit_success) {
+  if (answer_question({exact::StatTableQuestion{state.setting}, answers::Format::text}, out, err,
+                      "") != exit_success) {
     return exit_failure;
   }
   std::string line;
@@ -364,7 +370,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
     if (is_one_of(asked, {"끝", "q", "Q"})) return exit_success;
     if (asks_nothing(asked)) continue;
     if (is_one_of(asked, {"?", "help", "도움말", "-h", "--help"})) {
-      out << '\n' << dialogue_help;
+      out << '\n' << dialogue_help();
       continue;
     }
     std::string problem;
@@ -377,7 +383,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       state.roll_in_hand = rated->lines;
     }
     out << '\n';
-    if (write_answer(*question, out, err, "") != exit_success) {
+    if (answer_question(*question, out, err, "") != exit_success) {
       return exit_failure;
     }
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pasted_screen.hpp"
+#include "questions/options.hpp"
 #include "text/display_width.hpp"
 
 namespace flame::odds {
@@ -244,6 +245,27 @@ TEST(OddsDialogueTest, HelpAndTheWordsThatEndIt) {
     EXPECT_EQ(session.status, exit_success) << end;
     EXPECT_EQ(count(session.out, question), 3U) << end;
     EXPECT_EQ(session.out.find("조건:"), std::string::npos) << end;
+  }
+}
+
+TEST(OddsDialogueTest, EveryOptionWordIsInTheHelpAndTakenForItsOption) {
+  const Session help = run("150\n방어구\n강환불\n?\n");
+  for (const questions::Option& option : questions::options) {
+    if (option.dialogue_word.empty()) continue;
+    const std::string listed =
+        std::string(option.dialogue_word) + " (" + std::string(option.name) + ")";
+    EXPECT_NE(help.out.find(listed), std::string::npos) << option.name;
+  }
+  // Each word is its option: the word and the option ask the same, and are refused alike.
+  for (const questions::Option& option : questions::options) {
+    if (option.dialogue_word.empty()) continue;
+    const std::string value = option.value == questions::OptionValue::none ? "" : " x";
+    const Session by_word = run("150\n방어구\n강환불\n" + std::string(option.dialogue_word) +
+                                value + " 공격력1이상\nq\n");
+    const Session by_option =
+        run("150\n방어구\n강환불\n" + std::string(option.name) + value + " 공격력1이상\nq\n");
+    EXPECT_EQ(by_word.out, by_option.out) << option.name;
+    EXPECT_EQ(by_word.err, by_option.err) << option.name;
   }
 }
 

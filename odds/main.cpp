@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "odds/command_line.hpp"
 #include "odds/dialogue.hpp"
 #include "platform/platform_console.hpp"
 #include "program/messages.hpp"
+#include "questions/command_line.hpp"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
     if (views.empty() && console.is_interactive()) {
       return flame::odds::run_odds_dialogue(console.in(), console.out(), console.err(), true);
     }
-    return flame::odds::run_odds(views, console.in(), console.out(), console.utf8_out(),
-                                 console.err(), console.input_is_interactive());
+    return flame::questions::run_odds(views, console.in(), console.out(), console.utf8_out(),
+                                      console.err(), console.input_is_interactive());
   } catch (const std::exception& error) {
     console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;

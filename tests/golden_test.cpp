@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/dialogue.hpp"
-#include "odds/command_line.hpp"
+#include "questions/command_line.hpp"
 #include "odds/dialogue.hpp"
 #include "pasted_screen.hpp"
 #include "prompts/setting_messages.hpp"
@@ -315,7 +315,7 @@ std::string transcript(const GoldenCase& golden) {
   switch (golden.face) {
     case Face::odds: {
       const std::vector<std::string_view> args(golden.args.begin(), golden.args.end());
-      status = odds::run_odds(args, in, answer_out, answer_out, err);
+      status = questions::run_odds(args, in, answer_out, answer_out, err);
       break;
     }
     case Face::odds_dialogue:

@@ -26,9 +26,10 @@
 #include "notation/report_line.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/decimal.hpp"
-#include "odds/command_line.hpp"
-#include "odds/question_reader.hpp"
 #include "program/messages.hpp"
+#include "questions/command_line.hpp"
+#include "questions/question_reader.hpp"
+#include "setting/setting_rules.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/simulator.hpp"
 
@@ -62,17 +63,17 @@ bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& a
   return true;
 }
 
-/// Said of a call whose setting is none of the accepted ones.
-constexpr std::string_view unsupported_setting = "지원하지 않는 설정입니다.";
-
-/// The setting that a call names by its level, as a number, and its two kinds.
-std::optional<flame::Setting> setting_argument(Arguments args) {
-  if (args.size() != 3) return std::nullopt;
-  std::int64_t level = 0;
-  const std::string_view digits = args[0];
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), level);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return flame::find_setting(level, args[1], args[2]);
+/// The setting that a call names by its level, kind and flame, as the console's questions take
+/// them; nothing and in `problem` the refusal otherwise.
+std::optional<flame::Setting> setting_argument(Arguments args, std::string& problem) {
+  if (args.size() != 3) {
+    problem = "레벨, 종류, 불꽃을 주세요.";
+    return std::nullopt;
+  }
+  flame::SettingRefusal refusal;
+  std::optional<flame::Setting> setting = flame::read_setting(args[0], args[1], args[2], refusal);
+  if (!setting) problem = refusal.text();
+  return setting;
 }
 
 /// {"status": n, "out": "...", "err": "..."}: what a run returned and wrote.
@@ -103,8 +104,9 @@ flame::EngineRandomSource& page_random() {
 
 /// One roll with the page's random source: the report lines as the console program prints them.
 Reply roll(Arguments args) {
-  const std::optional<flame::Setting> setting = setting_argument(args);
-  if (!setting) return refused(std::string(unsupported_setting));
+  std::string problem;
+  const std::optional<flame::Setting> setting = setting_argument(args, problem);
+  if (!setting) return refused(problem);
   std::string report;
   flame::Simulator(page_random(), flame::roll_tables(*setting), report);
   return value_of(report);
@@ -118,9 +120,9 @@ constexpr std::uint64_t most_rolls_to_target = 10'000;
 /// "met": true or false, "most": the most rolls made, "report": the last roll's lines}.
 Reply roll_until(Arguments args) {
   if (args.size() != 4) return refused("설정과 목표 조건을 주세요.");
-  const std::optional<flame::Setting> setting = setting_argument(args.first(3));
-  if (!setting) return refused(std::string(unsupported_setting));
   std::string problem;
+  const std::optional<flame::Setting> setting = setting_argument(args.first(3), problem);
+  if (!setting) return refused(problem);
   const auto conditions = flame::notation::parse_conditions(args[3], problem);
   if (!conditions) return refused(problem);
   const flame::RollTables tables = flame::roll_tables(*setting);
@@ -146,7 +148,7 @@ Reply odds(Arguments args) {
   std::istringstream no_input;
   std::ostringstream out;
   std::ostringstream err;
-  const flame::ExitStatus status = flame::odds::run_odds(args, no_input, out, out, err);
+  const flame::ExitStatus status = flame::questions::run_odds(args, no_input, out, out, err);
   return run_reply(status, out, err);
 }
 
@@ -157,13 +159,13 @@ Reply ask(Arguments args) {
   std::ostringstream out;
   std::ostringstream err;
   std::string problem;
-  const std::optional<flame::odds::AskedQuestion> asked = flame::odds::read_question(
-      args, no_input, {flame::odds::Audience::page, std::nullopt, nullptr}, problem);
+  const std::optional<flame::questions::AskedQuestion> asked = flame::questions::read_question(
+      args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
   if (!asked) {
     err << problem;
     return run_reply(flame::exit_usage, out, err);
   }
-  return run_reply(flame::odds::write_answer(*asked, out, err, ""), out, err);
+  return run_reply(flame::questions::answer_question(*asked, out, err, ""), out, err);
 }
 
 /// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
@@ -222,12 +224,14 @@ Reply setting_line(Arguments args) {
   if (args.size() == 2) {
     const std::array<std::string_view, 3> any_flame = {args[0], args[1],
                                                        flame::flame_kind_names[0]};
-    const std::optional<flame::Setting> setting = setting_argument(any_flame);
-    if (!setting) return refused(std::string(unsupported_setting));
+    std::string problem;
+    const std::optional<flame::Setting> setting = setting_argument(any_flame, problem);
+    if (!setting) return refused(problem);
     return value_of(flame::answers::setting_line(setting->level_at, setting->kind));
   }
-  const std::optional<flame::Setting> setting = setting_argument(args);
-  if (!setting) return refused(std::string(unsupported_setting));
+  std::string problem;
+  const std::optional<flame::Setting> setting = setting_argument(args, problem);
+  if (!setting) return refused(problem);
   return value_of(flame::answers::setting_line(*setting));
 }
 

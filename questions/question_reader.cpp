@@ -1,4 +1,4 @@
-#include "odds/question_reader.hpp"
+#include "questions/question_reader.hpp"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +17,9 @@
 #include "notation/report_line.hpp"
 #include "notation/stat_name.hpp"
 #include "numbers/decimal.hpp"
-#include "odds/pasted_report.hpp"
 #include "option_data/report_orders.hpp"
+#include "questions/options.hpp"
+#include "questions/pasted_report.hpp"
 #include "setting/refusals.hpp"
 #include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
@@ -27,7 +28,7 @@
 #include "text/whole_number.hpp"
 #include "text/wrap.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -52,8 +53,6 @@ class Voice {
     return std::string(problem) + "\n";
   }
 
-  /// Of two texts of a problem, the one for this reader: `on_page` for a page's, which names its
-  /// fields rather than the program's options.
   /// Each line of `problem` wrapped, the first after `first`, each with its line end.
   static std::string wrapped(std::string_view first, std::string_view problem) {
     std::string text;
@@ -65,24 +64,34 @@ class Voice {
     return text;
   }
 
-  [[nodiscard]] std::string either(std::string for_program, std::string on_page) const {
-    return audience_ == Audience::page ? std::move(on_page) : std::move(for_program);
+  /// What names the field of the option `name` to this reader: the option on a command line or
+  /// in a dialogue, the page's field on a page ("--budget", "예산").
+  [[nodiscard]] std::string field(std::string_view name) const {
+    const std::optional<Option> option = find_option(name);
+    return std::string(audience_ == Audience::page && option ? option->page_field : name);
   }
 
-  /// A refused setting: the question's message, which ends in a period, with the answer instead.
-  [[nodiscard]] std::string refused(std::string_view message, std::string_view answer) const {
-    message.remove_suffix(1);
-    return with_help(std::string(message) + ": " + quoted_visibly(answer));
+  /// Of two texts of a problem, the one for this reader: `on_page` for a page's, which names its
+  /// fields rather than the program's options.
+  [[nodiscard]] std::string either(std::string for_program, std::string on_page) const {
+    return audience_ == Audience::page ? std::move(on_page) : std::move(for_program);
   }
 
  private:
   Audience audience_;
 };
 
-/// The options a question takes, for a suggestion when one is misspelt.
-constexpr std::array<std::string_view, 12> option_names = {
-    "--json", "--compare", "--roll",   "--score", "--main", "--sub",
-    "--uses", "--price",   "--budget", "--worth", "--help", "--version"};
+/// The names of the options, for a suggestion when one is misspelt ("--" suggests nothing).
+const std::vector<std::string_view>& option_names() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> named;
+    for (const Option& option : options) {
+      if (option.name != "--") named.push_back(option.name);
+    }
+    return named;
+  }();
+  return names;
+}
 
 /// The price of a use given for each flame kind, indexed by `FlameKind`.
 using Prices = std::array<std::optional<std::uint64_t>, flame_kind_names.size()>;
@@ -150,6 +159,17 @@ class QuestionReader {
   /// The question that `args` ask, and the format of its answer; or nothing and in `problem` what
   /// to say.
   std::optional<AskedQuestion> read(std::span<const std::string_view> args, std::string& problem) {
+    std::optional<AskedQuestion> asked = read_unsaid(args, problem);
+    // A paste given up before it began is no problem: nothing is said of it.
+    const bool gave_up = dialogue_ != nullptr && dialogue_->gave_up;
+    if (!asked && !gave_up) problem = voice_.with_help(problem);
+    return asked;
+  }
+
+ private:
+  /// `read`, with the problem as found, before it is said to anyone.
+  std::optional<AskedQuestion> read_unsaid(std::span<const std::string_view> args,
+                                           std::string& problem) {
     const std::optional<Arguments> sorted = sort_arguments(args, problem);
     if (!sorted) return std::nullopt;
     std::optional<exact::Question> question = parse_question(*sorted, problem);
@@ -157,7 +177,6 @@ class QuestionReader {
     return AskedQuestion{std::move(*question), sorted->format};
   }
 
- private:
   std::optional<Arguments> sort_arguments(std::span<const std::string_view> args,
                                           std::string& problem) const {
     Arguments sorted;
@@ -169,7 +188,7 @@ class QuestionReader {
       const bool number = arg.size() > 1 && (is_digit(arg[1]) || arg[1] == '.');
       const bool dash = arg == "-" && !options_ended;
       if (dash && !in_roll) {
-        problem = voice_.with_help("- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).");
+        problem = "- 는 --roll 뒤에서만 씁니다 (결과 줄을 표준 입력에서 읽기).";
         return std::nullopt;
       }
       if (dash) {
@@ -192,40 +211,44 @@ class QuestionReader {
   bool take_option(std::span<const std::string_view> args, std::size_t& at, Arguments& sorted,
                    std::string& problem) const {
     const std::string_view arg = args[at];
-    const bool takes_value = arg == "--score" || arg == "--uses" || arg == "--price" ||
-                             arg == "--main" || arg == "--sub" || arg == "--budget" ||
-                             arg == "--worth";
-    if (takes_value && at + 1 == args.size()) {
-      problem = voice_.with_help(std::string(arg) + " 뒤에 값을 주세요.");
-      return false;
-    }
-    if (arg == "--json") {
-      sorted.format = answers::Format::json;
-    } else if (arg == "--compare") {
-      sorted.compare = true;
-    } else if (arg == "--roll") {
-      sorted.rate_roll = true;
-    } else if (arg == "--score") {
-      sorted.score = args[++at];
-    } else if (arg == "--main") {
-      sorted.main_stat = args[++at];
-    } else if (arg == "--sub") {
-      sorted.sub_stat = args[++at];
-    } else if (arg == "--uses") {
-      sorted.uses = args[++at];
-    } else if (arg == "--price") {
-      sorted.prices.push_back(money_argument(args, at));
-    } else if (arg == "--budget") {
-      sorted.budget = money_argument(args, at);
-    } else if (arg == "--worth") {
-      sorted.worth = money_argument(args, at);
-    } else {
+    // The program answers --help and --version before it reads a question: here they are none.
+    const std::optional<Option> option =
+        arg == "--help" || arg == "--version" || arg == "--" ? std::nullopt : find_option(arg);
+    if (!option) {
       std::string unknown = "알 수 없는 옵션입니다: " + quoted_visibly(arg) + ".";
-      if (const auto near = notation::nearest_word(arg, option_names)) {
+      if (const auto near = notation::nearest_word(arg, option_names())) {
         unknown += " 혹시: " + std::string(*near) + "?";
       }
-      problem = voice_.with_help(unknown);
+      problem = unknown;
       return false;
+    }
+    const bool takes_value =
+        option->value == OptionValue::text || option->value == OptionValue::money;
+    if (takes_value && at + 1 == args.size()) {
+      problem = std::string(arg) + " 뒤에 값을 주세요.";
+      return false;
+    }
+    const std::string_view name = option->name;
+    if (name == "--json") {
+      sorted.format = answers::Format::json;
+    } else if (name == "--compare") {
+      sorted.compare = true;
+    } else if (name == "--roll") {
+      sorted.rate_roll = true;
+    } else if (name == "--score") {
+      sorted.score = args[++at];
+    } else if (name == "--main") {
+      sorted.main_stat = args[++at];
+    } else if (name == "--sub") {
+      sorted.sub_stat = args[++at];
+    } else if (name == "--uses") {
+      sorted.uses = args[++at];
+    } else if (name == "--price") {
+      sorted.prices.push_back(money_argument(args, at));
+    } else if (name == "--budget") {
+      sorted.budget = money_argument(args, at);
+    } else if (name == "--worth") {
+      sorted.worth = money_argument(args, at);
     }
     return true;
   }
@@ -321,8 +344,8 @@ class QuestionReader {
     if (stat_alone) {
       if (sorted.compare || sorted.rate_roll || sorted.score || sorted.main_stat || sorted.uses ||
           sorted.budget || !sorted.prices.empty()) {
-        problem = voice_.with_help("능력치 " + quoted_visibly(conditions) +
-                                   " 하나만 물을 때는 다른 옵션 없이 씁니다.");
+        problem =
+            "능력치 " + quoted_visibly(conditions) + " 하나만 물을 때는 다른 옵션 없이 씁니다.";
         return false;
       }
       read.stat = stat_alone;
@@ -330,7 +353,6 @@ class QuestionReader {
       std::optional<std::vector<exact::GivenCondition>> read_conditions =
           notation::parse_conditions(conditions, problem);
       if (!read_conditions) {
-        problem = voice_.with_help(problem);
         return false;
       }
       read.conditions = std::move(*read_conditions);
@@ -378,7 +400,6 @@ class QuestionReader {
         const std::optional<exact::GivenScore> ready =
             notation::ready_score(*sorted.main_stat, sorted.sub_stat, problem);
         if (!ready) {
-          problem = voice_.with_help(problem);
           return false;
         }
         expression = ready->text;
@@ -399,40 +420,26 @@ class QuestionReader {
     if (given_setting_) {
       read.setting = given_setting_;
     } else if (!sorted.positional.empty()) {
-      std::string_view level_problem;
-      const std::optional<std::size_t> level_at = read_level(sorted.positional[0], level_problem);
-      if (!level_at) {
-        problem = voice_.refused(messages::level_without_tables, sorted.positional[0]);
+      // A comparison names no flame: either reads its level and kind.
+      const std::string_view flame = sorted.compare ? flame_kind_names[0] : sorted.positional[2];
+      SettingRefusal refusal;
+      read.setting = read_setting(sorted.positional[0], sorted.positional[1], flame, refusal);
+      if (!read.setting) {
+        problem = refusal.text();
         return std::nullopt;
       }
-      const std::optional<EquipmentKind> kind = find_equipment_kind(sorted.positional[1]);
-      if (!kind) {
-        problem = voice_.refused(messages::unknown_kind, sorted.positional[1]);
-        return std::nullopt;
-      }
-      std::optional<FlameKind> flame = FlameKind::strong;
-      if (!sorted.compare) {
-        flame = find_flame_kind(sorted.positional[2]);
-        if (!flame) {
-          problem = voice_.refused(messages::unknown_item, sorted.positional[2]);
-          return std::nullopt;
-        }
-      }
-      read.setting = Setting{*level_at, *kind, *flame};
     }
 
     if (!read_question_words(sorted, setting_count, read, problem)) return std::nullopt;
     if (sorted.score) {
       std::optional<exact::WeightedSum> score = notation::parse_score(*sorted.score, problem);
       if (!score) {
-        problem = voice_.with_help(problem);
         return std::nullopt;
       }
       read.score = exact::GivenScore{std::string(*sorted.score), std::move(*score)};
     } else if (sorted.main_stat) {
       read.score = notation::ready_score(*sorted.main_stat, sorted.sub_stat, problem);
       if (!read.score) {
-        problem = voice_.with_help(problem);
         return std::nullopt;
       }
     } else if (scored(sorted, read.conditions.size())) {
@@ -442,9 +449,11 @@ class QuestionReader {
       const std::optional<WholeNumber> uses = read_whole_number(*sorted.uses);
       const std::optional<std::int64_t> value = uses ? uses->value() : std::nullopt;
       if (!value || *value < 1 || static_cast<std::uint64_t>(*value) > exact::max_uses) {
-        problem = voice_.with_help(voice_.either("--uses 의 값은", "횟수는") + " 1에서 " +
-                                   grouped(exact::max_uses) +
-                                   "까지의 정수입니다: " + quoted_visibly(*sorted.uses));
+        const std::string field = voice_.field("--uses");
+        problem = voice_.either(field + " 의 값은",
+                                field + std::string(particle_after(field, Particle::eun_neun))) +
+                  " 1에서 " + grouped(exact::max_uses) +
+                  "까지의 정수입니다: " + quoted_visibly(*sorted.uses);
         return std::nullopt;
       }
       read.uses = static_cast<std::uint64_t>(*value);
@@ -452,7 +461,7 @@ class QuestionReader {
     if (sorted.budget) {
       read.budget = notation::parse_price(*sorted.budget, problem);
       if (!read.budget) {
-        problem = voice_.with_help(voice_.either("--budget: ", "예산: ") + problem);
+        problem = voice_.field("--budget") + ": " + problem;
         return std::nullopt;
       }
     }
@@ -468,16 +477,15 @@ class QuestionReader {
     if (!sorted.worth) return true;
     read.worth = notation::parse_price(*sorted.worth, problem);
     if (!read.worth) {
-      problem = voice_.with_help(voice_.either("--worth: ", "점수 1점의 값: ") + problem);
+      problem = voice_.field("--worth") + ": " + problem;
       return false;
     }
     for (const std::optional<std::uint64_t>& price : read.prices) {
       if (price && *price / *read.worth >= exact::most_points_per_use) {
         const std::string worth = answers::money_text(BigUnsigned(*read.worth));
-        problem = voice_.with_help("점수 1점의 값 " + worth +
-                                   std::string(particle_after(worth, Particle::euro_ro)) +
-                                   "는 한 번에 점수 1조 점이 넘게 듭니다: 1점의 값을 더 크게 "
-                                   "주세요.");
+        problem = "점수 1점의 값 " + worth + std::string(particle_after(worth, Particle::euro_ro)) +
+                  "는 한 번에 점수 1조 점이 넘게 듭니다: 1점의 값을 더 크게 "
+                  "주세요.";
         return false;
       }
     }
@@ -493,29 +501,27 @@ class QuestionReader {
         const std::string_view name = trim_blanks(text.substr(0, equals));
         named = find_flame_kind(name);
         if (!named) {
-          problem = voice_.with_help("--price 의 " + quoted_visibly(name) +
-                                     std::string(particle_after(name, Particle::i_ga)) +
-                                     " 불꽃 이름이 아닙니다: 강환불=N 이나 영환불=N 으로 씁니다.");
+          problem = "--price 의 " + quoted_visibly(name) +
+                    std::string(particle_after(name, Particle::i_ga)) +
+                    " 불꽃 이름이 아닙니다: 강환불=N 이나 영환불=N 으로 씁니다.";
           return false;
         }
         text.remove_prefix(equals + 1);
       } else if (sorted.compare) {
         // One price for both flames would decide which is cheaper by uses alone: each is named.
-        problem = voice_.with_help(voice_.either(
+        problem = voice_.either(
             "--compare 에는 불꽃마다 가격을 줍니다: --price 강환불=1000만 --price 영환불=3000만",
-            "두 불꽃을 비교할 때는 불꽃마다 한 번의 가격을 씁니다."));
+            "두 불꽃을 비교할 때는 불꽃마다 한 번의 가격을 씁니다.");
         return false;
       }
       const std::optional<std::uint64_t> price = notation::parse_price(text, problem);
       if (!price) {
-        problem = voice_.with_help(problem);
         return false;
       }
       for (std::size_t flame = 0; flame < read.prices.size(); ++flame) {
         if (named && index_of(*named) != flame) continue;
         if (read.prices[flame]) {
-          problem = voice_.with_help(std::string(flame_kind_names[flame]) +
-                                     "의 가격을 두 번 주었습니다.");
+          problem = std::string(flame_kind_names[flame]) + "의 가격을 두 번 주었습니다.";
           return false;
         }
         read.prices[flame] = price;
@@ -523,7 +529,7 @@ class QuestionReader {
     }
     if (sorted.compare || !read.setting) return true;
     if (const auto other = price_for_other_flame(read.prices, read.setting->flame)) {
-      problem = voice_.with_help(*other);
+      problem = *other;
       return false;
     }
     return true;
@@ -558,24 +564,21 @@ class QuestionReader {
                                            std::string& problem) const {
     const std::optional<std::uint64_t>& price = read.prices[index_of(flame)];
     if (!price) {
-      problem = voice_.with_help(
-          voice_.either("--budget 은 ", "예산은 ") + std::string(name_of(flame)) +
-          voice_.either("의 가격 --price 와 함께 씁니다.", "의 한 번의 가격과 함께 씁니다."));
+      problem = voice_.either("--budget 은 ", "예산은 ") + std::string(name_of(flame)) +
+                voice_.either("의 가격 --price 와 함께 씁니다.", "의 한 번의 가격과 함께 씁니다.");
       return std::nullopt;
     }
     const std::uint64_t uses = *read.budget / *price;
     const std::string budget = answers::money_text(BigUnsigned(*read.budget));
     if (uses == 0) {
-      problem = voice_.with_help(
-          "예산 " + budget + std::string(particle_after(budget, Particle::i_ga)) +
-          " 한 번의 가격 " + answers::money_text(BigUnsigned(*price)) + "보다 적습니다.");
+      problem = "예산 " + budget + std::string(particle_after(budget, Particle::i_ga)) +
+                " 한 번의 가격 " + answers::money_text(BigUnsigned(*price)) + "보다 적습니다.";
       return std::nullopt;
     }
     if (uses > exact::max_uses) {
-      problem = voice_.with_help(
-          "예산 " + budget + std::string(particle_after(budget, Particle::euro_ro)) +
-          "는 한 번에 " + answers::money_text(BigUnsigned(*price)) + "씩 " + grouped(uses) +
-          "번을 씁니다: 1번에서 " + grouped(exact::max_uses) + "번까지 되는 예산을 주세요.");
+      problem = "예산 " + budget + std::string(particle_after(budget, Particle::euro_ro)) +
+                "는 한 번에 " + answers::money_text(BigUnsigned(*price)) + "씩 " + grouped(uses) +
+                "번을 씁니다: 1번에서 " + grouped(exact::max_uses) + "번까지 되는 예산을 주세요.";
       return std::nullopt;
     }
     return uses;
@@ -587,19 +590,16 @@ class QuestionReader {
     const std::optional<std::string_view> first =
         dialogue_ != nullptr ? dialogue_->first_pasted_line : std::nullopt;
     if (first && !reader.add(*first)) {
-      problem = voice_.with_help(reader.problem());
+      problem = reader.problem();
       return false;
     }
     if (first && reader.stopped()) return true;
     if (!first && paste_cue_ != nullptr) {
       *paste_cue_ << wrap("", paste_cue(dialogue_ != nullptr), 2) << '\n' << std::flush;
     }
-    if (read_paste(in_, reader, problem, dialogue_ != nullptr ? &dialogue_->next_question : nullptr,
-                   dialogue_ != nullptr ? &dialogue_->gave_up : nullptr)) {
-      return true;
-    }
-    if (dialogue_ == nullptr || !dialogue_->gave_up) problem = voice_.with_help(problem);
-    return false;
+    return read_paste(in_, reader, problem,
+                      dialogue_ != nullptr ? &dialogue_->next_question : nullptr,
+                      dialogue_ != nullptr ? &dialogue_->gave_up : nullptr);
   }
 
   /// A roll to rate, the one kind of question (of `question_kinds`) that reads further: its report
@@ -609,14 +609,13 @@ class QuestionReader {
                                                     std::string& problem) {
     PasteReader reader;
     if (!add_lines(reader, sorted.roll_lines)) {
-      problem = voice_.with_help(reader.problem());
+      problem = reader.problem();
       return std::nullopt;
     }
     if (sorted.roll_from_input && !read_input_paste(reader, problem)) return std::nullopt;
     Paste paste = std::move(reader).finish();
     const std::optional<Setting> from_paste = setting_of(paste, problem);
     if (!problem.empty()) {
-      problem = voice_.with_help(problem);
       return std::nullopt;
     }
     if (read.setting && from_paste && *read.setting != *from_paste && dialogue_ != nullptr) {
@@ -625,13 +624,12 @@ class QuestionReader {
       read.setting = from_paste;
     }
     if (read.setting && from_paste && *read.setting != *from_paste) {
-      problem = voice_.with_help("설정 (" + answers::setting_line(*read.setting) +
-                                 ")과 붙여 넣은 화면의 " + "설정 (" +
-                                 answers::setting_line(*from_paste) + ")이 다릅니다.");
+      problem = "설정 (" + answers::setting_line(*read.setting) + ")과 붙여 넣은 화면의 " +
+                "설정 (" + answers::setting_line(*from_paste) + ")이 다릅니다.";
       return std::nullopt;
     }
     if (!read.setting && !from_paste) {
-      problem = voice_.with_help(
+      problem = std::string(
           "레벨, 종류, 불꽃을 주세요 (또는 flame 의 설정 질문과 답까지 함께 붙여 넣으세요).");
       return std::nullopt;
     }
@@ -642,13 +640,12 @@ class QuestionReader {
     const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
     std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, problem);
     if (!report) {
-      problem = voice_.with_help(problem);
       return std::nullopt;
     }
     question.report = std::move(*report);
     const FlameKind flame = question.setting.flame;
     if (const auto other = price_for_other_flame(read.prices, flame)) {
-      problem = voice_.with_help(*other);
+      problem = *other;
       return std::nullopt;
     }
     if (read.score) {
@@ -661,10 +658,10 @@ class QuestionReader {
 
   /// With a worth, a comparison prices both flames: each run costs points at its own price.
   [[nodiscard]] std::string worth_needs_both_prices() const {
-    return voice_.with_help(voice_.either(
+    return voice_.either(
         "--compare 와 --worth 는 불꽃마다 가격을 줍니다: --price 강환불=1000만 --price "
         "영환불=3000만",
-        "두 불꽃을 비교할 때 점수 1점의 값은 불꽃마다 한 번의 가격과 함께 씁니다."));
+        "두 불꽃을 비교할 때 점수 1점의 값은 불꽃마다 한 번의 가격과 함께 씁니다.");
   }
 
  private:
@@ -748,18 +745,17 @@ std::optional<exact::Question> QuestionReader::parse_question(Arguments sorted,
   // A roll pasted with the console program's setting prompts brings its own setting.
   const bool setting_from_paste = sorted.rate_roll && sorted.positional.empty();
   if (sorted.positional.size() < setting_count && !setting_from_paste) {
-    problem = voice_.with_help(sorted.compare ? "레벨과 종류를 주세요."
-                                              : "레벨, 종류, 불꽃을 모두 주세요.");
+    problem = sorted.compare ? "레벨과 종류를 주세요." : "레벨, 종류, 불꽃을 모두 주세요.";
     return std::nullopt;
   }
   if (sorted.compare && sorted.positional.size() > setting_count &&
       find_flame_kind(sorted.positional[setting_count])) {
     const std::string_view flame = sorted.positional[setting_count];
-    problem = voice_.with_help(
+    problem =
         "--compare 는 강환불과 영환불을 모두 답하므로 불꽃을 받지 "
         "않습니다: " +
         quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul)) +
-        " 빼 주세요.");
+        " 빼 주세요.";
     return std::nullopt;
   }
   if (!take_score_target(sorted, setting_count, problem)) return std::nullopt;
@@ -768,7 +764,7 @@ std::optional<exact::Question> QuestionReader::parse_question(Arguments sorted,
                          : std::max<std::size_t>(sorted.positional.size() - setting_count,
                                                  sorted.score_target ? 1 : 0);
   if (const std::optional<std::string> combination = combination_problem(sorted, condition_count)) {
-    problem = voice_.with_help(*combination);
+    problem = *combination;
     return std::nullopt;
   }
   std::optional<ReadArguments> read = read_arguments(sorted, setting_count, problem);
@@ -786,4 +782,4 @@ std::optional<AskedQuestion> read_question(std::span<const std::string_view> arg
   return QuestionReader(in, asker).read(args, problem);
 }
 
-}  // namespace flame::odds
+}  // namespace flame::questions

@@ -11,7 +11,7 @@
 #include "exact/question.hpp"
 #include "option_data/settings.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 
 /// What `flame-odds` prints before each problem it reports.
 inline constexpr std::string_view program_prefix = "flame-odds: ";
@@ -61,4 +61,4 @@ struct Asker {
 std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
                                            const Asker& asker, std::string& problem);
 
-}  // namespace flame::odds
+}  // namespace flame::questions

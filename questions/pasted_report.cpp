@@ -1,4 +1,4 @@
-#include "odds/pasted_report.hpp"
+#include "questions/pasted_report.hpp"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +13,7 @@
 #include "text/blanks.hpp"
 #include "text/visible_text.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 namespace {
 
 /// The console program's prompts, as a pasted line starts with them: without the blank that the
@@ -141,16 +141,15 @@ std::optional<Setting> setting_of(const Paste& paste, std::string& problem) {
     problem = "붙여 넣은 화면에 레벨, 아이템 종류, 불꽃 종류의 질문이 모두 있지는 않습니다.";
     return std::nullopt;
   }
-  std::string_view level_problem;
-  const std::optional<std::size_t> level_at = read_level(*paste.level, level_problem);
-  const std::optional<EquipmentKind> kind = find_equipment_kind(*paste.kind);
-  const std::optional<FlameKind> flame = find_flame_kind(*paste.flame);
-  if (!level_at || !kind || !flame) {
+  SettingRefusal refusal;
+  const std::optional<Setting> setting =
+      read_setting(*paste.level, *paste.kind, *paste.flame, refusal);
+  if (!setting) {
     problem = "붙여 넣은 화면의 설정을 읽을 수 없습니다: " + quoted_visibly(*paste.level) + ", " +
               quoted_visibly(*paste.kind) + ", " + quoted_visibly(*paste.flame) + ".";
     return std::nullopt;
   }
-  return Setting{*level_at, *kind, *flame};
+  return setting;
 }
 
 bool PasteReader::belongs(std::string_view line) {
@@ -219,4 +218,4 @@ std::string_view paste_cue(bool dialogue) {
                "Ctrl-Z 다음 Enter).";
 }
 
-}  // namespace flame::odds
+}  // namespace flame::questions

@@ -9,7 +9,7 @@
 
 #include "option_data/settings.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 
 /// What a paste holds: the lines of its last roll, how many rolls it held, and the answers typed
 /// after the console program's setting prompts, when those were pasted too.
@@ -89,4 +89,4 @@ bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
 /// empty line; else the end of input).
 std::string_view paste_cue(bool dialogue);
 
-}  // namespace flame::odds
+}  // namespace flame::questions

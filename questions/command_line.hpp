@@ -5,10 +5,10 @@
 #include <span>
 #include <string_view>
 
-#include "odds/question_reader.hpp"
 #include "program/exit_status.hpp"
+#include "questions/question_reader.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 
 /// Runs `flame-odds` with its arguments (without the program's name): reads the lines of a roll
 /// from `in` with `--roll -`, writes the answer to `out`, or with --json to `json_out` (a stream
@@ -22,7 +22,7 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
 
 /// Answers `asked` on `out` in its format, and says on `err` when `out` fails, after `prefix`.
 /// Success, or failure when the output cannot be written.
-ExitStatus write_answer(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
-                        std::string_view prefix);
+ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
+                           std::string_view prefix);
 
-}  // namespace flame::odds
+}  // namespace flame::questions

@@ -1,4 +1,4 @@
-#include "odds/command_line.hpp"
+#include "questions/command_line.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "notation/report_line.hpp"
-#include "odds/question_reader.hpp"
 #include "pasted_screen.hpp"
+#include "questions/options.hpp"
+#include "questions/question_reader.hpp"
 #include "text/display_width.hpp"
 #include "text/wrap.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 namespace {
 
 struct Outcome {
@@ -92,6 +93,23 @@ TEST(OddsCommandLineTest, HelpListsEveryStatOfEachKind) {
     // The form a shell takes unquoted comes before the one it must have quoted.
     EXPECT_LT(result.out.find("공격력142이상"), result.out.find("\"공격력>=142\""));
     EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST(OddsCommandLineTest, HelpHasEveryOptionAndTheReaderTakesEach) {
+  const Outcome help = run({"--help"});
+  for (const Option& option : options) {
+    EXPECT_NE(help.out.find(std::string(option.name) + " "), std::string::npos) << option.name;
+    if (!option.help.empty()) {
+      EXPECT_NE(help.out.find("  " + std::string(option.help_form) + " "), std::string::npos)
+          << option.name;
+    }
+    // Every option that takes a value says so when it is the last argument.
+    if (option.value == OptionValue::text || option.value == OptionValue::money) {
+      const Outcome missing = run({"200", "무기", "영환불", option.name});
+      EXPECT_EQ(missing.err, "flame-odds: " + std::string(option.name) +
+                                 " 뒤에 값을 주세요.\n도움말: flame-odds --help\n");
+    }
   }
 }
 
@@ -496,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"150", "무기"}, "레벨, 종류, 불꽃을 모두 주세요."},
                BadCommandLine{{"170", "무기", "강환불"},
                               "지원하지 않는 레벨입니다: \"170\"\n도움말: flame-odds --help\n"},
-               BadCommandLine{{"150.0", "무기", "강환불"}, "지원하지 않는 레벨입니다: \"150.0\""},
+               BadCommandLine{{"150.0", "무기", "강환불"}, "레벨은 정수로 입력하세요: \"150.0\""},
                BadCommandLine{{"150", "무기 ", "강환불"},
                               "지원하지 않는 아이템 종류입니다: \"무기<공백>\""},
                BadCommandLine{{"150", "무기", "환불"},
@@ -796,4 +814,4 @@ TEST(OddsCommandLineTest, PastedReportAtItsLimits) {
 }
 
 }  // namespace
-}  // namespace flame::odds
+}  // namespace flame::questions

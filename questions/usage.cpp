@@ -1,4 +1,4 @@
-#include "odds/usage.hpp"
+#include "questions/usage.hpp"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,11 @@
 #include "notation/stat_name.hpp"
 #include "option_data/report_orders.hpp"
 #include "option_data/stat_names.hpp"
+#include "questions/options.hpp"
 #include "text/display_width.hpp"
 #include "text/wrap.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 namespace {
 
 /// A form or an option with what it does.
@@ -79,31 +80,6 @@ constexpr std::array<Entry, 7> parts = {{
      "(1000조까지)"},
 }};
 
-/// The options, each with what it does.
-constexpr std::array<Entry, 10> options = {{
-    {"--main 능력치",
-     "주 능력치 (STR, DEX, INT, LUK) 로 만든 점수 식을 --score 대신 씁니다: "
-     "주|능력치|+|0.1×부|능력치|+|4×공격력|+|10×올스탯 (INT|는 공격력 대신 마력). "
-     "답이 그 식을 보여 주니 고쳐서 --score 로 쓸 수 있습니다"},
-    {"--sub 능력치", "--main 의 식에 넣을 부 능력치"},
-    {"--uses N",
-     "N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지). 점수만 있으면 N번 "
-     "안의 최고 점수"},
-    {"--budget 예산",
-     "--uses 대신: 예산으로 살 수 있는 횟수 (예산 ÷ --price, 나머지는 버림). --compare 에는 "
-     "불꽃마다 제 가격으로"},
-    {"--price 가격",
-     "평균 비용과 50/90/99% 확률로 드는 비용도 보여 줍니다 (조건, 또는 --score 나 --main 과 "
-     "함께). --compare 에는 --price|강환불=가격 --price|영환불=가격"},
-    {"--worth 금액",
-     "점수 1점이 내게 얼마의 값인지 (가격처럼 씁니다). 점수와 --price 와 함께: 한 번의 비용을 "
-     "점수로 쳐서 규칙을 정하고, --uses 없이도 멈출 점수를 줍니다"},
-    {"--json", "결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)"},
-    {"-h, --help", "이 도움말을 출력합니다"},
-    {"--version", "버전을 출력합니다"},
-    {"--", "이 뒤의 인수는 옵션으로 읽지 않습니다 (-25 처럼 수인 인수는 어디서나 값입니다)"},
-}};
-
 /// `text` with each `|` a blank that the line is not broken at, and each `||` a `|` itself.
 std::string kept_together(std::string_view text) {
   std::string kept;
@@ -144,8 +120,9 @@ std::string usage() {
     text += wrap(padded(part.form, 6), kept_together(part.does), 6) + '\n';
   }
   text += "\n옵션\n";
-  for (const Entry& option : options) {
-    text += wrap("  " + padded(option.form, 15), kept_together(option.does), 17) + '\n';
+  for (const Option& option : options) {
+    if (option.help.empty()) continue;  // shown with its form of question above
+    text += wrap("  " + padded(option.help_form, 15), kept_together(option.help), 17) + '\n';
   }
   text += "\n";
   text +=
@@ -178,4 +155,4 @@ std::string usage() {
   return text + line + '\n';
 }
 
-}  // namespace flame::odds
+}  // namespace flame::questions

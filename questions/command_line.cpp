@@ -1,17 +1,17 @@
-#include "odds/command_line.hpp"
+#include "questions/command_line.hpp"
 
 #include <optional>
 #include <string>
 
 #include "exact/answer.hpp"
-#include "odds/usage.hpp"
 #include "program/messages.hpp"
 #include "program/version.hpp"
+#include "questions/usage.hpp"
 
-namespace flame::odds {
+namespace flame::questions {
 
-ExitStatus write_answer(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
-                        std::string_view prefix) {
+ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
+                           std::string_view prefix) {
   answers::write_answer(out, exact::answer(asked.question), asked.format);
   out.flush();
   if (!out) {
@@ -46,7 +46,7 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
     return exit_usage;
   }
   const bool json = asked->format == answers::Format::json;
-  return write_answer(*asked, json ? json_out : out, err, program_prefix);
+  return answer_question(*asked, json ? json_out : out, err, program_prefix);
 }
 
-}  // namespace flame::odds
+}  // namespace flame::questions
