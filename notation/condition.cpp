@@ -13,6 +13,7 @@
 #include "numbers/decimal.hpp"
 #include "option_data/report_orders.hpp"
 #include "option_data/stat_names.hpp"
+#include "text/blanks.hpp"
 #include "text/particle.hpp"
 #include "text/utf8.hpp"
 #include "text/visible_text.hpp"
@@ -24,7 +25,6 @@ using Comparison = LinearCondition::Comparison;
 
 constexpr std::int64_t millionths = 1'000'000;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // ---- Tokens ----------------------------------------------------------------------------------

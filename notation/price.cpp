@@ -6,6 +6,7 @@
 
 #include "numbers/power.hpp"
 #include "numbers/wide_integer.hpp"
+#include "text/blanks.hpp"
 #include "text/visible_text.hpp"
 
 namespace flame::notation {
@@ -22,8 +23,6 @@ constexpr std::array<Unit, 3> units = {{
     {"억", 100'000'000},
     {"만", 10'000},
 }};
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 /// A thousand within a group of units ("3천만" is 3000만, "5천" is 5000), and the word for money
 /// that may close an amount ("3000만원").

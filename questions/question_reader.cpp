@@ -31,8 +31,6 @@
 namespace flame::questions {
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 /// A problem with the command line, a dialogue's question or a page's, said as its reader needs.
 class Voice {
  public:

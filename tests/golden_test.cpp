@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "console/dialogue.hpp"
-#include "questions/command_line.hpp"
 #include "odds/dialogue.hpp"
 #include "pasted_screen.hpp"
 #include "prompts/setting_messages.hpp"
+#include "questions/command_line.hpp"
 #include "scripted_random_source.hpp"
 #include "text/display_width.hpp"
 #include "text/wrap.hpp"
@@ -305,6 +305,30 @@ testing::ScriptedRandomSource three_rolls() {
                                        {1, 3, 2, 1, 2, 1, 3, 2, 3, 3, 1, 2});
 }
 
+/// An argument as a shell takes it: quoted when it holds anything a shell would read otherwise.
+std::string shell_quoted(std::string_view arg) {
+  const bool plain =
+      !arg.empty() && arg.find_first_of(" \t\n'\"\\$`!*?[]<>|&;()#~{}") == std::string_view::npos;
+  if (plain) return std::string(arg);
+  std::string quoted = "'";
+  for (const char c : arg) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+/// What a recording answers, on its first lines: the command as typed in a shell, and the input
+/// typed after it.
+std::string question_of(const GoldenCase& golden) {
+  std::string command = golden.face == Face::console ? "$ flame" : "$ flame-odds";
+  for (const std::string& arg : golden.args) command += " " + shell_quoted(arg);
+  if (golden.output_fails) command += "  # standard output fails";
+  command += '\n';
+  if (!golden.input.empty()) {
+    command += "--- standard input\n" + golden.input;
+    if (!golden.input.ends_with('\n')) command += "\n(no line end: input ends here)\n";
+  }
+  return command;
+}
+
 std::string transcript(const GoldenCase& golden) {
   std::istringstream in(golden.input);
   std::ostringstream out;
@@ -327,8 +351,8 @@ std::string transcript(const GoldenCase& golden) {
       break;
     }
   }
-  return "status: " + std::to_string(status) + "\n--- standard output\n" + out.str() +
-         "\n--- standard error\n" + err.str();
+  return question_of(golden) + "status: " + std::to_string(status) + "\n--- standard output\n" +
+         out.str() + "\n--- standard error\n" + err.str();
 }
 
 class GoldenTest : public ::testing::TestWithParam<GoldenCase> {};
@@ -363,6 +387,7 @@ TEST_P(GoldenTest, TextAnswersFitEightyColumns) {
   if (!answers_in_text(golden)) GTEST_SKIP() << "not flame-odds' text";
   std::string screen = transcript(golden);
   screen = screen.substr(0, screen.find("\n--- standard error\n"));
+  screen = screen.substr(screen.find("--- standard output\n"));
   for (const std::string_view prompt : {messages::level_prompt, messages::kind_prompt,
                                         messages::item_prompt, odds::question_prompt}) {
     for (std::size_t at = screen.find(prompt, 1); at != std::string::npos;

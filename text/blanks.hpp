@@ -13,4 +13,8 @@ constexpr std::string_view trim_blanks(std::string_view text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+/// Whether `c` is one of the ASCII digits, whatever the locale: the only digits that numbers typed
+/// in answers and arguments are read with.
+constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace flame

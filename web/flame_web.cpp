@@ -127,15 +127,16 @@ Reply roll_until(Arguments args) {
   if (!conditions) return refused(problem);
   const flame::RollTables tables = flame::roll_tables(*setting);
   std::string report;
+  std::vector<flame::exact::ReportLine> totals;
   std::uint64_t uses = 0;
   bool met = false;
   while (!met && uses < most_rolls_to_target) {
     report.clear();
-    flame::Simulator(page_random(), tables, report);
+    const flame::Totals rolled = flame::Simulator(page_random(), tables, report);
     ++uses;
-    const auto read = flame::notation::read_report(lines_of(report), problem);
-    if (!read) return refused(problem);  // a roll always reads back: a fault, said as such
-    met = flame::exact::meets(*read, *conditions);
+    totals.clear();
+    for (const flame::StatTotal& total : rolled) totals.push_back({total.stat, total.total});
+    met = flame::exact::meets(totals, *conditions);
   }
   return {"{\"uses\": " + std::to_string(uses) + ", \"met\": " + (met ? "true" : "false") +
               ", \"most\": " + std::to_string(most_rolls_to_target) +
