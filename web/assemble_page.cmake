@@ -1,20 +1,14 @@
 # Puts the page together: the template with the core's JavaScript (its WebAssembly inside) and the
-# page's own script in place of their markers. The page's script is its modules (SCRIPTS, a list
-# separated by commas, in order), joined into one function scope in strict mode. With -DSITE=ON, the page of the installable site:
+# page's own script (its modules joined by bundle_page.mjs) in place of their markers. With
+# -DSITE=ON, the page of the installable site:
 # its manifest and icon linked, and its policy letting the service worker, the manifest and the
 # icons come from the site; the service worker written beside it, named after the page's contents.
 # Run as a script:
-#   cmake -DTEMPLATE=... -DCORE=... -DSCRIPTS=a.js,b.js,... -DVERSION=... -DOUTPUT=... [-DSITE=ON
+#   cmake -DTEMPLATE=... -DCORE=... -DSCRIPT=page_script.js -DVERSION=... -DOUTPUT=... [-DSITE=ON
 #         -DWORKER=... -DWORKER_OUTPUT=...] -P assemble_page.cmake
 file(READ ${TEMPLATE} page)
 file(READ ${CORE} core)
-string(REPLACE "," ";" modules "${SCRIPTS}")
-set(script "// The page: its modules, joined when the page was put together.\n\"use strict\";\n\n(() => {\n")
-foreach(module IN LISTS modules)
-  file(READ ${module} text)
-  string(APPEND script "${text}\n")
-endforeach()
-string(APPEND script "})();\n")
+file(READ ${SCRIPT} script)
 foreach(part core script)
   # Inside a <script> element, "</script" would end it early.
   string(FIND "${${part}}" "</script" closing)

@@ -1,5 +1,7 @@
 // Charts: bars of a distribution and the curves of uses, drawn at the screen's scale.
 
+import { svgElement } from "./helpers.js";
+
 /// The width to draw a chart at: the container's own, so that one unit of the drawing is one
 /// pixel on the screen and its text shows at the size it is given, on a phone too.
 function chartWidth(container) {
@@ -9,7 +11,7 @@ function chartWidth(container) {
 /// A bar chart of `bars` ({label, value, shown}); at most 40 bars are drawn, neighbours summed.
 /// Where each bar has room, the text that its `shown` makes (its chance in the core's form) stands
 /// above it.
-function drawBars(container, bars, caption) {
+export function drawBars(container, bars, caption) {
   container.replaceChildren();
   if (bars.length === 0) return;
   const perBar = Math.ceil(bars.length / 40);
@@ -66,7 +68,7 @@ function drawBars(container, bars, caption) {
 /// The chance of at least one success within n uses, 1 - (1 - p)^n, for each of `curves`
 /// ({name, chance, marks}), with the uses for 50%, 90% and 99% marked and a legend: each curve
 /// is told apart by its line's pattern and its name, not by its colour alone.
-function drawUsesCurves(container, curves) {
+export function drawUsesCurves(container, curves) {
   container.replaceChildren();
   const drawn = curves.filter((curve) => curve.chance > 0 && curve.marks !== null);
   if (drawn.length === 0) return;

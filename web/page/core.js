@@ -42,7 +42,17 @@ function call(name, ...args) {
                              (pointer) => takeText(core._flame_call(pointer))));
 }
 
-/// A run's {status, out, err}; a call the core could not make is a failure, said in `err`.
+/// Every call answers in one of two shapes. A call on what the player wrote (conditions, a score,
+/// a target, a question) answers {value} or {problem}, the problem in words for the player. A call
+/// on what the page made itself (its own setting, a figure of the core's answer) answers its value
+/// and throws when the core refuses it: that is the page's fault, never the player's.
+function valueOrThrow(reply) {
+  if ("problem" in reply) throw new RangeError(`flame: ${reply.problem}`);
+  return reply.value;
+}
+
+/// A run's {status, out, err}, as the program would exit and write; a call the core could not
+/// make is a failure, said in `err`.
 function run(reply) {
   return reply.value ?? { status: 1, out: "", err: `${reply.problem}\n` };
 }
@@ -50,7 +60,7 @@ function run(reply) {
 /// A setting's level as the whole number the core reads.
 const levelOf = (level) => String(Number(level) | 0);
 
-const flame = {
+export const flame = {
   /// Resolves (to this object) once the core is loaded.
   ready: createFlameCore().then((loaded) => {
     core = loaded;
@@ -60,9 +70,8 @@ const flame = {
 
   /// One roll: the report lines as the console program prints them, each ending in a line feed.
   roll(level, kind, item) {
-    const reply = call("roll", levelOf(level), kind, item);
-    if ("problem" in reply) throw new RangeError(reply.problem);
-    return reply.value.split(/(?<=\n)/).filter((line) => line !== "");
+    return valueOrThrow(call("roll", levelOf(level), kind, item))
+      .split(/(?<=\n)/).filter((line) => line !== "");
   },
 
   /// flame-odds with these arguments: {status, out, err}, as the program would exit and write.
@@ -76,49 +85,47 @@ const flame = {
   /// A number of an answer as flame-odds' text writes it: `kind` is "percent", "one_in",
   /// "uses", "count" or "money", `exact` the number as the JSON gives it ("26/475", "13").
   readable(kind, exact) {
-    return call("readable", kind, exact).value ?? "";
+    return valueOrThrow(call("readable", kind, exact));
   },
 
   /// "레벨 200 · 무기 · 영환불", as the answers name a setting; without `item`, "레벨 200 · 무기",
   /// as comparisons of both flames name theirs; "" for none.
   settingLine(level, kind, item) {
-    return call("setting_line", levelOf(level), kind, ...(item ? [item] : [])).value ?? "";
+    return valueOrThrow(call("setting_line", levelOf(level), kind, ...(item ? [item] : [])));
   },
 
   /// Conditions restated in the answers' words, from their texts read together as flame-odds
-  /// reads its arguments; "" when they do not read.
+  /// reads its arguments: {value}, or {problem}.
   conditionsText(...texts) {
-    return call("conditions_text", ...texts).value ?? "";
+    return call("conditions_text", ...texts);
   },
 
   /// Whether a roll's report lines (as `roll` gives them) meet `conditions`, as flame-odds reads
   /// them: {value: true or false}, or {problem}.
   meets(conditions, lines) {
-    const reply = call("meets", conditions, lines.join(""));
-    return "problem" in reply ? { problem: reply.problem } : { value: reply.value };
+    return call("meets", conditions, lines.join(""));
   },
 
   /// Rolls until a roll meets `conditions` (as flame-odds reads them), at most `most` times:
-  /// {uses, met, most, lines}, the lines of the last roll as `roll` gives them.
+  /// {value: {uses, met, most, lines}}, the lines of the last roll as `roll` gives them; or
+  /// {problem}.
   rollUntil(level, kind, item, conditions) {
     const reply = call("roll_until", levelOf(level), kind, item, conditions);
-    if ("problem" in reply) throw new RangeError(reply.problem);
+    if ("problem" in reply) return reply;
     const { uses, met, most, report } = reply.value;
-    return { uses, met, most, lines: report.split(/(?<=\n)/).filter((line) => line !== "") };
+    return { value: { uses, met, most, lines: report.split(/(?<=\n)/).filter((line) => line !== "") } };
   },
 
   /// The score of a roll's report lines by a score expression: {value} as the answers write it,
   /// or {problem}.
   score(expression, lines) {
-    const reply = call("score", expression, lines.join(""));
-    return "problem" in reply ? { problem: reply.problem } : { value: reply.value };
+    return call("score", expression, lines.join(""));
   },
 
-  /// The expression of a character's ready score, as `--main` and `--sub` make it: {expression},
-  /// or {problem}. `sub` may be left out.
+  /// The expression of a character's ready score, as `--main` and `--sub` make it: {value}, or
+  /// {problem}. `sub` may be left out.
   readyScore(main, sub) {
-    const reply = call("ready_score", main, ...(sub ? [sub] : []));
-    return "problem" in reply ? { problem: reply.problem } : { expression: reply.value };
+    return call("ready_score", main, ...(sub ? [sub] : []));
   },
 
   /// The same question as `odds` asks, with a problem said to the page's user: the problem

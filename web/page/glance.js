@@ -1,15 +1,19 @@
 // Answers at a glance: the figure a player came for first, rendered from the core's JSON by the
 // renderer its "question" names, and the program's whole text folded below.
 
+import { flame } from "./core.js";
+import { element } from "./helpers.js";
+import { rememberQuestion } from "./memory.js";
+
 /// The headline of an answer: its figure in large type, and what the figure is.
-function headline(figure, caption) {
+export function headline(figure, caption) {
   const line = element("p", { class: "headline" });
   line.append(element("span", { class: "figure" }, figure), element("span", {}, caption));
   return line;
 }
 
 /// A list of figures: [[what, figure], ...], the ones without a figure left out.
-function figures(pairs) {
+export function figures(pairs) {
   const list = element("dl", { class: "figures" });
   for (const [what, figure] of pairs) {
     if (!figure) continue;
@@ -66,10 +70,24 @@ function narrowText(text) {
   return view;
 }
 
-const readable = (kind, exact) => flame.readable(kind, exact);
+/// Runs flame-odds; a problem shows in `target` in place of the answer. An answer's question goes
+/// into the address.
+export function ask(args, target) {
+  const result = flame.ask(args);
+  if (result.status === 0) rememberQuestion(args.filter((arg) => arg !== "--json"));
+  if (result.status !== 0) {
+    target.classList.add("problem");
+    target.textContent = result.err;
+    return null;
+  }
+  target.classList.remove("problem");
+  return result.out;
+}
+
+export const readable = (kind, exact) => flame.readable(kind, exact);
 
 /// The chance, the uses for 50%, 90% and 99%, and the cost of one condition answer's JSON.
-function useFigures(answer, name = "") {
+export function useFigures(answer, name = "") {
   const pairs = [[`${name}평균 횟수`, answer.expected_rolls ? readable("uses", answer.expected_rolls.fraction) : "-"]];
   for (const [percent, uses] of Object.entries(answer.rolls_for_chance ?? {})) {
     pairs.push([`${name}${percent} 확률로`, readable("count", String(uses))]);
@@ -200,7 +218,7 @@ function scoreRank(score) {
 }
 
 /// A score range's label: one score, or "low ~ high" (the high end in the next range).
-function rangeLabel(groups, range) {
+export function rangeLabel(groups, range) {
   return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;
 }
 
@@ -243,7 +261,7 @@ function verdictOf(verdict, amount, what, measure) {
 /// The conditions of an answer in the answers' words, grouped as they were asked.
 function conditionWords(data) {
   const groups = data.any_of ?? [data.conditions];
-  return flame.conditionsText(groups.map((group) => group.join(" 그리고 ")).join(" 또는 "));
+  return flame.conditionsText(groups.map((group) => group.join(" 그리고 ")).join(" 또는 ")).value ?? "";
 }
 
 /// How a run is played, in words: "16번을 규칙대로 쓰면", "예산 5억 = 16번을 ...", or with no
@@ -277,14 +295,14 @@ const askedWords = {
 };
 
 /// What an answer answers, in words: its setting, then its question in the players' notation.
-function questionWords(data) {
+export function questionWords(data) {
   const where = data.flame ? flame.settingLine(data.level, data.kind, data.flame)
                            : `${flame.settingLine(data.level, data.kind)} · 강환불과 영환불`;
   return `${where} — ${askedWords[data.question](data)}`;
 }
 
 /// Reasons an answer gives for what cannot be, in sight as a list.
-function reasonList(reasons) {
+export function reasonList(reasons) {
   const list = element("ul", { class: "problem reasons" });
   list.append(...reasons.map((reason) => element("li", {}, reason)));
   return list;
@@ -363,15 +381,15 @@ const glanceOf = {
 
 /// Each answer shown on the page, by its element, with what asks its question again: a change
 /// of the setting asks each anew, so that no answer stays for a setting no longer chosen.
-const shown = new Map();
+export const shown = new Map();
 
-function askAgain() {
+export function askAgain() {
   for (const again of shown.values()) again();
 }
 
 /// The answer of `args` at a glance, from the core's JSON (`known`, when the caller has asked for
 /// it already), with the text answer below.
-function showAnswer(target, args, known = null) {
+export function showAnswer(target, args, known = null) {
   const text = ask(args, target);
   if (text === null) return null;
   // The JSON of the same question, unless the caller has it already.

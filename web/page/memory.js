@@ -1,7 +1,9 @@
 // What the page remembers on the device, and the address that holds an answer's question.
 
+import { $ } from "./helpers.js";
+
 /// Values kept on this device between visits; a browser that keeps nothing is no problem.
-const stored = {
+export const stored = {
   get(key) {
     try {
       return JSON.parse(localStorage.getItem(`flame.${key}`));
@@ -22,14 +24,14 @@ const stored = {
 const longestShared = 20000;
 
 /// Puts the question's arguments in the address, where a copy of it asks the same again.
-function rememberQuestion(args) {
+export function rememberQuestion(args) {
   const query = new URLSearchParams(args.map((arg) => ["a", arg])).toString();
   // A question too long to read back is not put in the address at all.
   history.replaceState(null, "", query.length <= longestShared ? `#${query}` : location.pathname);
 }
 
 /// The arguments of the question in the address, or null; a message when it cannot be read.
-function sharedQuestion() {
+export function sharedQuestion() {
   const hash = location.hash.slice(1);
   if (hash === "") return null;
   if (hash.length > longestShared) {
@@ -40,7 +42,7 @@ function sharedQuestion() {
 }
 
 /// Takes the setting of a question from the address, where it names one.
-function takeSharedSetting(shared) {
+export function takeSharedSetting(shared) {
   if (shared === null || !shared.args) return;
   const [level, kind, flameKind] = shared.args;
   if ([...$("level").options].some((option) => option.value === level)) $("level").value = level;
@@ -48,26 +50,10 @@ function takeSharedSetting(shared) {
   if ([...$("flame").options].some((option) => option.value === flameKind)) $("flame").value = flameKind;
 }
 
-/// Shows the answer to the question in the address, with its chart, as an asked one shows;
-/// whatever the address holds is only ever shown as text.
-function showShared(shared) {
-  if (shared === null) return;
-  $("shared").hidden = false;
-  $("shared-chart").replaceChildren();
-  $("shared-answer").classList.remove("problem");
-  if (shared.problem) {
-    $("shared-answer").classList.add("problem");
-    $("shared-answer").textContent = shared.problem;
-    return;
-  }
-  const data = showAnswer($("shared-answer"), shared.args);
-  if (data !== null) chartOf[data.question]?.($("shared-chart"), data);
-}
-
 /// Shares the answer's address through the device's share sheet, where the browser has one, with
 /// the answer's headline as its text; elsewhere, or when the sheet fails, copies the address and
 /// says so. A sheet the player closes is no failure.
-async function shareAddress(event) {
+export async function shareAddress(event) {
   const url = location.href;
   const answer = event.currentTarget.closest("section")?.querySelector(".answer .headline");
   if (typeof navigator.share === "function") {
@@ -85,18 +71,4 @@ async function shareAddress(event) {
   } catch {
     $("share-status").textContent = "주소를 복사하지 못했습니다. 주소 창의 주소를 복사해 보내세요.";
   }
-}
-
-/// Runs flame-odds; a problem shows in `target` in place of the answer. An answer's question goes
-/// into the address.
-function ask(args, target) {
-  const result = flame.ask(args);
-  if (result.status === 0) rememberQuestion(args.filter((arg) => arg !== "--json"));
-  if (result.status !== 0) {
-    target.classList.add("problem");
-    target.textContent = result.err;
-    return null;
-  }
-  target.classList.remove("problem");
-  return result.out;
 }

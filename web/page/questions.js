@@ -1,6 +1,14 @@
 // Conditions and scores: the question form, with both flames and their prices.
 
-function addRow(container, makeFields) {
+import { flame } from "./core.js";
+import { $, element, setting, settingArgs } from "./helpers.js";
+import { fractionValue } from "./tallies.js";
+import { stored } from "./memory.js";
+import { rangeLabel, readable, showAnswer, shown } from "./glance.js";
+import { drawBars, drawUsesCurves } from "./charts.js";
+import { statOptions } from "./stats.js";
+
+export function addRow(container, makeFields) {
   const row = element("div", { class: "row" });
   row.append(...makeFields());
   const remove = element("button", { type: "button", class: "plain" }, "빼기");
@@ -10,7 +18,7 @@ function addRow(container, makeFields) {
   return row;
 }
 
-function statField(chosen) {
+export function statField(chosen) {
   const label = element("label", {}, "능력치");
   const select = element("select", { class: "stat" });
   statOptions(select, chosen);
@@ -18,7 +26,7 @@ function statField(chosen) {
   return label;
 }
 
-function addTerm(weight = "1", stat = "공격력") {
+export function addTerm(weight = "1", stat = "공격력") {
   addRow($("terms"), () => {
     const label = element("label", {}, "가중치");
     label.append(element("input", {
@@ -29,7 +37,7 @@ function addTerm(weight = "1", stat = "공격력") {
 }
 
 /// The chart of each kind of answer the question form gets, by the "question" its JSON names.
-const chartOf = {
+export const chartOf = {
   score: (chart, data) => {
     const groups = data.score.groups;
     const run = data.score.stopping;
@@ -69,15 +77,16 @@ function askedCondition() {
   if (typed !== "") return typed;
   if ($("comparison").value === "score") return "";
   const bound = $("bound").value.trim();
-  // A value that is no number is asked in the operator form, whose refusal names the value.
-  if (flame.readable("score", bound) === "") return `${weightedSum()}${$("comparison").value}${bound}`;
-  return `${weightedSum()} ${bound} ${$("comparison").selectedOptions[0].textContent}`;
+  const inWords = `${weightedSum()} ${bound} ${$("comparison").selectedOptions[0].textContent}`;
+  // A condition that does not read is asked in the operator form, whose refusal names the value.
+  if ("problem" in flame.conditionsText(inWords)) return `${weightedSum()}${$("comparison").value}${bound}`;
+  return inWords;
 }
 
 /// Fields that do not apply to the question as it stands are disabled: the builder under a
 /// typed condition; the value, uses, prices and the comparison of flames under a score's
 /// distribution.
-function showWhatApplies() {
+export function showWhatApplies() {
   const typed = $("condition-text").value.trim() !== "";
   const score = !typed && $("comparison").value === "score";
   for (const field of $("terms").querySelectorAll("input, select, button")) field.disabled = typed;
@@ -87,7 +96,7 @@ function showWhatApplies() {
   for (const id of ["uses", "compare", "price-strong", "price-eternal"]) $(id).disabled = score;
 }
 
-function askQuestion() {
+export function askQuestion() {
   const condition = askedCondition();
   const answer = $("answer");
   const chart = $("answer-chart");
@@ -115,4 +124,20 @@ function askQuestion() {
   shown.set(answer, askQuestion);
   if (data === null) return;
   chartOf[data.question](chart, data);
+}
+
+/// Shows the answer to the question in the address, with its chart, as an asked one shows;
+/// whatever the address holds is only ever shown as text.
+export function showShared(shared) {
+  if (shared === null) return;
+  $("shared").hidden = false;
+  $("shared-chart").replaceChildren();
+  $("shared-answer").classList.remove("problem");
+  if (shared.problem) {
+    $("shared-answer").classList.add("problem");
+    $("shared-answer").textContent = shared.problem;
+    return;
+  }
+  const data = showAnswer($("shared-answer"), shared.args);
+  if (data !== null) chartOf[data.question]?.($("shared-chart"), data);
 }

@@ -1,6 +1,14 @@
 // Rating a roll: one rolled on the page, or a pasted screen or lines.
 
-function addLine(stat = "STR", total = "") {
+import { flame } from "./core.js";
+import { $, element, setting, settingArgs } from "./helpers.js";
+import { stored } from "./memory.js";
+import { decisionArgs, priceArgs, scoreArgs } from "./args.js";
+import { showAnswer, shown } from "./glance.js";
+import { chooseSetting } from "./stats.js";
+import { addRow, statField } from "./questions.js";
+
+export function addLine(stat = "STR", total = "") {
   addRow($("lines"), () => {
     const label = element("label", {}, "값 (예: +79, -25)");
     // A total may be negative: a text field, whose keyboard has a minus.
@@ -11,7 +19,7 @@ function addLine(stat = "STR", total = "") {
 
 /// Rates a paste of the console program's screen or of report lines: in the paste's own setting
 /// when it holds the setting questions (the page's setting then follows it), else in the page's.
-function ratePaste() {
+export function ratePaste() {
   const text = $("paste").value;
   const score = scoreArgs();
   const own = flame.ask(["--roll", text, ...score, "--json"]);
@@ -35,7 +43,7 @@ function ratePaste() {
   $("rating").scrollIntoView({ block: "nearest" });
 }
 
-function rate() {
+export function rate() {
   stored.set("score", $("rate-score").value.trim());
   const lines = [...$("lines").children].map((row) =>
     `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
@@ -46,7 +54,7 @@ function rate() {
 }
 
 /// Puts a roll's report lines into the line form, a line for each.
-function fillLines(lines) {
+export function fillLines(lines) {
   $("lines").replaceChildren();
   for (const line of lines) {
     const [stat, total] = line.trimEnd().split(" : ");
@@ -55,7 +63,7 @@ function fillLines(lines) {
 }
 
 /// Puts a simulated roll into the rating form, with the setting it was rolled with, and rates it.
-function rateRolled(lines, chosen) {
+export function rateRolled(lines, chosen) {
   fillLines(lines);
   chooseSetting(chosen);
   rate();

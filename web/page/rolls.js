@@ -1,13 +1,34 @@
 // Rolling on the page: once, many times, or until a target is met.
 
-let rolled = 0;
+import { flame } from "./core.js";
+import { $, element, setting, settingArgs } from "./helpers.js";
+import { scoreBins, targetOf } from "./tallies.js";
+import { scoreExpression } from "./args.js";
+import {
+  figures,
+  headline,
+  questionWords,
+  readable,
+  reasonList,
+  shown,
+  useFigures,
+} from "./glance.js";
+import { drawBars } from "./charts.js";
+import { fillLines, rateRolled } from "./rating.js";
+
+export let rolled = 0;
 /// The best roll so far by the score it was scored with: {value, expression, lines, chosen,
 /// number}; the scores of the rolls scored with that expression, for the summary.
 let best = null;
 let scores = [];
 
+/// Counts rolls made and not listed (a run by a rule lists its last roll alone).
+export function countUnlisted(made) {
+  rolled += made;
+}
+
 /// The roll's score by `expression` (the score the page ranks rolls by, "" for none), when it reads.
-function scoreOf(lines, expression) {
+export function scoreOf(lines, expression) {
   if (expression === "") return null;
   const scored = flame.score(expression, lines);
   return scored.problem === undefined ? { expression, value: scored.value } : null;
@@ -28,7 +49,7 @@ function rollView(name, lines, chosen, where, number, score) {
 }
 
 /// Lists a roll rolled in `chosen` (named `where`), scored by `expression` ("" for none).
-function addRoll(lines, chosen, where, expression) {
+export function addRoll(lines, chosen, where, expression) {
   ++rolled;
   const score = scoreOf(lines, expression);
   $("rolls").prepend(rollView("li", lines, chosen, where, rolled, score));
@@ -47,7 +68,7 @@ function addRoll(lines, chosen, where, expression) {
 }
 
 /// The best roll so far, first and marked in words, not by colour alone.
-function showBest() {
+export function showBest() {
   if (best === null) {
     $("best-roll").replaceChildren();
     return;
@@ -59,7 +80,7 @@ function showBest() {
 
 /// Many rolls summed up: how many met the target (when one is written), the best score and a
 /// small histogram of the scores.
-function showSummary() {
+export function showSummary() {
   const summary = $("roll-summary");
   summary.replaceChildren();
   const listed = $("rolls").children.length;
@@ -77,12 +98,7 @@ function showSummary() {
   if (scores.length >= 10) {
     const chart = element("div", { class: "chart", role: "img" });
     summary.append(chart);
-    const low = Math.min(...scores);
-    const width = Math.max(1, Math.ceil((Math.max(...scores) - low + 1) / 10));
-    const bins = Array.from({ length: 10 }, (_, i) => ({ label: String(low + i * width), value: 0 }));
-    for (const score of scores) bins[Math.min(9, Math.floor((score - low) / width))].value += 1;
-    while (bins.length > 1 && bins[bins.length - 1].value === 0) bins.pop();
-    drawBars(chart, bins.map((bin) => ({ ...bin, value: bin.value / scores.length })),
+    drawBars(chart, scoreBins(scores),
              `돌린 결과 ${readable("count", String(scores.length))}의 점수 (구간의 시작 점수)`);
   }
 }
@@ -109,9 +125,9 @@ function metCount(condition) {
 }
 
 /// The most rolls of one click, and the most kept on the page.
-const mostRolls = 1000;
+export const mostRolls = 1000;
 
-function roll(times, limited = false) {
+export function roll(times, limited = false) {
   const chosen = setting();
   const where = flame.settingLine(chosen.level, chosen.kind, chosen.flame);
   const expression = scoreExpression();
@@ -129,7 +145,7 @@ function roll(times, limited = false) {
   showSummary();
 }
 
-function clearRolls() {
+export function clearRolls() {
   rolled = 0;
   best = null;
   scores = [];
@@ -139,17 +155,9 @@ function clearRolls() {
   $("roll-total").textContent = "아직 돌리지 않았습니다.";
 }
 
-/// The target as conditions: a condition as written, or a lone number for the score the page
-/// ranks rolls by reaching it; {problem} when there is none.
+/// The target written in its field, as conditions: {condition}, or {problem}.
 function targetCondition() {
-  const typed = $("target").value.trim();
-  if (typed === "") return { problem: "목표를 쓰세요: 조건 (예: 공 142 이상), 또는 점수." };
-  if (!/^[+-]?[\d,]+(\.\d+)?$/.test(typed)) return { condition: typed };
-  const expression = scoreExpression();
-  if (expression === "") {
-    return { problem: `점수 ${typed} 이상을 목표로 하려면 위에서 주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 쓰세요.` };
-  }
-  return { condition: `${expression} ${typed.replaceAll(",", "")} 이상` };
+  return targetOf($("target").value.trim(), scoreExpression());
 }
 
 /// Where a number of uses falls against the exact uses for 50%, 90% and 99%.
@@ -164,7 +172,7 @@ function luckOf(uses, marks) {
 /// Rolls with the page's sampler until the target is met (at most 10,000 rolls), and says how
 /// many uses it took, what they cost at the price given, and how that count stands against the
 /// exact odds.
-function rollToTarget() {
+export function rollToTarget() {
   const answer = $("target-answer");
   answer.classList.remove("problem");
   const target = targetCondition();
@@ -188,7 +196,13 @@ function rollToTarget() {
     answer.replaceChildren(...parts);
     return;
   }
-  const result = flame.rollUntil(chosen.level, chosen.kind, chosen.flame, target.condition);
+  const until = flame.rollUntil(chosen.level, chosen.kind, chosen.flame, target.condition);
+  if (until.problem !== undefined) {
+    answer.classList.add("problem");
+    answer.textContent = until.problem;
+    return;
+  }
+  const result = until.value;
   rolled += result.uses - 1;  // the rolls before the last are counted, not listed
   addRoll(result.lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame),
           scoreExpression());

@@ -1,11 +1,17 @@
 // Every stat's odds for the chosen setting.
 
-let statNames = [];
+import { $, element, setting, settingArgs } from "./helpers.js";
+import { fractionSum, fractionValue } from "./tallies.js";
+import { stored } from "./memory.js";
+import { ask, askAgain, readable } from "./glance.js";
+import { drawBars } from "./charts.js";
+
+export let statNames = [];
 let statDistributions = new Map();
 
 /// Fills a stat choice with the setting's stats. A stat already chosen that the setting cannot
 /// roll stays chosen and is flagged in words, never replaced behind the player's back.
-function statOptions(select, chosen) {
+export function statOptions(select, chosen) {
   const options = statNames.map((name) => element("option", { value: name }, name));
   const missing = Boolean(chosen) && !statNames.includes(chosen);
   if (missing) options.push(element("option", { value: chosen }, `${chosen} (이 설정에는 없음)`));
@@ -15,7 +21,7 @@ function statOptions(select, chosen) {
   select.setAttribute("aria-invalid", missing ? "true" : "false");
 }
 
-function showStats() {
+export function showStats() {
   stored.set("setting", setting());
   const out = ask([...settingArgs(), "--json"], $("answer"));
   if (out === null) return;
@@ -46,7 +52,7 @@ function showStats() {
 
 /// A setting chosen by the page for the player (a pasted screen's, a rolled roll's): when it is
 /// another than the one shown, the stats and every answer shown follow it.
-function chooseSetting(chosen) {
+export function chooseSetting(chosen) {
   const ids = ["level", "kind", "flame"];
   if (ids.every((id) => $(id).value === String(chosen[id]))) return;
   for (const id of ids) $(id).value = String(chosen[id]);
@@ -54,7 +60,7 @@ function chooseSetting(chosen) {
   askAgain();
 }
 
-function drawStatChart() {
+export function drawStatChart() {
   const name = $("chart-stat").value;
   const distribution = statDistributions.get(name) || [];
   drawBars($("stat-chart"), distribution.map((entry) => ({

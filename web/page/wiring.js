@@ -1,5 +1,15 @@
 // Wiring: the controls to the jobs above, and what the page does when it opens.
 
+import { flame } from "./core.js";
+import { $ } from "./helpers.js";
+import { shareAddress, sharedQuestion, stored, takeSharedSetting } from "./memory.js";
+import { askAgain } from "./glance.js";
+import { drawStatChart, showStats, statNames } from "./stats.js";
+import { addTerm, askQuestion, showShared, showWhatApplies } from "./questions.js";
+import { addLine, rate, ratePaste } from "./rating.js";
+import { clearRolls, mostRolls, roll, rollToTarget } from "./rolls.js";
+import { askBuy, runByRule, showBuyWhatApplies, showCharacter } from "./worth.js";
+
 /// The setting, character, score and prices of the last visit, where the browser kept them.
 function restore() {
   const last = stored.get("setting");

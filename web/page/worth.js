@@ -1,63 +1,25 @@
 // What a roll is worth to the player's character: the ready score of the main and sub stats
 // chosen beside the setting, and what a number of uses or a budget buys of a score.
 
-/// The main and sub stats chosen, "" for none.
-function character() {
-  return { main: $("main-stat").value, sub: $("sub-stat").value };
-}
-
-/// The score the page ranks rolls by, as arguments: the rating form's own expression when one is
-/// typed, else the ready score of the stats chosen; none without either.
-function scoreArgs() {
-  const typed = $("rate-score").value.trim();
-  if (typed !== "") return ["--score", typed];
-  const { main, sub } = character();
-  if (main === "") return [];
-  return ["--main", main, ...(sub !== "" ? ["--sub", sub] : [])];
-}
-
-/// With a score, the price of one use of `flameKind` as arguments, when the player gave one (in
-/// the budget form, else in the question form): a rated roll then says what a better score costs.
-function priceArgs(flameKind) {
-  if (scoreArgs().length === 0) return [];
-  const [buy, ask] = flameKind === "강환불" ? ["buy-price-strong", "price-strong"]
-                                          : ["buy-price-eternal", "price-eternal"];
-  const price = $(buy).value.trim() || $(ask).value.trim();
-  return price !== "" ? ["--price", price] : [];
-}
-
-/// What a point of the score is worth to the player, as arguments, when one is given.
-function worthArgs() {
-  const worth = $("buy-worth").value.trim();
-  return worth !== "" ? ["--worth", worth] : [];
-}
-
-/// With a score, how the player would go on from a rated roll of `flameKind`, as arguments: the
-/// uses or the budget of the form below (a budget with the flame's price), and what a point is
-/// worth (with a price); none without a score. The rating then says whether to stop.
-function decisionArgs(flameKind) {
-  if (scoreArgs().length === 0) return [];
-  const uses = $("buy-uses").value.trim();
-  const budget = $("buy-budget").value.trim();
-  const priced = priceArgs(flameKind).length > 0;
-  const args = [];
-  if (uses !== "") args.push("--uses", uses);
-  else if (budget !== "" && priced) args.push("--budget", budget);
-  if (priced) args.push(...worthArgs());
-  return args;
-}
-
-/// The expression of that score, as the core writes it; "" without one or when it does not read.
-function scoreExpression() {
-  const typed = $("rate-score").value.trim();
-  if (typed !== "") return typed;
-  const { main, sub } = character();
-  if (main === "") return "";
-  return flame.readyScore(main, sub).expression ?? "";
-}
+import { flame } from "./core.js";
+import { $, element, setting, settingArgs } from "./helpers.js";
+import { stored } from "./memory.js";
+import { character, scoreArgs, worthArgs } from "./args.js";
+import { figures, headline, questionWords, readable, showAnswer, shown } from "./glance.js";
+import { chartOf } from "./questions.js";
+import { fillLines } from "./rating.js";
+import {
+  addRoll,
+  countUnlisted,
+  mostRolls,
+  rolled,
+  scoreOf,
+  showBest,
+  showSummary,
+} from "./rolls.js";
 
 /// Keeps the stats chosen on the device, and says what score they stand for (or why none).
-function showCharacter() {
+export function showCharacter() {
   const { main, sub } = character();
   stored.set("character", { main, sub });
   const hint = $("character-hint");
@@ -72,11 +34,11 @@ function showCharacter() {
     hint.textContent = ready.problem;
     return;
   }
-  hint.textContent = `점수 식: ${ready.expression}`;
+  hint.textContent = `점수 식: ${ready.value}`;
 }
 
 /// A number of uses given, the budget does not apply: it is disabled until the uses are cleared.
-function showBuyWhatApplies() {
+export function showBuyWhatApplies() {
   $("buy-budget").disabled = $("buy-uses").value.trim() !== "";
 }
 
@@ -112,7 +74,7 @@ function buyQuestion() {
 
 /// How the form's uses are best played: where the run ends on average, the rule, and the chance of
 /// each range of final scores as a chart.
-function askBuy() {
+export function askBuy() {
   const answer = $("buy-answer");
   const chart = $("buy-chart");
   chart.replaceChildren();
@@ -129,7 +91,7 @@ function askBuy() {
 
 /// Rolls with the page's sampler by the rule of the form's question until it says stop or the uses
 /// run out (10,000 rolls at most with no limit), and shows where the run stopped.
-function runByRule() {
+export function runByRule() {
   const answer = $("buy-run-answer");
   answer.classList.remove("problem");
   const asked = buyQuestion();
@@ -161,7 +123,7 @@ function runByRule() {
     const left = run.uses === null ? 1 : run.uses - made;
     if (left === 0 || Number(value) >= keepFrom(left)) break;
   }
-  rolled += made - 1;  // the rolls before the last are counted, not listed
+  countUnlisted(made - 1);  // the rolls before the last are counted, not listed
   addRoll(lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame), expression);
   $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
   fillLines(lines);
