@@ -4,7 +4,8 @@
 // or critical violation in any state. Any console error, page error or network request fails the
 // test. Screenshots of each state are written beside the page, under screenshots/.
 // The installable site, served from 127.0.0.1, has a manifest with its icons and keeps answering
-// after the browser goes offline and reloads.
+// after the browser goes offline and reloads. Each scenario opens its own pages with nothing kept
+// from another, and reports on its own: a failure names its scenario, and the rest still run.
 //   node tests/web/page_test.mjs --page build-web/flame.html --site build-web/site \
 //     --odds build-dev/flame-odds [--chromium /usr/bin/chromium]
 
@@ -15,6 +16,7 @@ import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
+import { after, test } from "node:test";
 import puppeteer from "puppeteer-core";
 import { nativeOdds as native, option, pastedScreen, serveSite } from "./support.mjs";
 
@@ -104,31 +106,74 @@ function pngSize(file) {
   return [bytes.readUInt32BE(16), bytes.readUInt32BE(20)];
 }
 
-const { browser, cleanUp } = await launchChromium(chromium);
-const problems = [];
-try {
+/// The page opened afresh in a tab of `width` (a phone's with touch at 390), with nothing kept
+/// from an earlier visit, and its problems (console errors, page errors, network requests) kept in
+/// `problems` for the scenario to check.
+async function openPage(width, problems, address = pageUrl) {
   const page = await browser.newPage();
   page.on("console", (message) => {
     if (message.type() === "error") problems.push(`console error: ${message.text()}`);
   });
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  const pageUrl = pathToFileURL(pagePath).href;
   await page.setRequestInterception(true);
   page.on("request", (request) => {
     // The page itself, and the data: URL its core may decode itself from, are all it may load.
-    if (request.url() === pageUrl || request.url().startsWith("data:")) {
+    const url = request.url();
+    if (url.split("#")[0] === pageUrl || url.startsWith("data:") || url === "about:blank") {
       request.continue();
     } else {
       problems.push(`network request: ${request.url()}`);
       request.abort();
     }
   });
-  await page.setViewport({ width: 1280, height: 900 });
+  await page.setViewport(width === 390 ? { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true }
+                                       : { width, height: 900 });
   await page.goto(pageUrl);
+  await page.evaluate(() => localStorage.clear());
+  await page.goto("about:blank");
+  await page.goto(address);
   await page.evaluate(() => flame.ready);
   await page.waitForSelector("body[data-ready='true']");
-  await checkState(page, "opened");
+  return page;
+}
 
+/// Chooses a setting as a player does.
+async function choose(page, level, kind, flameKind) {
+  await page.select("#level", level);
+  await page.select("#kind", kind);
+  await page.select("#flame", flameKind);
+}
+
+const pageUrl = pathToFileURL(pagePath).href;
+const { browser, cleanUp } = await launchChromium(chromium);
+after(async () => {
+  await browser.close();
+  cleanUp();
+});
+
+/// A scenario: its steps in pages of its own, failing with its name when a step fails or the page
+/// reports a problem; the scenarios after it still run.
+function scenario(name, steps) {
+  test(name, async () => {
+    const problems = [];
+    const pages = [];
+    const open = async (width, address) => {
+      const opened = await openPage(width, problems, address);
+      pages.push(opened);
+      return opened;
+    };
+    try {
+      await steps(open, problems);
+      assert.deepEqual(problems, [], "problems the page reported");
+    } finally {
+      for (const opened of pages) await opened.close();
+    }
+  });
+}
+
+scenario("the same answers as the native program, byte for byte", async (open) => {
+  const page = await open(1280);
+  await checkState(page, "opened");
   // The same answers as the native program, byte for byte, and the same exit statuses.
   for (const args of queries) {
     const native = spawnSync(nativeOdds, args, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } });
@@ -140,6 +185,10 @@ try {
   const notAnArray = await page.evaluate(() => flame.odds("200 무기 영환불"));
   assert.equal(notAnArray.status, 2);
 
+});
+
+scenario("rolls as the console program prints them", async (open) => {
+  const page = await open(1280);
   // Rolls as the console program prints them: three to six lines, each ending in a line feed, in
   // the kind's report order.
   const order = JSON.parse(spawnSync(nativeOdds, ["200", "무기", "영환불", "--json"], { encoding: "utf8" })
@@ -166,6 +215,10 @@ try {
   });
   assert.equal(refused, "RangeError");
 
+});
+
+scenario("a player's rolls and questions at a desktop's width", async (open) => {
+  const page = await open(1280);
   // A player's clicks: settings, a roll and ten more, a condition, two flames compared, a rating.
   await page.select("#level", "150");
   await page.select("#kind", "방어구");
@@ -192,7 +245,6 @@ try {
   await page.keyboard.press("Enter");
   assert.match(await page.$eval("#roll-total", (p) => p.textContent),
                /1,011번 돌렸습니다\. \(한 번에 1,000번까지라 1,000번만 돌렸습니다\)/);
-  const newestAgain = await page.$eval("#rolls li pre", (pre) => pre.textContent);
   // A thousand rolls: each numbered in full in its caption, the newest first, the thousand newest
   // kept, and summed up.
   const captions = await page.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
@@ -256,6 +308,20 @@ try {
   await page.$eval("#condition-text", (input) => { input.value = ""; input.dispatchEvent(new Event("input")); });
   assert.equal(await page.$eval("#bound", (input) => input.disabled), false);
 
+  // An error speaks to the page's user: the problem, without the program's name or its help.
+  await page.$eval("#bound", (input) => { input.value = "abc"; });
+  await page.click("#ask-button");
+  const error = await page.$eval("#answer", (pre) => pre.textContent);
+  assert.match(error, /값 "abc"가 올바른 수가 아닙니다/);
+  assert.ok(!error.includes("flame-odds") && !error.includes("--help"), error);
+
+});
+
+scenario("a pasted screen rated, by its lines and by a score", async (open) => {
+  const page = await open(1280);
+  await choose(page, "150", "방어구", "강환불");
+  await page.click("#roll-once");
+  const newestAgain = await page.$eval("#rolls li pre", (pre) => pre.textContent);
   // A pasted screen of another setting is rated in its own setting, which the page takes.
   const screen = pastedScreen;
   await page.$eval("#paste", (area, text) => { area.value = text; }, screen);
@@ -327,22 +393,13 @@ try {
 
   await checkState(page, "rated");
 
-  // An error speaks to the page's user: the problem, without the program's name or its help.
-  await page.$eval("#bound", (input) => { input.value = "abc"; });
-  await page.click("#ask-button");
-  const error = await page.$eval("#answer", (pre) => pre.textContent);
-  assert.match(error, /값 "abc"가 올바른 수가 아닙니다/);
-  assert.ok(!error.includes("flame-odds") && !error.includes("--help"), error);
+});
 
-  // On a phone: a shared address opens its answer, in its setting; the page remembers the setting.
-  const phone = await browser.newPage();
-  phone.on("pageerror", (pageError) => problems.push(`page error: ${pageError.message}`));
-  await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true });
+scenario("a shared address opens its answer on a phone", async (open) => {
   const question = ["200", "무기", "--compare", "공 142 이상", "--price", "강환불=1000만", "--price",
                     "영환불=3000만"];
   const address = `${pageUrl}#${new URLSearchParams(question.map((arg) => ["a", arg]))}`;
-  await phone.goto(address);
-  await phone.waitForSelector("body[data-ready='true']");
+  const phone = await open(390, address);
   const sharedAnswer = await phone.$eval("#shared-answer pre", (pre) => pre.textContent);
   const glance = await phone.$$eval("#shared-answer .headline", (lines) => lines.map((line) => line.textContent));
   assert.deepEqual(glance, ["강환불평균 약 2억 879만 쌉니다"]);
@@ -358,6 +415,13 @@ try {
   await checkPhoneLayout(phone, "shared");
   await checkState(phone, "shared");
 
+});
+
+scenario("a phone's questions: both flames, a score's distribution", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "강환불");
+  await phone.$eval("#bound", (input) => { input.value = "142"; });
+  await phone.select("#terms select.stat", "공격력");
   // The phone's player compares the two flames: both curves drawn, each named.
   await phone.click("#compare");
   await phone.click("#ask-button");
@@ -381,6 +445,11 @@ try {
   assert.ok(scoreFigures.includes(`중앙값${summary.median}상위 10%${summary.top["10%"]} 이상상위 1%${summary.top["1%"]} 이상`), scoreFigures);
   await checkPhoneLayout(phone, "score");
   await checkState(phone, "score");
+});
+
+scenario("rolls scored on a phone, the best first", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "강환불");
   // With a score expression, each roll says its setting and score, and the best so far is marked.
   await phone.$eval("#rate-score", (input) => { input.value = "STR+DEX+INT+LUK"; });
   await phone.$eval("#roll-count", (input) => { input.value = "20"; });
@@ -413,6 +482,11 @@ try {
     assert.match(roll.caption, new RegExp(`^\\d+번째 · 레벨 200 · 무기 · 강환불 · 점수 ${expected}$`));
   }
 
+});
+
+scenario("every value of a stat with its chances", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "강환불");
   // Every stat's odds: each total a stat can take with its chance and the chance of that total or
   // more, as the native JSON gives them, and the bars carry their chances.
   await phone.select("#chart-stat", "공격력");
@@ -429,6 +503,11 @@ try {
   for (const [, chance] of expectedRows) assert.ok(barTexts.includes(chance), `${chance} in ${barTexts}`);
   await checkPhoneLayout(phone, "stat-values");
 
+});
+
+scenario("a roll to a target, and one no roll meets", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "강환불");
   // A roll to a target with the real sampler: how many uses it took, what they cost, and how that
   // count stands against the exact uses for 50%, 90% and 99%.
   await phone.$eval("#target", (input) => { input.value = "공 142 이상"; });
@@ -451,6 +530,12 @@ try {
   assert.deepEqual(await phone.$$eval("#target-answer .reasons li", (items) => items.map((item) => item.textContent)),
                    nativeJson(["200", "무기", "강환불", "보공 30% 이상"]).reasons);
 
+});
+
+scenario("what a budget buys, the decision on a roll and the rule's run", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "강환불");
+  await phone.select("#main-stat", "LUK");
   // What a budget buys played by the best rule: where it ends on average, as the native program's,
   // and a chart of the final score's ranges; the address asks it again.
   await phone.$eval("#buy-budget", (input) => { input.value = "5억"; });
@@ -545,16 +630,14 @@ try {
   assert.equal(await phone.$eval("#buy-answer", (answer) => answer.textContent), "횟수나 예산을 쓰세요 (또는 한 번의 가격과 점수 1점의 값).");
   // The address of what the budget buys opens the same answer.
   const boughtAddress = `${pageUrl}#${new URLSearchParams(bought.map((arg) => ["a", arg]))}`;
-  const opened = await browser.newPage();
-  opened.on("pageerror", (pageError) => problems.push(`page error: ${pageError.message}`));
-  await opened.setViewport({ width: 390, height: 844, isMobile: true });
-  await opened.goto(boughtAddress);
-  await opened.waitForSelector("body[data-ready='true']");
+  const opened = await open(390, boughtAddress);
   assert.equal(await opened.$eval("#shared-answer pre", (pre) => pre.textContent), boughtText);
-  await opened.close();
 
+});
+
+scenario("addresses: a hostile one shows as text, an overlong one is refused; the setting is kept", async (open) => {
+  const phone = await open(390);
   await phone.select("#kind", "방어구");
-
   // A hostile address shows as text, and an overlong one is refused with a message.
   // (The same page with another address: it asks again without a reload.)
   await phone.goto(`${pageUrl}#a=${encodeURIComponent("<img src=x onerror=alert(1)>")}&a=방어구&a=영환불`);
@@ -567,6 +650,9 @@ try {
   await phone.waitForSelector("body[data-ready='true']");
   assert.equal(await phone.$eval("#kind", (select) => select.value), "방어구");
 
+});
+
+scenario("the installable site answers offline", async (open, problems) => {
   // The installable site: a manifest with its icons, and answers after going offline.
   const manifest = JSON.parse(readFileSync(path.join(sitePath, "manifest.webmanifest"), "utf8"));
   assert.equal(manifest.display, "standalone");
@@ -604,15 +690,4 @@ try {
     server.close();
   }
 
-  assert.deepEqual(problems, []);
-  console.log(`web page: ${queries.length} queries as the native program, ${rolls.length} rolls, `
-              + "a player's clicks at 1280 px and 390 px, a shared address, the site offline, "
-              + "axe-core: all as expected");
-} finally {
-  await browser.close();
-  cleanUp();
-}
-if (problems.length > 0) {
-  console.error(problems.join("\n"));
-  process.exit(1);
-}
+});
