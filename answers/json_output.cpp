@@ -209,14 +209,6 @@ void write_conditions(JsonWriter& json, const std::vector<exact::GivenCondition>
   json.end();
 }
 
-/// The width of the ranges in which the answers show a score's distribution: 0 for each score
-/// alone.
-std::int64_t width_of(std::span<const exact::ScoreChance> scores) {
-  return scores.size() > exact::score_rows_shown
-             ? exact::round_width(scores, exact::score_rows_shown)
-             : 0;
-}
-
 /// A number worked out to the precision of a long double, for a chart: nine decimals at most,
 /// fewer than any machine's long double keeps, so that every machine writes the same.
 std::string approximate_text(long double value) {
@@ -283,10 +275,10 @@ void write_run_members(JsonWriter& json, const exact::StoppingRule& rule,
 /// (without uses), "expected_final", "expected_uses", "expected_cost"?, "stop_at": [{"uses_left":
 /// n, "score": C_n, "keep_from": the least score kept}...], "final": [{"low", "high",
 /// "chance"}...]}.
-void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
-                    std::span<const exact::ScoreChance> scores,
-                    const std::optional<std::uint64_t>& budget,
-                    const std::optional<std::uint64_t>& price) {
+void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
+  const exact::StoppingRule& rule = *answer.stopping;
+  const std::optional<std::uint64_t>& budget = answer.question.budget;
+  const std::optional<std::uint64_t>& price = answer.question.price;
   json.key("stopping").begin_object();
   if (rule.uses) {
     json.key("uses").number(static_cast<std::int64_t>(*rule.uses));
@@ -296,7 +288,7 @@ void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
   if (budget) json.key("budget").number(static_cast<std::int64_t>(*budget));
   if (price) json.key("price").number(static_cast<std::int64_t>(*price));
   if (rule.cost) json.key("worth").number(static_cast<std::int64_t>(rule.cost->worth));
-  const std::vector<std::int64_t> least = exact::least_kept(rule, scores);
+  const std::vector<std::int64_t>& least = answer.least_kept;
   if (rule.threshold) {
     write_exact_score(json.key("threshold"), *rule.threshold);
     json.key("keep_from").number_text(millionths_text(least.front()));
@@ -313,9 +305,7 @@ void write_stopping(JsonWriter& json, const exact::StoppingRule& rule,
   }
   json.end();
   json.break_line(4);
-  const std::vector<exact::ScoreGroup> groups = exact::group_scores(scores, width_of(scores), true);
-  const std::vector<long double> chances = exact::final_in_groups(rule, scores, groups);
-  write_chance_ranges(json.key("final"), groups, chances);
+  write_chance_ranges(json.key("final"), answer.ranges.groups, answer.final_in_ranges);
   json.end();
 }
 
@@ -525,11 +515,8 @@ struct JsonAnswer {
     json.key("best_within_uses").begin_object();
     write_best_members(best, answer.question.budget);
     // The chance of a best score in each of the ranges that "groups" gives, for a chart.
-    const std::vector<exact::ScoreGroup> groups =
-        exact::group_scores(answer.distribution, width_of(answer.distribution), true);
-    const std::vector<long double> chances = exact::best_in_groups(groups, best.uses);
     json.break_line(2);
-    write_chance_ranges(json.key("ranges"), groups, chances);
+    write_chance_ranges(json.key("ranges"), answer.ranges.groups, answer.best_in_ranges);
     json.end();
   }
 
@@ -539,19 +526,16 @@ struct JsonAnswer {
     write_summary(answer.summary);
     if (answer.stopping) {
       json.break_line(2);
-      write_stopping(json, *answer.stopping, answer.distribution, answer.question.budget,
-                     answer.question.price);
+      write_stopping(json, answer);
     }
     if (answer.best) write_best_within(answer);
     // The ranges the answers show, empty ones included: a chart and its table group alike.
-    const std::vector<exact::ScoreChance>& scores = answer.distribution;
-    const std::int64_t width = width_of(scores);
     // As deep as the run or the best within uses, if either broke the line.
     json.break_line(answer.best || answer.stopping ? 0 : 2);
     json.key("groups").begin_object();
-    json.key("width").number_text(millionths_text(width));
+    json.key("width").number_text(millionths_text(answer.ranges.width));
     json.key("ranges").begin_array(Layout::member_lines);
-    for (const exact::ScoreGroup& group : exact::group_scores(scores, width, true)) {
+    for (const exact::ScoreGroup& group : answer.ranges.groups) {
       json.begin_object();
       json.key("low").number_text(millionths_text(group.low));
       json.key("high").number_text(millionths_text(group.high));
@@ -576,7 +560,8 @@ struct JsonAnswer {
 };
 
 /// What the object opens with: the kind of question it answers, the setting, and beside every
-/// answer but a comparison (which has no flame) the stat table of that setting.
+/// answer but a comparison (which has no flame) the stat table of that setting, which the answer
+/// carries when it was asked for beside it.
 struct JsonHead {
   JsonWriter& json;
 
@@ -584,17 +569,17 @@ struct JsonHead {
     open("stat_table", answer.question.setting, answer.table, answer.question.stat);
   }
   void operator()(const exact::ConditionsAnswer& answer) const {
-    open_with_table("conditions", answer.question.setting);
+    open_with_table("conditions", answer.question.setting, answer.table);
   }
   void operator()(const exact::CompareAnswer& answer) const {
     json.key("question").string("compare");
     write_setting(json, answer.question.level_at, answer.question.kind, std::nullopt);
   }
   void operator()(const exact::RateRollAnswer& answer) const {
-    open_with_table("roll", answer.question.setting);
+    open_with_table("roll", answer.question.setting, answer.table);
   }
   void operator()(const exact::ScoreAnswer& answer) const {
-    open_with_table("score", answer.question.setting);
+    open_with_table("score", answer.question.setting, answer.table);
   }
 
  private:
@@ -606,8 +591,15 @@ struct JsonHead {
     if (stat) json.key("stat").string(*stat);
     write_stat_table(json, table, stat.has_value());
   }
-  void open_with_table(std::string_view question, const Setting& setting) const {
-    open(question, setting, exact::stat_table(roll_tables(setting)));
+  /// The table beside the answer, when it was worked out with it (`exact::Beside::stat_table`).
+  void open_with_table(std::string_view question, const Setting& setting,
+                       const std::optional<exact::StatTable>& table) const {
+    if (table) {
+      open(question, setting, *table);
+    } else {
+      json.key("question").string(question);
+      write_setting(json, setting.level_at, setting.kind, setting.flame);
+    }
   }
 };
 

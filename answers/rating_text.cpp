@@ -292,12 +292,15 @@ Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
 
 /// The chance of each range of final scores, with a bar.
 void write_final_scores(std::ostream& out, const exact::ScoreAnswer& answer) {
-  const exact::StoppingRule& rule = *answer.stopping;
-  const std::vector<exact::ScoreChance>& scores = answer.distribution;
-  const bool ranges = scores.size() > exact::score_rows_shown;
-  const std::int64_t width = ranges ? exact::round_width(scores, exact::score_rows_shown) : 0;
-  const std::vector<exact::ScoreGroup> groups = exact::group_scores(scores, width);
-  const std::vector<long double> chances = exact::final_in_groups(rule, scores, groups);
+  // The ranges that hold a score: an empty one is no row.
+  std::vector<exact::ScoreGroup> groups;
+  std::vector<long double> chances;
+  for (std::size_t g = 0; g < answer.ranges.groups.size(); ++g) {
+    if (answer.ranges.groups[g].chance.numerator == 0) continue;
+    groups.push_back(answer.ranges.groups[g]);
+    chances.push_back(answer.final_in_ranges[g]);
+  }
+  const bool ranges = answer.ranges.width != 0;
   std::size_t first = 0;
   long double skipped = 0;
   while (first + 1 < groups.size() && chances[first] < least_final_shown) {
@@ -348,7 +351,7 @@ void write_run(std::ostream& out, const exact::ScoreAnswer& answer) {
     out << wrap("", "(" + cost_words(*rule.cost) + "으로 보고)", 1) << '\n';
   write_columns(out, run_rows(rule, question.price));
   out << '\n';
-  const std::vector<std::int64_t> least = exact::least_kept(rule, answer.distribution);
+  const std::vector<std::int64_t>& least = answer.least_kept;
   if (rule.uses) {
     out << wrap("",
                 "규칙: 남은 횟수가 이만큼일 때 이 점수 이상이 나오면 멈춥니다. 마지막 "
@@ -414,8 +417,8 @@ void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answe
   }
   write_columns(out, rows);
   out << '\n';
-  const bool ranges = scores.size() > exact::score_rows_shown;
-  const std::int64_t width = ranges ? exact::round_width(scores, exact::score_rows_shown) : 0;
+  const std::int64_t width = answer.ranges.width;
+  const bool ranges = width != 0;
   if (ranges) {
     out << wrap("",
                 "(점수 " + millionths_text(width) +
@@ -423,7 +426,7 @@ void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answe
                 1)
         << '\n';
   }
-  write_score_rows(out, exact::group_scores(scores, width), ranges);
+  write_score_rows(out, nonempty(answer.ranges.groups), ranges);
 }
 
 }  // namespace flame::answers

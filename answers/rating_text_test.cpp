@@ -61,6 +61,9 @@ exact::ScoreAnswer scores(std::size_t count_of_scores) {
         {static_cast<std::int64_t>(i) * 1'000'000, reduced(1, count_of_scores),
          reduced(static_cast<std::int64_t>(count_of_scores - i), count_of_scores)});
   }
+  // The ranges as the engine picks them for a distribution this long.
+  const std::int64_t width = exact::shown_width(answer.distribution);
+  answer.ranges = {width, exact::group_scores(answer.distribution, width, true)};
   return answer;
 }
 

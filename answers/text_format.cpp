@@ -28,6 +28,13 @@ std::string typed_name(std::string_view stat) {
   return name;
 }
 
+std::vector<exact::ScoreGroup> nonempty(const std::vector<exact::ScoreGroup>& groups) {
+  std::vector<exact::ScoreGroup> held;
+  std::copy_if(groups.begin(), groups.end(), std::back_inserter(held),
+               [](const exact::ScoreGroup& group) { return group.chance.numerator != 0; });
+  return held;
+}
+
 std::vector<std::string> column_lines(const Rows& rows) {
   std::vector<std::size_t> widths;
   for (const auto& row : rows) {

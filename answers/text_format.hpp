@@ -28,6 +28,9 @@ std::string setting_line(std::size_t level_at, EquipmentKind kind);
 /// A stat's name as one word, its blanks left out, as a shell takes it unquoted: "최대HP".
 std::string typed_name(std::string_view stat);
 
+/// The ranges of `groups` that hold a value: the text shows no row for an empty one.
+std::vector<exact::ScoreGroup> nonempty(const std::vector<exact::ScoreGroup>& groups);
+
 /// Rows as lines of columns: the first left-aligned, the others right-aligned, padded to the
 /// widest cell as a terminal shows it; no blank at the end of a line.
 std::vector<std::string> column_lines(const Rows& rows);

@@ -31,13 +31,14 @@ std::string short_name(std::string_view stat) {
   return own;
 }
 
-/// Each total a stat takes with its chance and the chance of it or better, when reported; past
-/// `exact::score_rows_shown` totals, in ranges of a round width (a stat better higher), as a
-/// score's distribution is shown.
-void write_stat_totals(std::ostream& out, const exact::StatSummary& summary, bool lower) {
+/// Each total a stat takes with its chance and the chance of it or better, when reported; or, for
+/// a stat better higher with many totals, its totals in ranges, as a score's distribution is shown.
+void write_stat_totals(std::ostream& out, const exact::StatTableAnswer& answer) {
+  const exact::StatSummary& summary = answer.table.stats.front();
+  const bool lower = stat::lower_is_better(summary.stat);
   const std::string_view better = lower ? "이 합계 이하" : "이 합계 이상";
   Rows rows = {{"합계", "확률(나올 때)", std::string(better)}};
-  if (lower || summary.distribution.size() <= exact::score_rows_shown) {
+  if (!answer.total_ranges) {
     for (std::size_t i = 0; i < summary.distribution.size(); ++i) {
       const auto& [total, chance] = summary.distribution[i];
       rows.push_back({std::to_string(total), readable_percent(chance),
@@ -46,18 +47,12 @@ void write_stat_totals(std::ostream& out, const exact::StatSummary& summary, boo
     write_columns(out, rows);
     return;
   }
-  std::vector<exact::ScoreChance> totals;
-  for (std::size_t i = 0; i < summary.distribution.size(); ++i) {
-    const auto& [total, chance] = summary.distribution[i];
-    totals.push_back({std::int64_t{total} * 1'000'000, chance, summary.as_good_or_better[i]});
-  }
-  const std::int64_t width = exact::round_width(totals, exact::score_rows_shown);
-  for (const exact::ScoreGroup& group : exact::group_scores(totals, width)) {
+  for (const exact::ScoreGroup& group : nonempty(answer.total_ranges->groups)) {
     rows.push_back({millionths_text(group.low) + " ~ " + millionths_text(group.high),
                     readable_percent(group.chance), readable_percent(group.at_least)});
   }
   out << wrap("",
-              "(합계 " + millionths_text(width) +
+              "(합계 " + millionths_text(answer.total_ranges->width) +
                   "씩 묶어서: 각 줄은 그 범위의 합계이고, 범위의 끝 합계는 다음 줄에 듭니다)",
               1)
       << '\n';
@@ -80,7 +75,7 @@ void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
               2)
       << "\n\n";
   const bool lower = stat::lower_is_better(stat);
-  write_stat_totals(out, summary, lower);
+  write_stat_totals(out, answer);
   // A condition on its best total, as players write it (the short name, the size of a reduction,
   // "%" where the stat takes it), and in symbols.
   const std::string name = short_name(stat);

@@ -91,14 +91,39 @@ FlameComparison compare_flames(const std::optional<BigFraction>& strong,
              : FlameComparison{Verdict::less, FlameKind::strong, difference(*eternal, *strong)};
 }
 
+/// A stat's totals shown in ranges, as a score's are, when it is better higher and takes more
+/// totals than a distribution is shown in; nothing otherwise.
+std::optional<ShownRanges> total_ranges(const StatSummary& summary) {
+  if (stat::lower_is_better(summary.stat) || summary.distribution.size() <= score_rows_shown) {
+    return std::nullopt;
+  }
+  std::vector<ScoreChance> totals;
+  totals.reserve(summary.distribution.size());
+  for (std::size_t i = 0; i < summary.distribution.size(); ++i) {
+    const auto& [total, chance] = summary.distribution[i];
+    totals.push_back({std::int64_t{total} * 1'000'000, chance, summary.as_good_or_better[i]});
+  }
+  const std::int64_t width = shown_width(totals);
+  return ShownRanges{width, group_scores(totals, width, true)};
+}
+
 struct Answering {
+  Beside beside = Beside::nothing;
+
+  /// The setting's stat table, when it is asked for beside the answer.
+  [[nodiscard]] std::optional<StatTable> table_beside(const Setting& setting) const {
+    if (beside != Beside::stat_table) return std::nullopt;
+    return stat_table(roll_tables(setting));
+  }
+
   Answer operator()(const StatTableQuestion& question) const {
     StatTable table = stat_table(roll_tables(question.setting));
-    if (question.stat) {
-      std::erase_if(table.stats,
-                    [&](const StatSummary& summary) { return summary.stat != *question.stat; });
-    }
-    return StatTableAnswer{question, std::move(table)};
+    if (!question.stat) return StatTableAnswer{question, std::move(table)};
+    std::erase_if(table.stats,
+                  [&](const StatSummary& summary) { return summary.stat != *question.stat; });
+    std::optional<ShownRanges> ranges =
+        table.stats.empty() ? std::nullopt : total_ranges(table.stats.front());
+    return StatTableAnswer{question, std::move(table), std::move(ranges)};
   }
 
   Answer operator()(const ConditionsQuestion& question) const {
@@ -107,6 +132,7 @@ struct Answering {
     ConditionsAnswer result{question, conditions.odds(tables, question.uses), {}, {}};
     if (!result.result.expected_rolls) result.reasons = conditions.reasons(tables);
     if (question.price) result.cost = cost_of(result.result, *question.price);
+    result.table = table_beside(question.setting);
     return result;
   }
 
@@ -197,6 +223,7 @@ struct Answering {
       }
       result.score = rank;
     }
+    result.table = table_beside(question.setting);
     return result;
   }
 
@@ -209,12 +236,24 @@ struct Answering {
       result.stopping = stopping_rule(result.distribution, question.uses,
                                       use_cost(question.price, question.worth));
     }
+    const std::int64_t width = shown_width(result.distribution);
+    result.ranges = {width, group_scores(result.distribution, width, true)};
+    if (result.best)
+      result.best_in_ranges = best_in_groups(result.ranges.groups, result.best->uses);
+    if (result.stopping) {
+      result.least_kept = least_kept(*result.stopping, result.distribution);
+      result.final_in_ranges =
+          final_in_groups(*result.stopping, result.distribution, result.ranges.groups);
+    }
+    result.table = table_beside(question.setting);
     return result;
   }
 };
 
 }  // namespace
 
-Answer answer(const Question& question) { return std::visit(Answering{}, question); }
+Answer answer(const Question& question, Beside beside) {
+  return std::visit(Answering{beside}, question);
+}
 
 }  // namespace flame::exact

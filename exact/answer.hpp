@@ -19,9 +19,19 @@
 /// The answer to each kind of question, beside the question it answers; every number exact.
 namespace flame::exact {
 
+/// A distribution shown in ranges: their width (0 when each value stands alone), and the ranges,
+/// empty ones included with a chance of 0.
+struct ShownRanges {
+  std::int64_t width = 0;
+  std::vector<ScoreGroup> groups;
+};
+
 struct StatTableAnswer {
   StatTableQuestion question;
   StatTable table;
+  /// For a stat asked alone that is better higher and takes more totals than a distribution is
+  /// shown in, its totals (in millionths) in ranges, as a score's are.
+  std::optional<ShownRanges> total_ranges{};
 };
 
 struct ConditionsAnswer {
@@ -29,6 +39,7 @@ struct ConditionsAnswer {
   ConditionOdds result;
   std::vector<Unreachable> reasons;  ///< why no roll meets the conditions; empty when one can
   std::optional<Cost> cost;          ///< with a price
+  std::optional<StatTable> table{};  ///< the setting's, when asked for beside the answer
 };
 
 /// Which flame kind needs less of something on average: fewer uses, or a lower cost.
@@ -99,7 +110,8 @@ struct RateRollAnswer {
   RateRollQuestion question;
   RollRating rating;
   Standing standing;
-  std::optional<ScoreRank> score;  ///< when the question gave a score
+  std::optional<ScoreRank> score;    ///< when the question gave a score
+  std::optional<StatTable> table{};  ///< the setting's, when asked for beside the answer
 };
 
 struct ScoreAnswer {
@@ -109,12 +121,27 @@ struct ScoreAnswer {
   std::optional<BestWithinUses> best;  ///< with a number of uses
   /// With a number of uses, or a price and a worth: the run played by its best rule.
   std::optional<StoppingRule> stopping{};
+  /// The ranges the distribution is shown in.
+  ShownRanges ranges{};
+  /// With a number of uses: the chance that the best score seen falls in each range.
+  std::vector<long double> best_in_ranges{};
+  /// With a run: the least score kept with each number of uses left (the first for one left), and
+  /// the chance that the run ends in each range.
+  std::vector<std::int64_t> least_kept{};
+  std::vector<long double> final_in_ranges{};
+  std::optional<StatTable> table{};  ///< the setting's, when asked for beside the answer
 };
 
 using Answer =
     std::variant<StatTableAnswer, ConditionsAnswer, CompareAnswer, RateRollAnswer, ScoreAnswer>;
 
-/// Works out what `question` asks.
-Answer answer(const Question& question);
+/// What is worked out beside an answer, for the forms that show it.
+enum class Beside {
+  nothing,
+  stat_table,  ///< the setting's stat table, beside an answer of a setting with a flame
+};
+
+/// Works out what `question` asks, and what `beside` names.
+Answer answer(const Question& question, Beside beside = Beside::nothing);
 
 }  // namespace flame::exact

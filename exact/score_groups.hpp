@@ -64,4 +64,10 @@ std::vector<ScoreGroup> group_scores(std::span<const ScoreChance> scores, std::i
 /// ranges of a `round_width`.
 inline constexpr std::size_t score_rows_shown = 30;
 
+/// The width of the ranges a distribution of `scores` is shown in: 0 (each score alone) up to
+/// `score_rows_shown` scores, a `round_width` past them.
+inline std::int64_t shown_width(std::span<const ScoreChance> scores) {
+  return scores.size() > score_rows_shown ? round_width(scores, score_rows_shown) : 0;
+}
+
 }  // namespace flame::exact

@@ -12,7 +12,10 @@ namespace flame::questions {
 
 ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
                            std::string_view prefix) {
-  answers::write_answer(out, exact::answer(asked.question), asked.format);
+  // JSON holds the setting's stat table beside the answer; text shows the answer alone.
+  const exact::Beside beside =
+      asked.format == answers::Format::text ? exact::Beside::nothing : exact::Beside::stat_table;
+  answers::write_answer(out, exact::answer(asked.question, beside), asked.format);
   out.flush();
   if (!out) {
     err << prefix << messages::output_failed << '\n';
