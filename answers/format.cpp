@@ -1,6 +1,7 @@
 #include "answers/format.hpp"
 
 #include "answers/json_output.hpp"
+#include "answers/page_output.hpp"
 #include "answers/text_output.hpp"
 
 namespace flame::answers {
@@ -12,6 +13,9 @@ void write_answer(std::ostream& out, const exact::Answer& answer, Format format)
       return;
     case Format::json:
       write_json(out, answer);
+      return;
+    case Format::page:
+      write_page(out, answer);
       return;
   }
 }

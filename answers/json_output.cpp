@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "answers/json_writer.hpp"
+#include "answers/readable.hpp"
 #include "answers/sentences.hpp"
+#include "answers/text_format.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/stat_names.hpp"
 
@@ -19,34 +21,97 @@ using Layout = JsonWriter::Layout;
 /// Decimals of the "decimal" fields: more than a double keeps is no use to a script.
 constexpr int json_decimals = 15;
 
-/// A chance as {"fraction": "n/d", "decimal": 0.25}: exact, and rounded for a quick look.
+/// How people read a figure, as the text answers write it: what the page's form of an answer puts
+/// beside it.
+enum class Words {
+  none,
+  chance,         ///< "3.12%", and "약 N번에 1번" for a rare one ("one_in")
+  percent,        ///< "3.12%"
+  plain_percent,  ///< "21.05%", as the stat table writes it
+  mean,           ///< "28.86"
+  uses,           ///< "18.27번"
+  money,          ///< "약 2억 879만"
+};
+
 template <class AnyFraction>
-void write_fraction(JsonWriter& json, const AnyFraction& fraction) {
+void write_words(JsonWriter& json, const AnyFraction& fraction, Words words) {
+  switch (words) {
+    case Words::none:
+      return;
+    case Words::chance:
+      json.key("words").string(readable_percent(fraction));
+      if (const std::optional<std::string> one_in = about_one_in(fraction)) {
+        json.key("one_in").string(*one_in);
+      }
+      return;
+    case Words::percent:
+      json.key("words").string(readable_percent(fraction));
+      return;
+    case Words::plain_percent:
+      json.key("words").string(plain_percent(fraction));
+      return;
+    case Words::mean:
+      if constexpr (std::is_same_v<AnyFraction, Fraction>)
+        json.key("words").string(mean_text(fraction));
+      return;
+    case Words::uses:
+      json.key("words").string(uses_text(fraction));
+      return;
+    case Words::money:
+      if constexpr (std::is_same_v<AnyFraction, BigFraction>) {
+        json.key("words").string(money_text(fraction));
+      }
+      return;
+  }
+}
+
+/// A chance as {"fraction": "n/d", "decimal": 0.25}: exact, and rounded for a quick look; in the
+/// page's form, with its `words`.
+template <class AnyFraction>
+void write_fraction(JsonWriter& json, const AnyFraction& fraction, Words words = Words::none) {
   json.begin_object();
   json.key("fraction").string(to_string(fraction));
   json.key("decimal").number_text(decimal_text(fraction, {.decimals = json_decimals}));
+  if (json.with_words()) write_words(json, fraction, words);
   json.end();
+}
+
+/// In the page's form, beside the member `key` just written, `key` + "_words": how people read it.
+template <class Make>
+void words_beside(JsonWriter& json, std::string_view key, Make make) {
+  if (json.with_words()) json.key(std::string(key) + "_words").string(make());
 }
 
 void write_expected(JsonWriter& json, const std::optional<Fraction>& expected) {
   if (expected) {
-    write_fraction(json, *expected);
+    write_fraction(json, *expected, Words::uses);
   } else {
     json.null();
   }
 }
 
-void write_rolls_for_chance(JsonWriter& json, const exact::ConditionOdds& answer) {
+/// {"50%": N, ...} of the uses for each target chance, as members of the current object under
+/// `key`, or null; in the page's form, beside it the same with each count in words.
+void write_rolls_for_chance(JsonWriter& json, const exact::ConditionOdds& answer,
+                            std::string_view key) {
   if (!answer.rolls_for_targets) {
-    json.null();
+    json.key(key).null();
     return;
   }
-  json.begin_object();
-  for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
-    json.key(std::to_string(exact::target_percents[i]) + "%")
-        .number(static_cast<std::int64_t>((*answer.rolls_for_targets)[i]));
+  for (const bool words : {false, true}) {
+    if (words && !json.with_words()) break;
+    json.key(words ? std::string(key) + "_words" : std::string(key)).begin_object();
+    for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
+      const std::uint64_t uses = (*answer.rolls_for_targets)[i];
+      json.key(std::to_string(exact::target_percents[i]) + "%");
+      if (words) {
+        json.string(count_text(uses));
+      } else {
+        json.number(static_cast<std::int64_t>(uses));
+      }
+    }
+    json.end();
   }
-  json.end();
 }
 
 /// The chance (under `chance_key`), expected uses, uses for each target chance and, when asked
@@ -60,18 +125,22 @@ struct UsesAsked {
 /// "uses": N and, with a budget, "budget": N, as members of the current object.
 void write_uses(JsonWriter& json, std::uint64_t uses, std::optional<std::uint64_t> budget) {
   json.key("uses").number(static_cast<std::int64_t>(uses));
-  if (budget) json.key("budget").number(static_cast<std::int64_t>(*budget));
+  words_beside(json, "uses", [&] { return count_text(uses); });
+  if (budget) {
+    json.key("budget").number(static_cast<std::int64_t>(*budget));
+    words_beside(json, "budget", [&] { return money_text(BigUnsigned(*budget)); });
+  }
 }
 
 void write_condition_members(JsonWriter& json, const exact::ConditionOdds& answer,
                              const UsesAsked& asked, std::string_view chance_key = "chance") {
-  write_fraction(json.key(chance_key), answer.chance);
+  write_fraction(json.key(chance_key), answer.chance, Words::chance);
   write_expected(json.key("expected_rolls"), answer.expected_rolls);
-  write_rolls_for_chance(json.key("rolls_for_chance"), answer);
+  write_rolls_for_chance(json, answer, "rolls_for_chance");
   if (asked.uses && answer.within_uses) {
     json.key("within_uses").begin_object();
     write_uses(json, *asked.uses, asked.budget);
-    write_fraction(json.key("chance"), *answer.within_uses);
+    write_fraction(json.key("chance"), *answer.within_uses, Words::chance);
     json.end();
   }
 }
@@ -93,18 +162,27 @@ void write_cost(JsonWriter& json, const std::optional<exact::Cost>& cost) {
   if (!cost) return;
   json.key("cost").begin_object();
   json.key("price").number(static_cast<std::int64_t>(cost->price));
+  words_beside(json, "price", [&] { return money_text(BigUnsigned(cost->price)); });
   if (cost->expected) {
-    write_fraction(json.key("expected"), *cost->expected);
+    write_fraction(json.key("expected"), *cost->expected, Words::money);
   } else {
     json.key("expected").null();
   }
   if (cost->for_targets) {
-    json.key("for_chance").begin_object();
-    for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
-      json.key(std::to_string(exact::target_percents[i]) + "%")
-          .number_text((*cost->for_targets)[i].to_string());
+    for (const bool words : {false, true}) {
+      if (words && !json.with_words()) break;
+      json.key(words ? "for_chance_words" : "for_chance").begin_object();
+      for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
+        const BigUnsigned& amount = (*cost->for_targets)[i];
+        json.key(std::to_string(exact::target_percents[i]) + "%");
+        if (words) {
+          json.string(money_text(amount));
+        } else {
+          json.number_text(amount.to_string());
+        }
+      }
+      json.end();
     }
-    json.end();
   } else {
     json.key("for_chance").null();
   }
@@ -115,7 +193,7 @@ void write_cost(JsonWriter& json, const std::optional<exact::Cost>& cost) {
 /// that needs less (or the only one that can; null when neither can or both are the same),
 /// "difference": F, or null but for `less`}.
 void write_verdict(JsonWriter& json, const exact::FlameComparison& comparison,
-                   std::string_view less) {
+                   std::string_view less, Words words) {
   using Verdict = exact::FlameComparison::Verdict;
   json.begin_object();
   switch (comparison.verdict) {
@@ -139,7 +217,7 @@ void write_verdict(JsonWriter& json, const exact::FlameComparison& comparison,
     json.key("flame").null();
   }
   if (comparison.verdict == Verdict::less) {
-    write_fraction(json.key("difference"), comparison.difference);
+    write_fraction(json.key("difference"), comparison.difference, words);
   } else {
     json.key("difference").null();
   }
@@ -164,7 +242,7 @@ void write_stat_table(JsonWriter& json, const exact::StatTable& table, bool one_
   for (const exact::ReportLinesChance& lines : table.report_lines) {
     json.begin_object();
     json.key("lines").number(static_cast<std::int64_t>(lines.lines));
-    write_fraction(json.key("chance"), lines.chance);
+    write_fraction(json.key("chance"), lines.chance, Words::plain_percent);
     json.end();
   }
   json.end();
@@ -172,8 +250,8 @@ void write_stat_table(JsonWriter& json, const exact::StatTable& table, bool one_
   for (const exact::StatSummary& summary : table.stats) {
     json.begin_object();
     json.key("stat").string(summary.stat);
-    write_fraction(json.key("chance"), summary.chance);
-    write_fraction(json.key("mean"), summary.mean);
+    write_fraction(json.key("chance"), summary.chance, Words::plain_percent);
+    write_fraction(json.key("mean"), summary.mean, Words::mean);
     json.key("median").number(summary.median);
     json.key("extreme").number(summary.extreme);
     json.break_line(1);
@@ -184,7 +262,12 @@ void write_stat_table(JsonWriter& json, const exact::StatTable& table, bool one_
       json.begin_object();
       json.key("total").number(total);
       json.key("chance").string(to_string(chance));
-      if (one_stat) json.key(better).string(to_string(summary.as_good_or_better[i]));
+      words_beside(json, "chance",
+                   [&] { return readable_percent(summary.distribution[i].second); });
+      if (one_stat) {
+        json.key(better).string(to_string(summary.as_good_or_better[i]));
+        words_beside(json, better, [&] { return readable_percent(summary.as_good_or_better[i]); });
+      }
       json.end();
     }
     json.end();
@@ -237,6 +320,7 @@ void write_chance_ranges(JsonWriter& json, std::span<const exact::ScoreGroup> gr
     json.key("low").number_text(millionths_text(groups[g].low));
     json.key("high").number_text(millionths_text(groups[g].high));
     json.key("chance").number_text(approximate_text(chances[g]));
+    words_beside(json, "chance", [&] { return readable_percent(chances[g]); });
     json.end();
   }
   json.end();
@@ -256,6 +340,7 @@ void write_exact_score(JsonWriter& json, const BigRational& millionths) {
   json.key("fraction").string((negative ? "-" : "") + to_string(points));
   const std::string decimal = decimal_text(points, {.decimals = 6, .trailing_zeros = false});
   json.key("decimal").number_text((negative && decimal != "0" ? "-" : "") + decimal);
+  if (json.with_words()) json.key("words").string(exact_score_text(millionths));
   json.end();
 }
 
@@ -264,11 +349,20 @@ void write_exact_score(JsonWriter& json, const BigRational& millionths) {
 void write_run_members(JsonWriter& json, const exact::StoppingRule& rule,
                        std::optional<std::uint64_t> price) {
   json.key("expected_final").number_text(approximate_score(rule.expected_final));
+  words_beside(json, "expected_final", [&] { return approximate_score_text(rule.expected_final); });
   json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
+  words_beside(json, "expected_uses", [&] { return approximate_uses_text(rule.expected_uses); });
   if (price) {
-    json.key("expected_cost")
-        .number_text(rounded_money(static_cast<long double>(*price) * rule.expected_uses));
+    const long double cost = static_cast<long double>(*price) * rule.expected_uses;
+    json.key("expected_cost").number_text(rounded_money(cost));
+    words_beside(json, "expected_cost", [&] { return approximate_money_text(cost); });
   }
+}
+
+/// "key": N, an amount of money, and in the page's form its words beside it.
+void write_money(JsonWriter& json, std::string_view key, std::uint64_t amount) {
+  json.key(key).number(static_cast<std::int64_t>(amount));
+  words_beside(json, key, [&] { return money_text(BigUnsigned(amount)); });
 }
 
 /// "stopping": {"uses": N or null, "budget"?, "price"?, "worth"?, "threshold"? and "keep_from"?
@@ -282,12 +376,13 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
   json.key("stopping").begin_object();
   if (rule.uses) {
     json.key("uses").number(static_cast<std::int64_t>(*rule.uses));
+    words_beside(json, "uses", [&] { return count_text(*rule.uses); });
   } else {
     json.key("uses").null();
   }
-  if (budget) json.key("budget").number(static_cast<std::int64_t>(*budget));
-  if (price) json.key("price").number(static_cast<std::int64_t>(*price));
-  if (rule.cost) json.key("worth").number(static_cast<std::int64_t>(rule.cost->worth));
+  if (budget) write_money(json, "budget", *budget);
+  if (price) write_money(json, "price", *price);
+  if (rule.cost) write_money(json, "worth", rule.cost->worth);
   const std::vector<std::int64_t>& least = answer.least_kept;
   if (rule.threshold) {
     write_exact_score(json.key("threshold"), *rule.threshold);
@@ -306,6 +401,17 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
   json.end();
   json.break_line(4);
   write_chance_ranges(json.key("final"), answer.ranges.groups, answer.final_in_ranges);
+  if (json.with_words()) {
+    // How the run is played, and its rule as the text's rows: at most 20, the rest left out.
+    json.key("spent_words").string(spent_words(rule, budget));
+    if (rule.uses) {
+      bool left_out = false;
+      json.key("rule_rows").begin_array();
+      for (const std::vector<std::string>& row : rule_rows(least, left_out)) json.strings(row);
+      json.end();
+      json.key("rule_rows_left_out").boolean(left_out);
+    }
+  }
   json.end();
 }
 
@@ -343,9 +449,9 @@ struct JsonAnswer {
       json.end();
     }
     json.end();
-    write_verdict(json.key("fewer_uses"), answer.comparison, "fewer");
+    write_verdict(json.key("fewer_uses"), answer.comparison, "fewer", Words::uses);
     if (answer.cost_comparison)
-      write_verdict(json.key("cheaper"), *answer.cost_comparison, "cheaper");
+      write_verdict(json.key("cheaper"), *answer.cost_comparison, "cheaper", Words::money);
   }
 
   void operator()(const exact::RateRollAnswer& answer) const {
@@ -361,12 +467,12 @@ struct JsonAnswer {
       json.begin_object();
       json.key("stat").string(answer.question.report[i].stat);
       json.key("value").number(answer.question.report[i].total);
-      write_fraction(json.key("as_good_or_better"), answer.standing.lines[i]);
+      write_fraction(json.key("as_good_or_better"), answer.standing.lines[i], Words::percent);
       json.end();
     }
     json.end();
-    write_fraction(json.key("as_good_or_better"), answer.standing.all_lines);
-    write_fraction(json.key("chance"), rating.chance);
+    write_fraction(json.key("as_good_or_better"), answer.standing.all_lines, Words::chance);
+    write_fraction(json.key("chance"), rating.chance, Words::chance);
     json.break_line(0);  // as deep as the standing, which broke the line already
     json.key("explanations").begin_array(Layout::member_lines);
     for (const exact::Explanation& explanation : rating.explanations) {
@@ -382,7 +488,7 @@ struct JsonAnswer {
         json.end();
       }
       json.end();
-      write_fraction(json.key("chance"), explanation.chance);
+      write_fraction(json.key("chance"), explanation.chance, Words::percent);
       json.end();
     }
     json.end();
@@ -416,17 +522,24 @@ struct JsonAnswer {
     json.key("tie").boolean(decision.decision == exact::Decision::equal);
     if (rule.uses) {
       json.key("uses_left").number(static_cast<std::int64_t>(*rule.uses));
+      words_beside(json, "uses_left", [&] { return count_text(*rule.uses); });
       json.key("threshold").number_text(approximate_score(rule.stop_at.back()));
+      words_beside(json, "threshold", [&] { return approximate_score_text(rule.stop_at.back()); });
     } else {
       json.key("uses_left").null();
       write_exact_score(json.key("threshold"), *rule.threshold);
     }
     json.key("expected_final").number_text(approximate_score(rule.expected_final));
+    words_beside(json, "expected_final",
+                 [&] { return approximate_score_text(rule.expected_final); });
     json.key("chance_lower").number_text(approximate_text(decision.chance_lower));
+    words_beside(json, "chance_lower", [&] { return readable_percent(decision.chance_lower); });
     json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
+    words_beside(json, "expected_uses", [&] { return approximate_uses_text(rule.expected_uses); });
     if (price) {
-      json.key("expected_cost")
-          .number_text(rounded_money(static_cast<long double>(*price) * rule.expected_uses));
+      const long double cost = static_cast<long double>(*price) * rule.expected_uses;
+      json.key("expected_cost").number_text(rounded_money(cost));
+      words_beside(json, "expected_cost", [&] { return approximate_money_text(cost); });
     }
     json.end();
   }
@@ -442,10 +555,11 @@ struct JsonAnswer {
           .number_text(millionths_text(best.score_for_targets[t]));
     }
     json.end();
+    const auto expected = static_cast<std::int64_t>(std::llround(best.expected));
     json.key("expected")
-        .number_text(decimal_text(
-            Fraction{static_cast<std::int64_t>(std::llround(best.expected)), 1'000'000},
-            {.decimals = 6, .trailing_zeros = false}));
+        .number_text(
+            decimal_text(Fraction{expected, 1'000'000}, {.decimals = 6, .trailing_zeros = false}));
+    words_beside(json, "expected", [&] { return expected_score_text(expected); });
   }
 
   /// "score" and, in "compare", each flame's "stopping" (its run by its best rule) and
@@ -461,20 +575,20 @@ struct JsonAnswer {
     for (std::size_t i = 0; i < answer.stopping.size(); ++i) {
       json.begin_object();
       json.key("flame").string(flame_kind_names[i]);
-      if (question.prices[i]) {
-        json.key("price").number(static_cast<std::int64_t>(*question.prices[i]));
-      }
+      if (question.prices[i]) write_money(json, "price", *question.prices[i]);
       const exact::StoppingRule& rule = answer.stopping[i];
       json.key("stopping").begin_object();
       if (rule.uses) {
         json.key("uses").number(static_cast<std::int64_t>(*rule.uses));
+        words_beside(json, "uses", [&] { return count_text(*rule.uses); });
       } else {
         json.key("uses").null();
       }
-      if (question.worth) json.key("worth").number(static_cast<std::int64_t>(*question.worth));
+      if (question.worth) write_money(json, "worth", *question.worth);
       if (rule.threshold) write_exact_score(json.key("threshold"), *rule.threshold);
       write_run_members(json, rule, question.prices[i]);
       json.key("value").number_text(approximate_score(rule.value()));
+      words_beside(json, "value", [&] { return approximate_score_text(rule.value()); });
       json.end();
       if (!answer.best.empty()) {
         json.key("best_within_uses").begin_object();
@@ -491,6 +605,8 @@ struct JsonAnswer {
       json.key("flame").null();
     }
     json.key("difference").number_text(millionths_text(answer.further.difference));
+    words_beside(json, "difference",
+                 [&] { return expected_score_text(answer.further.difference); });
     json.end();
   }
 
@@ -498,6 +614,7 @@ struct JsonAnswer {
   void write_summary(const exact::ScoreSummary& summary) const {
     json.key("summary").begin_object();
     json.key("mean").number_text(millionths_text(summary.mean));
+    words_beside(json, "mean", [&] { return score_mean_text(summary); });
     json.key("median").number_text(millionths_text(summary.median));
     json.key("top").begin_object();
     for (std::size_t t = 0; t < exact::top_percents.size(); ++t) {
@@ -540,7 +657,9 @@ struct JsonAnswer {
       json.key("low").number_text(millionths_text(group.low));
       json.key("high").number_text(millionths_text(group.high));
       json.key("chance").string(FractionText(group.chance).view());
+      words_beside(json, "chance", [&] { return readable_percent(group.chance); });
       json.key("at_least").string(FractionText(group.at_least).view());
+      words_beside(json, "at_least", [&] { return readable_percent(group.at_least); });
       json.end();
     }
     json.end();
@@ -605,11 +724,15 @@ struct JsonHead {
 
 }  // namespace
 
+void write_json_members(JsonWriter& json, const exact::Answer& answer) {
+  std::visit(JsonHead{json}, answer);
+  std::visit(JsonAnswer{json}, answer);
+}
+
 void write_json(std::ostream& out, const exact::Answer& answer) {
   JsonWriter json(out);
   json.begin_object(Layout::member_lines);
-  std::visit(JsonHead{json}, answer);
-  std::visit(JsonAnswer{json}, answer);
+  write_json_members(json, answer);
   json.end();
   out << '\n';
 }

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "answers/json_writer.hpp"
 #include "exact/answer.hpp"
 
 namespace flame::answers {
@@ -12,5 +13,9 @@ namespace flame::answers {
 /// no roll meets them), both flame kinds with --compare, a rated roll, a score. Every chance is
 /// exact.
 void write_json(std::ostream& out, const exact::Answer& answer);
+
+/// The members of that object, written into the object `json` has open; with words when `json`
+/// writes them (the page's form).
+void write_json_members(JsonWriter& json, const exact::Answer& answer);
 
 }  // namespace flame::answers

@@ -19,7 +19,11 @@ class JsonWriter {
  public:
   enum class Layout { one_line, member_lines };
 
-  explicit JsonWriter(std::ostream& out) : out_(out) {}
+  /// With `words`, the writer's user adds beside each figure the words people read it in (the
+  /// page's form of an answer).
+  explicit JsonWriter(std::ostream& out, bool words = false) : out_(out), words_(words) {}
+
+  [[nodiscard]] bool with_words() const { return words_; }
 
   void begin_object(Layout layout = Layout::one_line) { begin('{', '}', layout); }
   void begin_array(Layout layout = Layout::one_line) { begin('[', ']', layout); }
@@ -58,6 +62,7 @@ class JsonWriter {
   void new_line();
 
   std::ostream& out_;
+  bool words_ = false;
   std::string text_;
   std::vector<Scope> scopes_;
   int indent_ = 0;  ///< of the current line

@@ -99,12 +99,6 @@ std::string_view suggested_main_stat(const std::vector<exact::ReportLine>& repor
   return main;
 }
 
-/// "한 번에 3,000만, 점수 1점에 50만": what a use costs in points, in words.
-std::string cost_words(const exact::UseCost& cost) {
-  return "한 번에 " + money_text(BigUnsigned(cost.price)) + ", 점수 1점에 " +
-         money_text(BigUnsigned(cost.worth));
-}
-
 /// Stop or go on, in a headline: the roll's score beside what going on is worth; then where going
 /// on ends (a fresh run, since the next use replaces the roll).
 void write_decision(std::ostream& out, const exact::ScoreRank& rank,
@@ -182,6 +176,7 @@ void write_score_rows(std::ostream& out, const std::vector<exact::ScoreGroup>& g
     if (ranges) label += " ~ " + millionths_text(group.high);
     table.push_back({label, readable_percent(group.chance), readable_percent(group.at_least)});
   }
+  keep_table(out, table);
   const std::vector<std::string> lines = column_lines(table);
   std::size_t width = 0;
   for (const std::string& line : lines) width = std::max(width, display_width(line));
@@ -240,56 +235,6 @@ namespace {
 /// has it, final scores are too rare to list one by one.
 constexpr long double least_final_shown = 0.0001L;
 
-/// The most rows of the rule: beyond them, it is shown at a few numbers of uses left.
-constexpr std::size_t rule_rows_shown = 20;
-
-/// A stretch of uses left, counted from 1, that keeps the same least score.
-struct RuleSpan {
-  std::uint64_t first;
-  std::uint64_t last;
-  std::int64_t score;
-};
-
-/// The rule as rows, the most uses left first: each stretch of uses left that keeps the same least
-/// score. Past `rule_rows_shown` stretches, only those holding 1, 2, 3, 5, 10, 20, 50... uses left
-/// and the uses in hand are shown, each as it is; the stretches between them keep least scores
-/// between theirs. Says whether any was left out.
-Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
-  std::vector<RuleSpan> spans;
-  for (std::size_t at = 0; at < least.size(); ++at) {
-    const std::uint64_t n = at + 1;
-    if (!spans.empty() && spans.back().score == least[at]) {
-      spans.back().last = n;
-    } else {
-      spans.push_back({n, n, least[at]});
-    }
-  }
-  left_out = spans.size() > rule_rows_shown;
-  if (left_out) {
-    std::vector<std::uint64_t> marks = {1, 2, 3};
-    for (std::uint64_t scale = 1; scale <= least.size(); scale *= 10) {
-      for (const std::uint64_t step : {5U, 10U, 20U}) marks.push_back(step * scale);
-    }
-    marks.push_back(least.size());
-    std::vector<RuleSpan> marked;
-    for (const RuleSpan& span : spans) {
-      const bool holds_mark = std::any_of(marks.begin(), marks.end(), [&span](std::uint64_t n) {
-        return n >= span.first && n <= span.last;
-      });
-      if (holds_mark) marked.push_back(span);
-    }
-    spans = std::move(marked);
-  }
-  Rows rows = {{"남은 횟수", "멈출 점수"}};
-  for (std::size_t i = spans.size(); i-- > 0;) {
-    const RuleSpan& span = spans[i];
-    std::string uses = grouped(span.first);
-    if (span.last != span.first) uses += "~" + grouped(span.last);
-    rows.push_back({uses + "번", millionths_text(span.score) + " 이상"});
-  }
-  return rows;
-}
-
 /// The chance of each range of final scores, with a bar.
 void write_final_scores(std::ostream& out, const exact::ScoreAnswer& answer) {
   // The ranges that hold a score: an empty one is no row.
@@ -314,6 +259,7 @@ void write_final_scores(std::ostream& out, const exact::ScoreAnswer& answer) {
     if (ranges) label += " ~ " + millionths_text(groups[g].high);
     table.push_back({label, readable_percent(chances[g])});
   }
+  keep_table(out, table);
   const std::vector<std::string> lines = column_lines(table);
   std::size_t line_width = 0;
   for (const std::string& line : lines) line_width = std::max(line_width, display_width(line));
@@ -406,11 +352,7 @@ void write_score_distribution(std::ostream& out, const exact::ScoreAnswer& answe
               2)
       << '\n';
   const exact::ScoreSummary& summary = answer.summary;
-  // A mean of more than two decimals is shown with two, as about that.
-  const bool about = summary.mean_rounded || summary.mean % 10'000 != 0;
-  Rows rows = {
-      {"평균", about ? "약 " + expected_score_text(summary.mean) : millionths_text(summary.mean)},
-      {"중앙값", millionths_text(summary.median)}};
+  Rows rows = {{"평균", score_mean_text(summary)}, {"중앙값", millionths_text(summary.median)}};
   for (std::size_t t = 0; t < exact::top_percents.size(); ++t) {
     rows.push_back({"상위 " + std::to_string(exact::top_percents[t]) + "%",
                     millionths_text(summary.top[t]) + " 이상"});

@@ -28,6 +28,74 @@ std::string typed_name(std::string_view stat) {
   return name;
 }
 
+std::string score_mean_text(const exact::ScoreSummary& summary) {
+  // A mean of more than two decimals is shown with two, as about that.
+  const bool about = summary.mean_rounded || summary.mean % 10'000 != 0;
+  return about ? "약 " + expected_score_text(summary.mean) : millionths_text(summary.mean);
+}
+
+namespace {
+
+/// The most rows of the rule: beyond them, it is shown at a few numbers of uses left.
+constexpr std::size_t rule_rows_shown = 20;
+
+/// A stretch of uses left, counted from 1, that keeps the same least score.
+struct RuleSpan {
+  std::uint64_t first;
+  std::uint64_t last;
+  std::int64_t score;
+};
+
+}  // namespace
+
+Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
+  std::vector<RuleSpan> spans;
+  for (std::size_t at = 0; at < least.size(); ++at) {
+    const std::uint64_t n = at + 1;
+    if (!spans.empty() && spans.back().score == least[at]) {
+      spans.back().last = n;
+    } else {
+      spans.push_back({n, n, least[at]});
+    }
+  }
+  left_out = spans.size() > rule_rows_shown;
+  if (left_out) {
+    std::vector<std::uint64_t> marks = {1, 2, 3};
+    for (std::uint64_t scale = 1; scale <= least.size(); scale *= 10) {
+      for (const std::uint64_t step : {5U, 10U, 20U}) marks.push_back(step * scale);
+    }
+    marks.push_back(least.size());
+    std::vector<RuleSpan> marked;
+    for (const RuleSpan& span : spans) {
+      const bool holds_mark = std::any_of(marks.begin(), marks.end(), [&span](std::uint64_t n) {
+        return n >= span.first && n <= span.last;
+      });
+      if (holds_mark) marked.push_back(span);
+    }
+    spans = std::move(marked);
+  }
+  Rows rows = {{"남은 횟수", "멈출 점수"}};
+  for (std::size_t i = spans.size(); i-- > 0;) {
+    const RuleSpan& span = spans[i];
+    std::string uses = grouped(span.first);
+    if (span.last != span.first) uses += "~" + grouped(span.last);
+    rows.push_back({uses + "번", millionths_text(span.score) + " 이상"});
+  }
+  return rows;
+}
+
+std::string cost_words(const exact::UseCost& cost) {
+  return "한 번에 " + money_text(BigUnsigned(cost.price)) + ", 점수 1점에 " +
+         money_text(BigUnsigned(cost.worth));
+}
+
+std::string spent_words(const exact::StoppingRule& rule, std::optional<std::uint64_t> budget) {
+  if (!rule.uses) return cost_words(*rule.cost) + "으로 보고 규칙대로 쓰면";
+  const std::string count = count_text(*rule.uses);
+  return (budget ? "예산 " + money_text(BigUnsigned(*budget)) + " = " + count : count) +
+         "을 규칙대로 쓰면";
+}
+
 std::vector<exact::ScoreGroup> nonempty(const std::vector<exact::ScoreGroup>& groups) {
   std::vector<exact::ScoreGroup> held;
   std::copy_if(groups.begin(), groups.end(), std::back_inserter(held),
@@ -60,7 +128,12 @@ std::vector<std::string> column_lines(const Rows& rows) {
   return lines;
 }
 
+void keep_table(std::ostream& out, const Rows& rows) {
+  if (auto* keeping = dynamic_cast<TableKeepingStream*>(&out)) keeping->keep(rows);
+}
+
 void write_columns(std::ostream& out, const Rows& rows) {
+  keep_table(out, rows);
   for (const std::string& line : column_lines(rows)) out << line << '\n';
 }
 

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exact/cost.hpp"
+#include "exact/score_groups.hpp"
 #include "exact/stopping.hpp"
 #include "exact/summary.hpp"
 #include "numbers/big_signed.hpp"
@@ -35,6 +37,32 @@ std::vector<exact::ScoreGroup> nonempty(const std::vector<exact::ScoreGroup>& gr
 /// widest cell as a terminal shows it; no blank at the end of a line.
 std::vector<std::string> column_lines(const Rows& rows);
 
+/// A stream for a text answer that keeps, beside the text, each table written to it as columns:
+/// its rows, and where in the text it starts. The page's form lays the tables out anew from them.
+class TableKeepingStream : public std::ostream {
+ public:
+  struct KeptTable {
+    std::size_t offset = 0;  ///< of its first line in the text
+    Rows rows;
+  };
+
+  TableKeepingStream() : std::ostream(&text_) {}
+
+  [[nodiscard]] std::string text() const { return text_.str(); }
+  [[nodiscard]] const std::vector<KeptTable>& tables() const { return tables_; }
+  void keep(const Rows& rows) {
+    tables_.push_back({static_cast<std::size_t>(text_.str().size()), rows});
+  }
+
+ private:
+  std::stringbuf text_;
+  std::vector<KeptTable> tables_;
+};
+
+/// Tells `out`, when it is a `TableKeepingStream`, that `rows` follow as lines of columns, one
+/// line a row (a bar may follow a line).
+void keep_table(std::ostream& out, const Rows& rows);
+
 /// Writes `column_lines(rows)`, each with a line feed.
 void write_columns(std::ostream& out, const Rows& rows);
 
@@ -59,10 +87,28 @@ std::string approximate_score_text(long double millionths);
 std::string approximate_uses_text(long double uses);
 std::string approximate_money_text(long double amount);
 
+/// A score's mean as the answers show it: with two decimals, "약" before it when that rounds
+/// ("약 571.62", "-3.25").
+std::string score_mean_text(const exact::ScoreSummary& summary);
+
 /// An exact score given in millionths, with two decimals ("523.41", "약" before it when that
 /// rounds), and as the fraction of points it is ("52341/100").
 std::string exact_score_text(const BigRational& millionths);
 std::string score_fraction_text(const BigRational& millionths);
+
+/// The rule as rows, the most uses left first: each stretch of uses left that keeps the same least
+/// score. Past `rule_rows_shown` stretches, only those holding 1, 2, 3, 5, 10, 20, 50... uses left
+/// and the uses in hand are shown, each as it is; the stretches between them keep least scores
+/// between theirs. Says whether any was left out.
+Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out);
+
+/// What a use costs in points, in words: "한 번에 3,000만, 점수 1점에 50만".
+std::string cost_words(const exact::UseCost& cost);
+
+/// How a run is played, in words, before what it gives: "16번을 규칙대로 쓰면", "예산 5억 =
+/// 16번을 규칙대로 쓰면", or with no limit "한 번에 3,000만, 점수 1점에 50만으로 보고 규칙대로
+/// 쓰면".
+std::string spent_words(const exact::StoppingRule& rule, std::optional<std::uint64_t> budget);
 
 /// The rows of a fresh run played by its rule: its expected final score, its expected uses and,
 /// with a price, their expected cost.

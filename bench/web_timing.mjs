@@ -1,7 +1,7 @@
 // How fast the web page is, opened from disk in headless Chromium with its CPU slowed as a phone's
 // (four times, unless told otherwise): the time from opening it to its first answer (every stat's
 // odds shown), the time of single questions once it is loaded, and the time from a tap to the
-// answer shown at a glance (the core asked for its text and its JSON, the page laid out).
+// answer shown at a glance (one call into the core for the answer, the page laid out).
 //   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium] [CPU slowdown, 4]
 
 import { mkdtempSync, rmSync, statSync } from "node:fs";
@@ -68,14 +68,14 @@ try {
     }), args);
     console.log(`${name}: median ${median(times).toFixed(1)} ms`);
   }
-  // What a tap on a score asks besides its text: the JSON, read by the page.
-  const scoreJson = await page.evaluate((given) => Array.from({ length: 5 }, () => {
+  // What a tap on a score asks of the core: the answer in the page's form, read by the page.
+  const scorePage = await page.evaluate((given) => Array.from({ length: 5 }, () => {
     const start = performance.now();
-    JSON.parse(flame.ask([...given, "--json"]).out);
+    flame.answer(given);
     return performance.now() - start;
   }), questions["score, every stat weighted differently"]);
-  console.log(`score, every stat weighted differently, its JSON read: median ${
-    median(scoreJson).toFixed(1)} ms`);
+  console.log(`score, every stat weighted differently, in the page's form: median ${
+    median(scorePage).toFixed(1)} ms`);
 
   // Taps: each form's submit runs its question and shows the answer before it returns.
   const screen = "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"

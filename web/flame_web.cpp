@@ -153,20 +153,24 @@ Reply odds(Arguments args) {
   return run_reply(status, out, err);
 }
 
-/// The same question as `odds` asks, with problems said to a page's user: the problem alone, with
-/// neither the program's name nor its command-line help.
-Reply ask(Arguments args) {
+/// The same question as `odds` asks, with problems said to a page's user (the problem alone, with
+/// neither the program's name nor its command-line help), answered in the page's form: one call
+/// gives the page all it shows of an answer.
+Reply answer(Arguments args) {
   std::istringstream no_input;
+  std::string problem;
+  std::optional<flame::questions::AskedQuestion> asked = flame::questions::read_question(
+      args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
+  if (!asked) return refused(problem);
+  asked->format = flame::answers::Format::page;
   std::ostringstream out;
   std::ostringstream err;
-  std::string problem;
-  const std::optional<flame::questions::AskedQuestion> asked = flame::questions::read_question(
-      args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
-  if (!asked) {
-    err << problem;
-    return run_reply(flame::exit_usage, out, err);
+  if (flame::questions::answer_question(*asked, out, err, "") != flame::exit_success) {
+    return refused(err.str());
   }
-  return run_reply(flame::questions::answer_question(*asked, out, err, ""), out, err);
+  std::string page = out.str();
+  if (page.ends_with('\n')) page.pop_back();
+  return {std::move(page), {}};
 }
 
 /// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
@@ -298,7 +302,7 @@ constexpr std::array<Call, 10> calls = {{{"roll", roll},
                                          {"conditions_text", conditions_text},
                                          {"roll_until", roll_until},
                                          {"odds", odds},
-                                         {"ask", ask},
+                                         {"answer", answer},
                                          {"readable", readable},
                                          {"setting_line", setting_line},
                                          {"score", score},

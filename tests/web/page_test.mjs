@@ -187,6 +187,54 @@ scenario("the same answers as the native program, byte for byte", async (open) =
 
 });
 
+scenario("the page's form of an answer: the JSON answer, the words of its figures, the text", async (open) => {
+  const page = await open(1280);
+  const pageOnly = new Set(["setting_words", "question_words", "text", "blocks"]);
+  const wordsKey = (key) => key === "words" || key === "one_in" || key.endsWith("_words")
+    || key === "rule_rows" || key === "rule_rows_left_out";
+  // The page's form without what it adds: the JSON answer, key for key.
+  const withoutWords = (value, top = false) => {
+    if (Array.isArray(value)) return value.map((item) => withoutWords(item));
+    if (value === null || typeof value !== "object") return value;
+    return Object.fromEntries(Object.entries(value)
+      .filter(([key]) => !wordsKey(key) && !(top && pageOnly.has(key)))
+      .map(([key, item]) => [key, withoutWords(item)]));
+  };
+  const words = (text) => text.split(/\s+/).filter((word) => word !== "");
+  const questions = [...queries.filter((args) => args.includes("--json")).map((args) => args.filter((arg) => arg !== "--json")),
+    ["200", "무기", "영환불", "--main", "LUK", "--uses", "30", "--price", "3000만"],
+    ["200", "무기", "--compare", "--main", "LUK", "--budget", "5억", "--price", "강환불=1000만", "--price", "영환불=3000만"],
+    ["200", "무기", "영환불", "공격력"]];
+  for (const args of questions) {
+    const reply = await page.evaluate((given) => flame.answer(given), args);
+    assert.ok("value" in reply, `${args.join(" ")}: ${reply.problem}`);
+    const answer = reply.value;
+    assert.deepEqual(withoutWords(answer, true), nativeJson(args), `the JSON answer in the page's form of ${args.join(" ")}`);
+    const text = nativeText(args);
+    assert.equal(answer.text, text, `the text of ${args.join(" ")}`);
+    // The blocks hold the text's words, each once and in order.
+    const blockWords = answer.blocks.flatMap((block) => block.paragraph !== undefined ? words(block.paragraph)
+      : block.table.flatMap((row) => row.flatMap((cell) => words(cell))));
+    const textWords = words(text.replace(/#+/g, ""));
+    assert.deepEqual(blockWords, textWords, `the blocks of ${args.join(" ")}`);
+    assert.ok(answer.setting_words.startsWith(`레벨 ${args[0]} · ${args[1]}`), answer.setting_words);
+  }
+  // Each figure's words are the text's: a chance, its uses, a cost, a score's run.
+  const priced = (await page.evaluate(() => flame.answer(["200", "무기", "영환불", "공격력142이상", "--price", "3000만"]))).value;
+  const pricedText = nativeText(["200", "무기", "영환불", "공격력142이상", "--price", "3000만"]);
+  for (const figure of [priced.chance.words, priced.expected_rolls.words, priced.rolls_for_chance_words["90%"],
+                        priced.cost.price_words, priced.cost.expected.words, priced.cost.for_chance_words["99%"]]) {
+    assert.ok(pricedText.includes(figure), `${figure} in ${pricedText}`);
+  }
+  const run = (await page.evaluate(() => flame.answer(["200", "무기", "영환불", "--main", "LUK", "--uses", "30"]))).value;
+  const runText = nativeText(["200", "무기", "영환불", "--main", "LUK", "--uses", "30"]);
+  for (const figure of [run.score.stopping.expected_final_words, run.score.stopping.expected_uses_words,
+                        ...run.score.stopping.rule_rows.flat()]) {
+    assert.ok(runText.includes(figure), `${figure} in ${runText}`);
+  }
+  assert.equal(run.question_words, `점수 ${run.score.expression} · 30번을 규칙대로 쓰면`);
+});
+
 scenario("rolls as the console program prints them", async (open) => {
   const page = await open(1280);
   // Rolls as the console program prints them: three to six lines, each ending in a line feed, in
@@ -264,8 +312,12 @@ scenario("a player's rolls and questions at a desktop's width", async (open) => 
   assert.equal(await page.$$eval("#answer-chart svg path", (paths) => paths.length), 1);
   await checkState(page, "asked");
 
-  // An answer follows its setting: another level asks the same question again.
+  // An answer follows its setting: another level asks the same question again, each answer shown
+  // (the stat table and this one) with one call into the core.
+  const callsBefore = await page.evaluate(() => ({ ...flame.calls }));
   await page.select("#level", "200");
+  const callsAfter = await page.evaluate(() => ({ ...flame.calls }));
+  assert.equal(callsAfter.answer - callsBefore.answer, 2, JSON.stringify({ callsBefore, callsAfter }));
   assert.equal(await page.$eval("#answer .question", (line) => line.textContent),
                "레벨 200 · 방어구 · 강환불 — 최대 HP 2000 이상");
   assert.equal(await page.$eval("#answer pre", (pre) => pre.textContent),
@@ -439,7 +491,8 @@ scenario("a phone's questions: both flames, a score's distribution", async (open
   assert.equal(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length), ranges.length);
   // Headed by its mean, then its median and the least scores of the top 10% and 1%.
   const summary = JSON.parse(spawnSync(nativeOdds, [...asked, "--json"], { encoding: "utf8" }).stdout).score.summary;
-  const mean = await phone.evaluate((value) => flame.readable("score", value), String(summary.mean));
+  // The mean in the words of the text answer ("약" where two decimals round it).
+  const mean = nativeText(asked).split("\n").find((line) => line.startsWith("평균")).replace(/^평균\s+/, "");
   assert.equal(await phone.$eval("#answer .headline", (line) => line.textContent), `${mean}한 번의 재설정에서 평균 점수`);
   const scoreFigures = await phone.$eval("#answer .figures", (list) => list.textContent);
   assert.ok(scoreFigures.includes(`중앙값${summary.median}상위 10%${summary.top["10%"]} 이상상위 1%${summary.top["1%"]} 이상`), scoreFigures);

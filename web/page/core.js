@@ -38,6 +38,7 @@ function requireCore() {
 /// answer, or {problem} saying why there is none.
 function call(name, ...args) {
   requireCore();
+  flame.calls[name] = (flame.calls[name] ?? 0) + 1;
   return JSON.parse(withText(encodedArguments([name, ...args]),
                              (pointer) => takeText(core._flame_call(pointer))));
 }
@@ -61,6 +62,10 @@ function run(reply) {
 const levelOf = (level) => String(Number(level) | 0);
 
 export const flame = {
+  /// How many times each of the core's calls has been made, by name: what the page's tests and
+  /// timing count.
+  calls: {},
+
   /// Resolves (to this object) once the core is loaded.
   ready: createFlameCore().then((loaded) => {
     core = loaded;
@@ -128,10 +133,11 @@ export const flame = {
     return call("ready_score", main, ...(sub ? [sub] : []));
   },
 
-  /// The same question as `odds` asks, with a problem said to the page's user: the problem
-  /// alone, without the program's name or its command-line help.
-  ask(args) {
-    return run(call("ask", ...args));
+  /// The answer to the question that `args` ask, as flame-odds reads them, in the page's form:
+  /// {value}, everything the page shows of the answer (its JSON with the words of each figure,
+  /// the question in words, the text and its blocks), or {problem} said to the page's user.
+  answer(args) {
+    return call("answer", ...args);
   },
 };
 globalThis.flame = flame;

@@ -25,98 +25,85 @@ export function figures(pairs) {
 }
 
 /// The program's whole text answer with its exact fractions, folded away until asked for: as the
-/// program writes it, and for a phone's narrow screen laid out anew (only one of them shows).
-function details(text, open = false) {
+/// program writes it, and for a phone's narrow screen laid out anew from its blocks (only one of
+/// them shows).
+function details(data, open = false) {
   const folded = element("details");
   if (open) folded.setAttribute("open", "");
-  folded.append(element("summary", {}, "자세히 (정확한 값까지)"), element("pre", { tabindex: "0" }, text),
-                narrowText(text));
+  folded.append(element("summary", {}, "자세히 (정확한 값까지)"), element("pre", { tabindex: "0" }, data.text),
+                blocksView(data.blocks));
   return folded;
 }
 
-/// A text answer for a narrow screen: lines whose columns stand apart (two blanks or more) as
-/// tables, the rest as paragraphs that wrap between words; a line the program wrapped (it starts
-/// with a blank) goes on with the paragraph before it.
-function narrowText(text) {
+/// A text answer's blocks for a narrow screen: paragraphs that wrap between words, and tables of
+/// its rows; a row whose first cell is empty heads the columns below it.
+function blocksView(blocks) {
   const view = element("div", { class: "narrow-text" });
-  let table = null;
-  let paragraph = null;
-  for (const line of text.split("\n")) {
-    const cells = line.trim().split(/ {2,}/);
-    if (line.trim() === "") {
-      table = null;
-      paragraph = null;
-    } else if (cells.length >= 2) {
-      paragraph = null;
-      if (table === null) {
-        table = element("table");
-        view.append(table);
-      }
-      const row = element("tr");
-      // A heading row starts with blanks where the rows below have their names.
-      const heading = /^ {2,}/.test(line);
-      if (heading) row.append(element("td"));
-      cells.forEach((cell, i) => row.append(heading ? element("th", { scope: "col" }, cell)
-        : element(i === 0 ? "th" : "td", i === 0 ? { scope: "row" } : { class: "number" }, cell)));
-      table.append(row);
-    } else if (paragraph !== null && line.startsWith(" ")) {
-      paragraph.textContent += ` ${line.trim()}`;
-    } else {
-      table = null;
-      paragraph = element("p", {}, line.trim());
-      view.append(paragraph);
+  for (const block of blocks) {
+    if (block.paragraph !== undefined) {
+      view.append(element("p", {}, block.paragraph));
+      continue;
     }
+    const table = element("table");
+    for (const cells of block.table) {
+      const row = element("tr");
+      const heading = cells[0] === "";
+      cells.forEach((cell, i) => {
+        if (heading) row.append(i === 0 ? element("td") : element("th", { scope: "col" }, cell));
+        else row.append(element(i === 0 ? "th" : "td", i === 0 ? { scope: "row" } : { class: "number" }, cell));
+      });
+      table.append(row);
+    }
+    view.append(table);
   }
   return view;
 }
 
-/// Runs flame-odds; a problem shows in `target` in place of the answer. An answer's question goes
+/// Asks the core the question of `args`, once, for everything the page shows of its answer (see
+/// `flame.answer`); a problem shows in `target` in place of the answer. An answer's question goes
 /// into the address.
 export function ask(args, target) {
-  const result = flame.ask(args);
-  if (result.status === 0) rememberQuestion(args.filter((arg) => arg !== "--json"));
-  if (result.status !== 0) {
+  const reply = flame.answer(args);
+  if ("problem" in reply) {
     target.classList.add("problem");
-    target.textContent = result.err;
+    target.textContent = reply.problem;
     return null;
   }
+  rememberQuestion(args);
   target.classList.remove("problem");
-  return result.out;
+  return reply.value;
 }
 
 export const readable = (kind, exact) => flame.readable(kind, exact);
 
 /// The chance, the uses for 50%, 90% and 99%, and the cost of one condition answer's JSON.
 export function useFigures(answer, name = "") {
-  const pairs = [[`${name}평균 횟수`, answer.expected_rolls ? readable("uses", answer.expected_rolls.fraction) : "-"]];
-  for (const [percent, uses] of Object.entries(answer.rolls_for_chance ?? {})) {
-    pairs.push([`${name}${percent} 확률로`, readable("count", String(uses))]);
+  const pairs = [[`${name}평균 횟수`, answer.expected_rolls ? answer.expected_rolls.words : "-"]];
+  for (const [percent, uses] of Object.entries(answer.rolls_for_chance_words ?? {})) {
+    pairs.push([`${name}${percent} 확률로`, uses]);
   }
   if (answer.within_uses) {
-    pairs.push([`${readable("count", String(answer.within_uses.uses))} 안에`,
-                readable("percent", answer.within_uses.chance.fraction)]);
+    pairs.push([`${answer.within_uses.uses_words} 안에`, answer.within_uses.chance.words]);
   }
   if (answer.cost) {
-    pairs.push([`${name}한 번의 가격`, readable("money", String(answer.cost.price))]);
-    if (answer.cost.expected) pairs.push([`${name}평균 비용`, readable("money", answer.cost.expected.fraction)]);
-    for (const [percent, cost] of Object.entries(answer.cost.for_chance ?? {})) {
-      pairs.push([`${name}${percent} 확률로 드는 비용`, readable("money", String(cost))]);
+    pairs.push([`${name}한 번의 가격`, answer.cost.price_words]);
+    if (answer.cost.expected) pairs.push([`${name}평균 비용`, answer.cost.expected.words]);
+    for (const [percent, cost] of Object.entries(answer.cost.for_chance_words ?? {})) {
+      pairs.push([`${name}${percent} 확률로 드는 비용`, cost]);
     }
   }
   return figures(pairs);
 }
 
 function chanceCaption(chance, what) {
-  const oneIn = readable("one_in", chance.fraction);
-  return oneIn ? `${what} (${oneIn})` : what;
+  return chance.one_in ? `${what} (${chance.one_in})` : what;
 }
 
 /// The figures of a run of uses played by its best rule: where it ends on average, its uses and
 /// their cost.
 function runFigures(run) {
-  const pairs = [["평균 최종 점수", readable("score", String(run.expected_final))],
-                 ["평균 쓰는 횟수", readable("about_uses", String(run.expected_uses))]];
-  if (run.expected_cost !== undefined) pairs.push(["평균 비용", readable("about_money", String(run.expected_cost))]);
+  const pairs = [["평균 최종 점수", run.expected_final_words], ["평균 쓰는 횟수", run.expected_uses_words]];
+  if (run.expected_cost !== undefined) pairs.push(["평균 비용", run.expected_cost_words]);
   return pairs;
 }
 
@@ -129,15 +116,14 @@ function furtherAtAGlance(data) {
   const further = data.further.flame;
   const parts = [further === null
     ? headline("같음", `규칙대로 쓰면 두 불꽃의 ${measure}가 같습니다`)
-    : headline(further, `더 멀리 갑니다: ${measure} ${readable("score", String(run(further).value))} 대 `
-        + `${readable("score", String(run(further === "강환불" ? "영환불" : "강환불").value))}`)];
+    : headline(further, `더 멀리 갑니다: ${measure} ${run(further).value_words} 대 `
+        + `${run(further === "강환불" ? "영환불" : "강환불").value_words}`)];
   for (const entry of data.compare) {
     const stopping = entry.stopping;
     const best = entry.best_within_uses;
-    parts.push(element("h3", {}, stopping.uses === null ? entry.flame
-      : `${entry.flame}: ${readable("count", String(stopping.uses))}`));
+    parts.push(element("h3", {}, stopping.uses === null ? entry.flame : `${entry.flame}: ${stopping.uses_words}`));
     const pairs = runFigures(stopping);
-    if (worth) pairs.push(["비용을 뺀 가치", readable("score", String(stopping.value))]);
+    if (worth) pairs.push(["비용을 뺀 가치", stopping.value_words]);
     if (best) {
       pairs.push(...Object.entries(best.score_for_chance)
         .map(([percent, score]) => [`${percent} 확률로 이루는 목표`, `${score} 이상`]));
@@ -151,50 +137,31 @@ function furtherAtAGlance(data) {
 /// is worth, then where going on ends (a fresh run: the next use replaces the roll).
 function decisionAtAGlance(score) {
   const decision = score.decision;
-  const worth = typeof decision.threshold === "object" ? decision.threshold.decimal : decision.threshold;
+  const worth = typeof decision.threshold === "object" ? decision.threshold.words : decision.threshold_words;
   const inHand = decision.uses_left === null ? "한 번의 가격과 점수 1점의 값으로 보면"
-    : `남은 횟수 ${readable("count", String(decision.uses_left))}`;
+    : `남은 횟수 ${decision.uses_left_words}`;
   const caption = decision.tie
     ? `점수 ${score.value}, 계속할 가치와 정확히 같습니다 (${inHand}): 한 번을 아낍니다`
-    : `점수 ${score.value}, 계속할 가치 ${readable("score", String(worth))} (${inHand})`;
-  const pairs = [["계속하면 평균 최종 점수", readable("score", String(decision.expected_final))],
-                 ["지금보다 낮게 끝날 확률", readable("about_percent", String(decision.chance_lower))],
-                 ["계속하면 평균 쓰는 횟수", readable("about_uses", String(decision.expected_uses))]];
-  if (decision.expected_cost !== undefined) {
-    pairs.push(["계속하면 평균 비용", readable("about_money", String(decision.expected_cost))]);
-  }
+    : `점수 ${score.value}, 계속할 가치 ${worth} (${inHand})`;
+  const pairs = [["계속하면 평균 최종 점수", decision.expected_final_words],
+                 ["지금보다 낮게 끝날 확률", decision.chance_lower_words],
+                 ["계속하면 평균 쓰는 횟수", decision.expected_uses_words]];
+  if (decision.expected_cost !== undefined) pairs.push(["계속하면 평균 비용", decision.expected_cost_words]);
   return [headline(decision.stop ? "멈추세요" : "계속하세요", caption), figures(pairs)];
 }
 
-/// The rule of a run as a short table: the least score worth keeping for each number of uses left,
-/// the most first; every row up to 20, beyond that the uses in hand and 1, 2, 3, 5, 10, 20, 50...
+/// The rule of a run as a short table, as the text gives it: the least score worth keeping for
+/// each number of uses left, the most first (some rows left out of a long rule); without a limit
+/// of uses, the one score.
 function ruleTable(run) {
   const table = element("table");
   const head = element("tr");
   for (const title of ["남은 횟수", "멈출 점수"]) head.append(element("th", { scope: "col" }, title));
   table.append(head);
-  const rows = run.uses === null ? [{ uses: "몇 번이든", keep: run.keep_from }] : [];
-  if (run.uses !== null) {
-    const spans = [];
-    for (const step of run.stop_at) {
-      const last = spans[spans.length - 1];
-      if (last && last.keep === step.keep_from) last.to = step.uses_left;
-      else spans.push({ from: step.uses_left, to: step.uses_left, keep: step.keep_from });
-    }
-    const marks = [1, 2, 3, run.uses];
-    for (let scale = 1; scale <= run.uses; scale *= 10) marks.push(5 * scale, 10 * scale, 20 * scale);
-    const kept = spans.length <= 20 ? spans
-      : spans.filter((span) => marks.some((n) => n >= span.from && n <= span.to));
-    for (const span of kept.reverse()) {
-      const uses = span.from === span.to ? readable("count", String(span.from))
-        : `${span.from.toLocaleString("en-US")}~${readable("count", String(span.to))}`;
-      rows.push({ uses, keep: span.keep });
-    }
-  }
-  for (const row of rows) {
+  const rows = run.uses === null ? [["몇 번이든", `${run.keep_from} 이상`]] : run.rule_rows;
+  for (const [uses, keep] of rows) {
     const line = element("tr");
-    line.append(element("th", { scope: "row" }, row.uses),
-                element("td", { class: "number" }, `${row.keep} 이상`));
+    line.append(element("th", { scope: "row" }, uses), element("td", { class: "number" }, keep));
     table.append(line);
   }
   const wrap = element("div", { class: "table-wrap" });
@@ -208,10 +175,10 @@ function ruleTable(run) {
 function scoreRank(score) {
   const better = score.better;
   const parts = score.decision ? decisionAtAGlance(score) : [];
-  const rank = `상위 ${readable("percent", score.at_least.fraction)}`;
+  const rank = `상위 ${score.at_least.words}`;
   const what = `점수 ${score.value}: 한 번의 재설정이 이 점수 이상일 확률`;
   parts.push(score.decision ? figures([[what, rank]]) : headline(rank, what));
-  parts.push(figures([["다음에 더 높은 점수가 나올 확률", readable("percent", better.chance.fraction)],
+  parts.push(figures([["다음에 더 높은 점수가 나올 확률", better.chance.words],
                       ["점수 식", score.expression]]));
   if (better.expected_rolls) parts.push(useFigures(better, "더 높은 점수까지 "));
   return parts;
@@ -231,8 +198,8 @@ function scoreTable(groups) {
   for (const range of groups.ranges) {
     const row = element("tr");
     row.append(element("th", { scope: "row" }, rangeLabel(groups, range)),
-               element("td", { class: "number" }, readable("percent", range.chance)),
-               element("td", { class: "number" }, readable("percent", range.at_least)));
+               element("td", { class: "number" }, range.chance_words),
+               element("td", { class: "number" }, range.at_least_words));
     table.append(row);
   }
   const wrap = element("div", { class: "table-wrap" });
@@ -258,47 +225,9 @@ function verdictOf(verdict, amount, what, measure) {
   }
 }
 
-/// The conditions of an answer in the answers' words, grouped as they were asked.
-function conditionWords(data) {
-  const groups = data.any_of ?? [data.conditions];
-  return flame.conditionsText(groups.map((group) => group.join(" 그리고 ")).join(" 또는 ")).value ?? "";
-}
-
-/// How a run is played, in words: "16번을 규칙대로 쓰면", "예산 5억 = 16번을 ...", or with no
-/// limit "한 번에 3,000만, 점수 1점에 50만으로 보고 ...".
-function spentWords(run) {
-  if (run.uses === null) {
-    return `한 번에 ${readable("money", String(run.price))}, 점수 1점에 `
-      + `${readable("money", String(run.worth))}으로 보고 규칙대로 쓰면`;
-  }
-  const count = readable("count", String(run.uses));
-  return `${run.budget ? `예산 ${readable("money", String(run.budget))} = ${count}` : count}을 규칙대로 쓰면`;
-}
-
-/// The question of each kind of answer in words, after its setting.
-const askedWords = {
-  stat_table: () => "능력치마다 정확한 확률",
-  conditions: (data) => conditionWords(data)
-    + (data.within_uses ? ` · ${readable("count", String(data.within_uses.uses))} 안에` : ""),
-  // Both flames spend a budget each at its own price, or the same number of uses.
-  compare: (data) => {
-    if (!data.score) return conditionWords(data);
-    const best = data.compare[0].best_within_uses;
-    const spent = !best ? "한 번의 가격으로"
-      : best.budget ? `예산 ${readable("money", String(best.budget))}` : readable("count", String(best.uses));
-    return `점수 ${data.score.expression} · ${spent} 규칙대로 쓰면`;
-  },
-  roll: (data) => `결과 ${data.roll.lines.join(", ")}`
-    + (data.score ? ` · 점수 ${data.score.expression}` : ""),
-  score: (data) => `점수 ${data.score.expression}`
-    + (data.score.stopping ? ` · ${spentWords(data.score.stopping)}` : "의 분포"),
-};
-
 /// What an answer answers, in words: its setting, then its question in the players' notation.
-export function questionWords(data) {
-  const where = data.flame ? flame.settingLine(data.level, data.kind, data.flame)
-                           : `${flame.settingLine(data.level, data.kind)} · 강환불과 영환불`;
-  return `${where} — ${askedWords[data.question](data)}`;
+export function questionLine(data) {
+  return element("p", { class: "question" }, `${data.setting_words} — ${data.question_words}`);
 }
 
 /// Reasons an answer gives for what cannot be, in sight as a list.
@@ -312,22 +241,21 @@ export function reasonList(reasons) {
 const glanceOf = {
   stat_table: () => [],  // the stats' own table and chart show it
   conditions: (data) => [
-    headline(readable("percent", data.chance.fraction), chanceCaption(data.chance, "한 번에 이룰 확률")),
+    headline(data.chance.words, chanceCaption(data.chance, "한 번에 이룰 확률")),
     ...(data.reasons ? [reasonList(data.reasons)] : []),
     useFigures(data),
   ],
   compare: (data) => {
     if (data.score) return furtherAtAGlance(data);
     // One verdict in the largest type: by price when both prices are given, else by uses.
-    const amount = (verdict, kind) => readable(kind, verdict.difference?.fraction ?? "0");
-    const byPrice = data.cheaper
-      ? verdictOf(data.cheaper, amount(data.cheaper, "money"), "쌉니다", "평균 비용이") : null;
-    const byUses = verdictOf(data.fewer_uses, amount(data.fewer_uses, "uses"), "적게 듭니다", "평균 횟수가");
+    const amount = (verdict) => verdict.difference?.words ?? "";
+    const byPrice = data.cheaper ? verdictOf(data.cheaper, amount(data.cheaper), "쌉니다", "평균 비용이") : null;
+    const byUses = verdictOf(data.fewer_uses, amount(data.fewer_uses), "적게 듭니다", "평균 횟수가");
     const verdict = byPrice ?? byUses;
     const parts = [headline(verdict.figure, verdict.caption)];
     if (byPrice) parts.push(element("p", {}, `횟수로 보면 ${byUses.sentence}`));
     for (const entry of data.compare) {
-      parts.push(element("h3", {}, `${entry.flame}: ${readable("percent", entry.chance.fraction)}`));
+      parts.push(element("h3", {}, `${entry.flame}: ${entry.chance.words}`));
       if (entry.reasons) parts.push(reasonList(entry.reasons));
       parts.push(useFigures(entry));
     }
@@ -342,10 +270,10 @@ const glanceOf = {
     // With a score: its rank first, then what going on for a better one takes.
     if (data.score) parts.push(...scoreRank(data.score), element("h3", {}, "줄마다"));
     parts.push(figures(roll.standing.map((line, i) => [roll.lines[i],
-      `상위 ${readable("percent", line.as_good_or_better.fraction)}`])));
+      `상위 ${line.as_good_or_better.words}`])));
     parts.push(element("p", { class: "hint" },
       `${chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")}: `
-      + readable("percent", roll.as_good_or_better.fraction)));
+      + roll.as_good_or_better.words));
     if (!data.score) {
       parts.push(element("p", { class: "hint" },
         "위의 설정에서 주 능력치를 고르면 이 결과를 한 숫자 (점수) 로 보고, 더 좋은 점수가 나올 확률도 봅니다."));
@@ -357,7 +285,7 @@ const glanceOf = {
     if (!run) {
       const summary = data.score.summary;
       return [
-        headline(readable("score", String(summary.mean)), "한 번의 재설정에서 평균 점수"),
+        headline(summary.mean_words, "한 번의 재설정에서 평균 점수"),
         figures([["중앙값", String(summary.median)],
                  ...Object.entries(summary.top).map(([percent, score]) => [`상위 ${percent}`, `${score} 이상`]),
                  ["점수 식", data.score.expression]]),
@@ -366,12 +294,12 @@ const glanceOf = {
     }
     const best = data.score.best_within_uses;
     const parts = [
-      headline(readable("score", String(run.expected_final)), `${spentWords(run)} 평균 최종 점수`),
+      headline(run.expected_final_words, `${run.spent_words} 평균 최종 점수`),
       figures([...runFigures(run).slice(1), ["점수 식", data.score.expression]]),
       ruleTable(run),
     ];
     if (best) {
-      parts.push(element("h3", {}, `목표를 정해 그 점수 이상이 나오면 멈추기로 하면 (${readable("count", String(best.uses))} 안에)`),
+      parts.push(element("h3", {}, `목표를 정해 그 점수 이상이 나오면 멈추기로 하면 (${best.uses_words} 안에)`),
                  figures(Object.entries(best.score_for_chance)
                    .map(([percent, score]) => [`${percent} 확률로 이루는 목표`, `${score} 이상`])));
     }
@@ -387,16 +315,17 @@ export function askAgain() {
   for (const again of shown.values()) again();
 }
 
-/// The answer of `args` at a glance, from the core's JSON (`known`, when the caller has asked for
-/// it already), with the text answer below.
+/// The answer of `args` at a glance, with the text answer below, from one call into the core
+/// (none when the caller has the answer already, `known`).
 export function showAnswer(target, args, known = null) {
-  const text = ask(args, target);
-  if (text === null) return null;
-  // The JSON of the same question, unless the caller has it already.
-  const data = known ?? JSON.parse(flame.ask([...args, "--json"]).out);
+  const data = known ?? ask(args, target);
+  if (data === null) return null;
+  if (known !== null) {
+    rememberQuestion(args);
+    target.classList.remove("problem");
+  }
   const parts = glanceOf[data.question](data);
   const openDetails = parts.length === 0;  // nothing at a glance: the text is the answer
-  target.replaceChildren(element("p", { class: "question" }, questionWords(data)), ...parts,
-                         details(text, openDetails));
+  target.replaceChildren(questionLine(data), ...parts, details(data, openDetails));
   return data;
 }

@@ -4,7 +4,7 @@ import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { fractionValue } from "./tallies.js";
 import { stored } from "./memory.js";
-import { rangeLabel, readable, showAnswer, shown } from "./glance.js";
+import { rangeLabel, showAnswer, shown } from "./glance.js";
 import { drawBars, drawUsesCurves } from "./charts.js";
 import { statOptions } from "./stats.js";
 
@@ -44,13 +44,13 @@ export const chartOf = {
     if (run) {
       drawBars(chart, run.final.map((range) => ({
         label: rangeLabel(groups, range), value: Number(range.chance),
-        shown: () => readable("about_percent", String(range.chance)),
+        shown: () => range.chance_words,
       })), `규칙대로 쓰면 끝나는 점수: 범위마다의 확률`);
       return;
     }
     drawBars(chart, groups.ranges.map((range) => ({
       label: rangeLabel(groups, range), value: fractionValue(range.chance),
-      shown: () => readable("percent", range.chance),
+      shown: () => range.chance_words,
     })), `점수 ${data.score.expression}: 점수 범위마다의 확률`);
   },
   conditions: (chart, data) => drawUsesCurves(chart, [{

@@ -22,10 +22,10 @@ export function addLine(stat = "STR", total = "") {
 export function ratePaste() {
   const text = $("paste").value;
   const score = scoreArgs();
-  const own = flame.ask(["--roll", text, ...score, "--json"]);
+  const own = flame.answer(["--roll", text, ...score]);
   let data;
-  if (own.status === 0) {
-    data = JSON.parse(own.out);
+  if ("value" in own) {
+    data = own.value;
     shown.delete($("rating"));  // rated below in the paste's setting: not asked again first
     chooseSetting(data);
     const going = [...priceArgs(data.flame), ...decisionArgs(data.flame)];

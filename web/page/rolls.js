@@ -7,7 +7,7 @@ import { scoreExpression } from "./args.js";
 import {
   figures,
   headline,
-  questionWords,
+  questionLine,
   readable,
   reasonList,
   shown,
@@ -160,9 +160,10 @@ function targetCondition() {
   return targetOf($("target").value.trim(), scoreExpression());
 }
 
-/// Where a number of uses falls against the exact uses for 50%, 90% and 99%.
-function luckOf(uses, marks) {
-  const [half, most, almostAll] = ["50%", "90%", "99%"].map((percent) => readable("count", String(marks[percent])));
+/// Where a number of uses falls against the exact uses for 50%, 90% and 99% (`marks`, with
+/// `words` for each).
+function luckOf(uses, marks, words) {
+  const [half, most, almostAll] = ["50%", "90%", "99%"].map((percent) => words[percent]);
   if (uses <= marks["50%"]) return `운이 좋은 편입니다: 50% 확률로 이루는 횟수 (${half}) 안에 이루었습니다.`;
   if (uses <= marks["90%"]) return `보통입니다: 50%와 90% 확률로 이루는 횟수 (${half}, ${most}) 사이입니다.`;
   if (uses <= marks["99%"]) return `운이 나쁜 편입니다: 90% 확률로 이루는 횟수 (${most}) 보다 오래 걸렸습니다.`;
@@ -183,14 +184,14 @@ export function rollToTarget() {
   }
   const price = $("target-price").value.trim();
   const chosen = setting();
-  const exact = flame.ask([...settingArgs(), target.condition, ...(price !== "" ? ["--price", price] : []), "--json"]);
-  if (exact.status !== 0) {
+  const exact = flame.answer([...settingArgs(), target.condition, ...(price !== "" ? ["--price", price] : [])]);
+  if ("problem" in exact) {
     answer.classList.add("problem");
-    answer.textContent = exact.err;
+    answer.textContent = exact.problem;
     return;
   }
-  const data = JSON.parse(exact.out);
-  const parts = [element("p", { class: "question" }, questionWords(data))];
+  const data = exact.value;
+  const parts = [questionLine(data)];
   if (data.chance.fraction === "0") {
     parts.push(headline("0%", "이 목표는 이 설정에서 이룰 수 없습니다"), reasonList(data.reasons ?? []));
     answer.replaceChildren(...parts);
@@ -213,7 +214,7 @@ export function rollToTarget() {
   const uses = readable("count", String(result.uses));
   if (result.met) {
     parts.push(headline(uses, "만에 목표를 이루었습니다"));
-    parts.push(element("p", {}, luckOf(result.uses, data.rolls_for_chance)));
+    parts.push(element("p", {}, luckOf(result.uses, data.rolls_for_chance, data.rolls_for_chance_words)));
   } else {
     parts.push(headline(uses, `을 돌려도 목표를 이루지 못했습니다 (한 번에 ${readable("count", String(result.most))}까지)`));
   }

@@ -23,9 +23,8 @@ export function statOptions(select, chosen) {
 
 export function showStats() {
   stored.set("setting", setting());
-  const out = ask([...settingArgs(), "--json"], $("answer"));
-  if (out === null) return;
-  const odds = JSON.parse(out);
+  const odds = ask(settingArgs(), $("answer"));
+  if (odds === null) return;
   statNames = odds.stats.map((stat) => stat.stat);
   statDistributions = new Map(odds.stats.map((stat) => [stat.stat, stat.distribution]));
   const table = $("stat-table");
@@ -37,9 +36,8 @@ export function showStats() {
     const row = element("tr");
     row.append(element("th", { scope: "row" }, stat.stat));
     const chance = element("td", { class: "number", title: stat.chance.fraction },
-                           readable("plain_percent", stat.chance.fraction));
-    row.append(chance, element("td", { class: "number", title: stat.mean.fraction },
-                               readable("mean", stat.mean.fraction)),
+                           stat.chance.words);
+    row.append(chance, element("td", { class: "number", title: stat.mean.fraction }, stat.mean.words),
                element("td", { class: "number" }, String(stat.median)),
                element("td", { class: "number" }, String(stat.extreme)));
     return row;
@@ -65,7 +63,7 @@ export function drawStatChart() {
   const distribution = statDistributions.get(name) || [];
   drawBars($("stat-chart"), distribution.map((entry) => ({
     label: String(entry.total), value: fractionValue(entry.chance),
-    shown: () => readable("percent", entry.chance),
+    shown: () => entry.chance_words,
   })), `${name}: 나올 때 합계마다의 확률`);
   showStatValues(name, distribution);
 }
@@ -101,7 +99,7 @@ function statValuesTable(distribution) {
   for (const entry of distribution) {
     const row = element("tr");
     row.append(element("th", { scope: "row" }, String(entry.total)),
-               element("td", { class: "number" }, readable("percent", entry.chance)),
+               element("td", { class: "number" }, entry.chance_words),
                element("td", { class: "number" }, readable("percent", orBetter.get(entry.total))));
     table.append(row);
   }

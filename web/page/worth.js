@@ -5,7 +5,7 @@ import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
 import { character, scoreArgs, worthArgs } from "./args.js";
-import { figures, headline, questionWords, readable, showAnswer, shown } from "./glance.js";
+import { figures, headline, questionLine, readable, showAnswer, shown } from "./glance.js";
 import { chartOf } from "./questions.js";
 import { fillLines } from "./rating.js";
 import {
@@ -101,13 +101,13 @@ export function runByRule() {
     answer.textContent = problem;
     return;
   }
-  const result = flame.ask([...asked.args, "--json"]);
-  if (result.status !== 0) {
+  const result = flame.answer(asked.args);
+  if ("problem" in result) {
     answer.classList.add("problem");
-    answer.textContent = result.err;
+    answer.textContent = result.problem;
     return;
   }
-  const data = JSON.parse(result.out);
+  const data = result.value;
   const run = data.score.stopping;
   const expression = data.score.expression;
   const chosen = setting();
@@ -131,10 +131,10 @@ export function runByRule() {
   showSummary();
   const count = readable("count", String(made));
   const stopped = run.uses === null || made < run.uses;
-  const parts = [element("p", { class: "question" }, questionWords(data)),
+  const parts = [questionLine(data),
     headline(`점수 ${value}`, stopped ? `${count}째에 규칙대로 멈췄습니다`
                                        : `${count}을 모두 써서 마지막 결과로 끝났습니다`)];
-  const pairs = [["평균 최종 점수와 비교하면", `${value} 대 ${readable("score", String(run.expected_final))}`]];
+  const pairs = [["평균 최종 점수와 비교하면", `${value} 대 ${run.expected_final_words}`]];
   if (run.price) pairs.push([`${count}의 비용`, readable("money", String(BigInt(made) * BigInt(run.price)))]);
   parts.push(figures(pairs), element("pre", {}, lines.join("").trimEnd()));
   answer.replaceChildren(...parts);
