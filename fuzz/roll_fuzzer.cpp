@@ -90,7 +90,8 @@ void check_paste(const std::vector<std::string_view>& lines) {
   FUZZ_CHECK(paste.last_roll.empty() == (paste.rolls == 0));
   for (const std::string& line : paste.last_roll) {
     FUZZ_CHECK(!line.empty());
-    FUZZ_CHECK(!flame::questions::PasteReader::belongs(line) || line.find(':') != std::string::npos);
+    FUZZ_CHECK(!flame::questions::PasteReader::belongs(line) ||
+               line.find(':') != std::string::npos);
   }
 }
 

@@ -200,7 +200,8 @@ bool is_times_letter(std::string_view text) { return text == "x" || text == "X";
 /// A weighted sum read from tokens, then a comparison, for one or several conditions.
 class Reader {
  public:
-  Reader(std::string_view text, std::string_view what) : text_(text), what_(what) {
+  Reader(std::string_view text, std::string_view what, TypedIn typed_in = TypedIn::shell)
+      : text_(text), what_(what), typed_in_(typed_in) {
     tokens_ = tokenize(text);
   }
 
@@ -455,6 +456,10 @@ class Reader {
              std::string(particle_after(text, Particle::i_ga)) + " 올바른 수가 아닙니다.";
     }
     if (symbol) return subject() + "비교 뒤에 값이 없습니다.";
+    if (at_end() && typed_in_ == TypedIn::program) {
+      const std::string sum(read_text());
+      return subject() + "비교와 값이 없습니다: " + sum + " N 이상 (또는 N 이하)처럼 쓰세요.";
+    }
     if (at_end()) {
       // A sum with nothing after it: a shell took ">=N" for a redirection (and may have made a
       // file of that name).
@@ -484,6 +489,7 @@ class Reader {
 
   std::string_view text_;
   std::string_view what_;
+  TypedIn typed_in_;
   std::vector<Token> tokens_;
   std::size_t next_ = 0;
   std::size_t start_ = 0;
@@ -566,8 +572,9 @@ std::optional<std::int64_t> parse_millionths(std::string_view text) {
 }
 
 std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_view text,
-                                                                   std::string& problem) {
-  Reader reader(text, condition_subject);
+                                                                   std::string& problem,
+                                                                   TypedIn typed_in) {
+  Reader reader(text, condition_subject, typed_in);
   std::vector<exact::GivenCondition> conditions;
   std::size_t group = 0;
   do {

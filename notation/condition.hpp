@@ -17,6 +17,10 @@ using exact::WeightedSum;
 /// values of at most a few thousand, every sum stays exact in 64 bits.
 inline constexpr std::int64_t max_condition_number = 100'000'000;
 
+/// Where conditions were typed: on a shell's command line, which takes an unquoted `>` or `<` for
+/// a redirection, or in the program itself (a dialogue, a page), where nothing takes them.
+enum class TypedIn { shell, program };
+
 /// Reads one or more conditions on weighted sums of stats, each in either of two forms:
 ///  - with symbols, ending after the bound: `SUM>=N`, `SUM≥N`, `SUM<=N`, `SUM≤N`, `SUM>N`,
 ///    `SUM<N`, `SUM=N`;
@@ -32,10 +36,10 @@ inline constexpr std::int64_t max_condition_number = 100'000'000;
 /// `또는`, `|` or `||`, which start the next group (`A 그리고 B 또는 C` is (A and B) or C); each
 /// condition keeps its own text and the number of its group. Anything
 /// else gives nothing and a message in Korean in `problem`: one that names the nearest stats for
-/// an unknown name, and says so when the shell has plainly taken a `>` or `<` (a sum with nothing
-/// after it).
-std::optional<std::vector<exact::GivenCondition>> parse_conditions(std::string_view text,
-                                                                   std::string& problem);
+/// an unknown name, and, for what was typed in a shell, says so when the shell has plainly taken a
+/// `>` or `<` (a sum with nothing after it).
+std::optional<std::vector<exact::GivenCondition>> parse_conditions(
+    std::string_view text, std::string& problem, TypedIn typed_in = TypedIn::shell);
 
 /// A decimal number in millionths, as conditions write their values: an optional "-" or "+",
 /// digits, optionally a point and up to six more digits, at most `max_condition_number`. Nothing

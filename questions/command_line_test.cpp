@@ -456,6 +456,10 @@ TEST(OddsCommandLineTest, ProblemsOnAPageNameItsFields) {
       {{"200", "무기", "영환불", "--main", "LUK", "--budget", "많이", "--price", "1000만"},
        "--budget: ",
        "예산: "},
+      // A sum with no comparison beside conditions: only a shell takes a ">", and a page has none.
+      {{"200", "무기", "영환불", "공 142 이상 또는 STR+DEX"},
+       "셸이 > 나 < 를 리디렉션으로",
+       "비교와 값이 없습니다: STR+DEX N 이상 (또는 N 이하)처럼 쓰세요."},
   };
   for (const Case& c : cases) {
     for (const Audience audience : {Audience::command_line, Audience::page}) {
@@ -469,6 +473,34 @@ TEST(OddsCommandLineTest, ProblemsOnAPageNameItsFields) {
       }
     }
   }
+}
+
+// On a page, a score typed alone where conditions go asks for its distribution, as --score does;
+// on a command line it is a condition without its comparison.
+TEST(OddsCommandLineTest, AScoreTypedAloneOnAPageIsItsDistribution) {
+  const std::vector<std::string_view> args = {"200", "무기", "영환불", "LUK+0.1DEX+4공격력"};
+  std::istringstream no_input;
+  std::string problem;
+  const std::optional<AskedQuestion> on_page =
+      read_question(args, no_input, {Audience::page, std::nullopt, nullptr}, problem);
+  ASSERT_TRUE(on_page) << problem;
+  const auto* score = std::get_if<exact::ScoreQuestion>(&on_page->question);
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(score->score.text, "LUK+0.1DEX+4공격력");
+  // The same answer as --score gives.
+  std::ostringstream typed;
+  std::ostringstream err;
+  EXPECT_EQ(answer_question(*on_page, typed, err, ""), exit_success);
+  EXPECT_EQ(typed.str(), run({"200", "무기", "영환불", "--score", "LUK+0.1DEX+4공격력"}).out);
+  EXPECT_FALSE(
+      read_question(args, no_input, {Audience::command_line, std::nullopt, nullptr}, problem));
+  // With other options that a score takes: what a number of uses buys of it.
+  const std::vector<std::string_view> with_uses = {"200", "무기", "영환불", "LUK",
+                                                   "+",   "DEX",  "--uses", "5"};
+  const std::optional<AskedQuestion> bought =
+      read_question(with_uses, no_input, {Audience::page, std::nullopt, nullptr}, problem);
+  ASSERT_TRUE(bought) << problem;
+  EXPECT_EQ(std::get<exact::ScoreQuestion>(bought->question).uses, 5U);
 }
 
 TEST(OddsCommandLineTest, VersionIsOneLine) {

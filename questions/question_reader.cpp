@@ -69,6 +69,8 @@ class Voice {
     return std::string(audience_ == Audience::page && option ? option->page_field : name);
   }
 
+  [[nodiscard]] Audience audience() const { return audience_; }
+
   /// Of two texts of a problem, the one for this reader: `on_page` for a page's, which names its
   /// fields rather than the program's options.
   [[nodiscard]] std::string either(std::string for_program, std::string on_page) const {
@@ -175,8 +177,8 @@ class QuestionReader {
     return AskedQuestion{std::move(*question), sorted->format};
   }
 
-  std::optional<Arguments> sort_arguments(std::span<const std::string_view> args,
-                                          std::string& problem) const {
+  static std::optional<Arguments> sort_arguments(std::span<const std::string_view> args,
+                                                 std::string& problem) {
     Arguments sorted;
     bool options_ended = false;
     bool in_roll = false;  // after --roll, arguments up to the next option are report lines
@@ -206,8 +208,8 @@ class QuestionReader {
 
   /// Takes the option at `args[at]`, and its value after it; false and the problem when it is
   /// none or its value is missing.
-  bool take_option(std::span<const std::string_view> args, std::size_t& at, Arguments& sorted,
-                   std::string& problem) const {
+  static bool take_option(std::span<const std::string_view> args, std::size_t& at,
+                          Arguments& sorted, std::string& problem) {
     const std::string_view arg = args[at];
     // The program answers --help and --version before it reads a question: here they are none.
     const std::optional<Option> option =
@@ -348,13 +350,31 @@ class QuestionReader {
       }
       read.stat = stat_alone;
     } else if (!conditions.empty()) {
+      if (read_score_alone(sorted, conditions, read)) return true;
+      // Only a command line is typed in a shell, which may have taken a ">" or "<".
+      const notation::TypedIn typed_in = voice_.audience() == Audience::command_line
+                                             ? notation::TypedIn::shell
+                                             : notation::TypedIn::program;
       std::optional<std::vector<exact::GivenCondition>> read_conditions =
-          notation::parse_conditions(conditions, problem);
-      if (!read_conditions) {
-        return false;
-      }
+          notation::parse_conditions(conditions, problem, typed_in);
+      if (!read_conditions) return false;
       read.conditions = std::move(*read_conditions);
     }
+    return true;
+  }
+
+  /// On a page, a score typed alone where conditions go (a weighted sum with no comparison) asks
+  /// for that score's distribution, as --score does; true when `text` is one.
+  bool read_score_alone(const Arguments& sorted, const std::string& text,
+                        ReadArguments& read) const {
+    if (voice_.audience() != Audience::page || sorted.compare || sorted.rate_roll || sorted.score ||
+        sorted.main_stat || sorted.score_target) {
+      return false;
+    }
+    std::string not_a_score;
+    std::optional<exact::WeightedSum> sum = notation::parse_score(text, not_a_score);
+    if (!sum) return false;
+    read.score = exact::GivenScore{text, std::move(*sum)};
     return true;
   }
 
@@ -440,7 +460,7 @@ class QuestionReader {
       if (!read.score) {
         return std::nullopt;
       }
-    } else if (scored(sorted, read.conditions.size())) {
+    } else if (!read.score && scored(sorted, read.conditions.size())) {
       read.score = given_score_;
     }
     if (sorted.uses) {

@@ -38,15 +38,14 @@ TEST_P(ReadSettingRefusalTest, SaysWhichWordAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadSettingRefusalTest,
-    ::testing::Values(
-        Refused{"150.0", "무기", "강환불", messages::level_not_whole_number,
-                "레벨은 정수로 입력하세요: \"150.0\""},
-        Refused{"151", "망토", "강환불", messages::level_without_tables,
-                "지원하지 않는 레벨입니다: \"151\""},
-        Refused{"160", "망토", "불꽃", messages::unknown_kind,
-                "지원하지 않는 아이템 종류입니다: \"망토\""},
-        Refused{"160", "방어구", "", messages::unknown_item,
-                "지원하지 않는 환생의 불꽃 종류입니다: \"\""}));
+    ::testing::Values(Refused{"150.0", "무기", "강환불", messages::level_not_whole_number,
+                              "레벨은 정수로 입력하세요: \"150.0\""},
+                      Refused{"151", "망토", "강환불", messages::level_without_tables,
+                              "지원하지 않는 레벨입니다: \"151\""},
+                      Refused{"160", "망토", "불꽃", messages::unknown_kind,
+                              "지원하지 않는 아이템 종류입니다: \"망토\""},
+                      Refused{"160", "방어구", "", messages::unknown_item,
+                              "지원하지 않는 환생의 불꽃 종류입니다: \"\""}));
 
 }  // namespace
 }  // namespace flame

@@ -112,6 +112,59 @@ Reply roll(Arguments args) {
   return value_of(report);
 }
 
+/// The most rolls of one call to `rolls`.
+constexpr std::uint64_t most_rolls_at_once = 10'000;
+
+/// Many rolls in one call, with the page's random source: the setting, how many, the number the
+/// first of them gets in the player's count, and a score expression ("" for none). The reply is
+/// {"reports": [the report lines of each roll, as `roll` gives them], "numbers": [each roll's
+/// number as the answers write a count: "1,001번"], "scores": [each roll's score as the answers
+/// write it] or null}.
+Reply rolls(Arguments args) {
+  if (args.size() != 6) return refused("설정, 횟수, 첫 번호와 점수 식을 주세요.");
+  std::string problem;
+  const std::optional<flame::Setting> setting = setting_argument(args.first(3), problem);
+  if (!setting) return refused(problem);
+  std::uint64_t count = 0;
+  std::uint64_t first = 0;
+  const auto whole = [](std::string_view text, std::uint64_t& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+  };
+  if (!whole(args[3], count) || count < 1 || count > most_rolls_at_once || !whole(args[4], first)) {
+    return refused("읽을 수 없는 횟수입니다.");
+  }
+  std::optional<flame::exact::WeightedSum> weights;
+  if (!args[5].empty()) {
+    weights = flame::notation::parse_score(args[5], problem);
+    if (!weights) return refused(problem);
+  }
+  const flame::RollTables tables = flame::roll_tables(*setting);
+  std::string reports = "[";
+  std::string numbers = "[";
+  std::string scores = "[";
+  std::string report;
+  std::vector<flame::exact::ReportLine> totals;
+  for (std::uint64_t i = 0; i < count; ++i) {
+    report.clear();
+    const flame::Totals rolled = flame::Simulator(page_random(), tables, report);
+    const std::string_view comma = i == 0 ? "" : ", ";
+    reports += comma;
+    reports += flame::answers::json_string(report);
+    numbers += comma;
+    numbers += flame::answers::json_string(flame::answers::count_text(first + i));
+    if (!weights) continue;
+    totals.clear();
+    for (const flame::StatTotal& total : rolled) totals.push_back({total.stat, total.total});
+    scores += comma;
+    scores += flame::answers::json_string(
+        flame::millionths_text(flame::exact::score_of(totals, *weights)));
+  }
+  return {"{\"reports\": " + reports + "], \"numbers\": " + numbers +
+              "], \"scores\": " + (weights ? scores + "]" : std::string("null")) + "}",
+          {}};
+}
+
 /// The most rolls that one roll to a target makes.
 constexpr std::uint64_t most_rolls_to_target = 10'000;
 
@@ -297,7 +350,8 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 10> calls = {{{"roll", roll},
+constexpr std::array<Call, 11> calls = {{{"roll", roll},
+                                         {"rolls", rolls},
                                          {"meets", meets},
                                          {"conditions_text", conditions_text},
                                          {"roll_until", roll_until},

@@ -215,8 +215,10 @@ async function pass(tab, width) {
   // Without a share sheet, 공유 copies the address, or says it could not.
   if (!(await tab.run(() => typeof navigator.share === "function"))) {
     await tab.click("#lines-form button.share");
-    await tab.waitFor(() => document.querySelector("#share-status").textContent !== "");
-    assert.match(await tab.run(textOf, "#share-status"), /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
+    // The message stands beside the button.
+    await tab.waitFor(() => document.querySelector("#lines-form button.share + .share-status").textContent !== "");
+    assert.match(await tab.run(textOf, "#lines-form button.share + .share-status"),
+                 /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
   }
   if (width < 600) {
     const layout = await tab.run(() => [document.documentElement.scrollWidth, innerWidth]);

@@ -128,6 +128,8 @@ async function openPage(width, problems, address = pageUrl) {
   });
   await page.setViewport(width === 390 ? { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true }
                                        : { width, height: 900 });
+  // The player asked for less motion: what scrolls into view gets there at once.
+  await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
   await page.goto(pageUrl);
   await page.evaluate(() => localStorage.clear());
   await page.goto("about:blank");
@@ -135,6 +137,22 @@ async function openPage(width, problems, address = pageUrl) {
   await page.evaluate(() => flame.ready);
   await page.waitForSelector("body[data-ready='true']");
   return page;
+}
+
+/// Waits until the page says it has rolled `count` ("1,111번") in all: rolls are listed a slice at
+/// a time.
+async function rolledInAll(page, count) {
+  await page.waitForFunction((text) => document.querySelector("#roll-total").textContent === `${text} 돌렸습니다.`,
+                             {}, count);
+}
+
+/// Whether the top of `selector` stands within the window (scrolling is instant: the pages ask
+/// for reduced motion).
+async function inView(page, selector) {
+  return page.$eval(selector, (shown) => {
+    const top = shown.getBoundingClientRect().top;
+    return top > -1 && top < window.innerHeight;  // within a pixel's fraction of the top
+  });
 }
 
 /// Chooses a setting as a player does.
@@ -281,24 +299,35 @@ scenario("a player's rolls and questions at a desktop's width", async (open) => 
     .map((line) => line.split(/ {2,}/));
   assert.deepEqual(pageTable, nativeTable);
   await page.click("#roll-once");
+  await rolledInAll(page, "1번");
   await page.$eval("#roll-count", (input) => { input.value = "10"; });
   await page.click("#roll-many");
+  await rolledInAll(page, "11번");
   assert.equal(await page.$$eval("#rolls li", (items) => items.length), 11);
-  assert.match(await page.$eval("#roll-total", (p) => p.textContent), /11번 돌렸습니다/);
   const newest = await page.$eval("#rolls li pre", (pre) => pre.textContent);
   assert.match(newest, /^(.+ : [+-]\d+%?\n?){3,6}$/);
-  // A count above the limit says that it was limited.
-  await page.$eval("#roll-count", (input) => { input.value = "5,000"; });
-  await page.focus("#roll-count");
-  await page.keyboard.press("Enter");
-  assert.match(await page.$eval("#roll-total", (p) => p.textContent),
-               /1,011번 돌렸습니다\. \(한 번에 1,000번까지라 1,000번만 돌렸습니다\)/);
-  // A thousand rolls: each numbered in full in its caption, the newest first, the thousand newest
-  // kept, and summed up.
+  // Counts as players write them; the rest is refused beside the field in words, and rolls nothing.
+  for (const [typed, inAll] of [["100번", "111번"], ["1,000", "1,111번"]]) {
+    await page.$eval("#roll-count", (input, text) => { input.value = text; }, typed);
+    await page.focus("#roll-count");
+    await page.keyboard.press("Enter");
+    await rolledInAll(page, inAll);
+    assert.equal(await page.$eval("#roll-count-problem", (line) => line.textContent), "", typed);
+  }
+  for (const typed of ["0", "-5", "백", "", "10,001"]) {
+    await page.$eval("#roll-count", (input, text) => { input.value = text; }, typed);
+    await page.click("#roll-many");
+    const problem = await page.$eval("#roll-count-problem", (line) => line.textContent);
+    assert.match(problem, /10,000/, typed);
+    assert.equal(await page.$eval("#roll-count", (input) => input.getAttribute("aria-invalid")), "true");
+    assert.equal(await page.$eval("#roll-total", (line) => line.textContent), "1,111번 돌렸습니다.", typed);
+  }
+  // A thousand rolls in one tap: each numbered in full in its caption, the newest first and in
+  // view, the thousand newest kept, and summed up.
   const captions = await page.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
   assert.equal(captions.length, 1000);
-  assert.equal(captions[0], "1,011번째 · 레벨 150 · 방어구 · 강환불");
-  assert.equal(captions[999], "12번째 · 레벨 150 · 방어구 · 강환불");
+  assert.equal(captions[0], "1,111번째 · 레벨 150 · 방어구 · 강환불");
+  assert.equal(captions[999], "112번째 · 레벨 150 · 방어구 · 강환불");
   assert.equal(await page.$eval("#roll-summary h3", (title) => title.textContent), "보이는 결과 1,000번의 요약");
 
   await page.select("#terms select.stat", "최대 HP");
@@ -373,6 +402,7 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   const page = await open(1280);
   await choose(page, "150", "방어구", "강환불");
   await page.click("#roll-once");
+  await rolledInAll(page, "1번");
   const newestAgain = await page.$eval("#rolls li pre", (pre) => pre.textContent);
   // A pasted screen of another setting is rated in its own setting, which the page takes.
   const screen = pastedScreen;
@@ -381,7 +411,8 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   // At a glance without a score: line by line, then all lines at once in plain words, and how to
   // get one number for the roll; no headline claims a rank. Then the whole text.
   assert.equal(await page.$$eval("#rating .headline", (lines) => lines.length), 0);
-  assert.match(await page.$eval("#rating .figures", (list) => list.textContent), /STR : \+79상위 7\.90%/);
+  // A line's stat and value never part: the blanks around its colon do not break.
+  assert.match(await page.$eval("#rating .figures", (list) => list.textContent), /STR\u00a0:\u00a0\+79상위 7\.90%/);
   const hints = await page.$$eval("#rating p.hint", (lines) => lines.map((line) => line.textContent));
   assert.equal(hints[0], "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률 (약 26,727번에 1번): 0.00374%");
   assert.match(hints[1], /주 능력치를 고르면/);
@@ -405,7 +436,8 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   assert.match(await page.$eval("#rating", (rating) => rating.textContent), /보스 몬스터 공격 시 데미지/);
   await page.select("#kind", "무기");
   assert.equal(await page.$eval("#rating .question", (line) => line.textContent),
-               "레벨 200 · 무기 · 영환불 — 결과 STR : +79, DEX : +24, 착용 레벨 감소 : -25, 보스 몬스터 공격 시 데미지 : +12%");
+               "레벨 200 · 무기 · 영환불 — 결과 STR : +79, DEX : +24, 착용 레벨 감소 : -25, 보스 몬스터 공격 시 데미지 : +12%"
+                 .replaceAll(" : ", "\u00a0:\u00a0"));
 
   // With a main and a sub stat chosen, the same paste is headed by its ready score's rank, as
   // exact as the native program's, then the chance of a better score.
@@ -438,6 +470,7 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
 
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
+  assert.ok(await inView(page, "#rating"), "the rating of a rolled roll is scrolled into view");
   const rating = await page.$eval("#rating", (pre) => pre.textContent);
   assert.match(rating, /한 번에 정확히 이 결과가 나올 확률: /);
   assert.ok(rating.includes(newestAgain.split("\n")[0]), "the clicked roll is the one rated");
@@ -507,6 +540,11 @@ scenario("rolls scored on a phone, the best first", async (open) => {
   await phone.$eval("#rate-score", (input) => { input.value = "STR+DEX+INT+LUK"; });
   await phone.$eval("#roll-count", (input) => { input.value = "20"; });
   await phone.click("#roll-many");
+  await rolledInAll(phone, "20번");
+  // The summary's histogram labels each bar by its range of scores ("120 ~ 130") or its score.
+  const binLabels = await phone.$$eval("#roll-summary svg text", (texts) => texts.map((text) => text.textContent));
+  assert.ok(binLabels.some((label) => /^-?[\d.]+( ~ -?[\d.]+)?$/.test(label)), binLabels.join("|"));
+  assert.ok(binLabels.includes("점수") && binLabels.includes("확률"), "the axes are titled");
   const scored = await phone.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
   assert.equal(scored.length, 20);
   for (const caption of scored) assert.match(caption, /^\d+번째 · 레벨 200 · 무기 · 강환불 · 점수 \d+$/);
@@ -525,6 +563,7 @@ scenario("rolls scored on a phone, the best first", async (open) => {
   await phone.click("#roll-clear");
   await phone.$eval("#roll-count", (input) => { input.value = "5"; });
   await phone.click("#roll-many");
+  await rolledInAll(phone, "5번");
   const readyScored = await phone.$$eval("#rolls li", (items) => items.map((item) => ({
     caption: item.querySelector(".roll-caption").textContent,
     lines: item.querySelector("pre").textContent,
@@ -665,8 +704,9 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   assert.equal(sharedWith.text, await phone.$eval("#buy-answer .headline", (line) => line.textContent));
   await phone.evaluate(() => { delete navigator.share; Navigator.prototype.share = undefined; });
   await phone.click("section[aria-labelledby='buy-title'] button.share");
-  await phone.waitForFunction(() => document.querySelector("#share-status").textContent !== "");
-  assert.match(await phone.$eval("#share-status", (status) => status.textContent),
+  const status = "section[aria-labelledby='buy-title'] button.share + .share-status";
+  await phone.waitForFunction((selector) => document.querySelector(selector).textContent !== "", {}, status);
+  assert.match(await phone.$eval(status, (line) => line.textContent),
                /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
   // A budget without a price is refused in the page's words, naming its fields.
   await phone.$eval("#buy-price-strong", (input) => { input.value = ""; });
@@ -686,6 +726,78 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   const opened = await open(390, boughtAddress);
   assert.equal(await opened.$eval("#shared-answer pre", (pre) => pre.textContent), boughtText);
 
+});
+
+scenario("typed questions on every path: a stat alone, a score alone, the character's score", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "영환불");
+  const askTyped = async (typed) => {
+    await phone.$eval("#condition-text", (input, text) => { input.value = text; input.dispatchEvent(new Event("input")); }, typed);
+    await phone.click("#ask-button");
+  };
+  // A stat alone: its chance, figures and values, and a chart of them, as the native JSON has them.
+  await askTyped("공격력");
+  const attack = nativeJson(["200", "무기", "영환불", "공격력"]).stats[0];
+  const shownChance = /나올 확률 ([\d.]+%)/.exec(nativeText(["200", "무기", "영환불", "공격력"]))[1];
+  assert.equal(await phone.$eval("#answer .headline", (line) => line.textContent),
+               `${shownChance}한 번의 재설정에서 나올 확률`);
+  assert.equal(await phone.$$eval("#answer .table-wrap tr", (rows) => rows.length), attack.distribution.length + 1);
+  assert.equal(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length), attack.distribution.length);
+  assert.ok(await inView(phone, "#answer"), "the answer is scrolled into view");
+  await checkPhoneLayout(phone, "stat-alone");
+  // A score alone: its distribution, as --score asks it.
+  await askTyped("LUK+0.1DEX+4공격력+10올스탯");
+  assert.equal(await phone.$eval("#answer pre", (pre) => pre.textContent),
+               nativeText(["200", "무기", "영환불", "--score", "LUK+0.1DEX+4공격력+10올스탯"]));
+  assert.match(await phone.$eval("#answer .headline", (line) => line.textContent), /한 번의 재설정에서 평균 점수$/);
+  assert.ok(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length) > 0);
+  // A sum without its comparison among conditions: the problem in the page's words, naming no
+  // shell, quoting or option.
+  await askTyped("공 142 이상 또는 STR+DEX");
+  const problem = await phone.$eval("#answer", (answer) => answer.textContent);
+  assert.match(problem, /비교와 값이 없습니다/);
+  assert.ok(!/셸|따옴표|--/.test(problem), problem);
+  // Nothing typed, a main stat chosen: a score's distribution is the character's ready score.
+  await askTyped("");
+  await phone.select("#main-stat", "LUK");
+  await phone.select("#comparison", "score");
+  assert.equal(await phone.$eval("#terms select.stat", (select) => select.disabled), true);
+  await phone.click("#ask-button");
+  assert.equal(await phone.$eval("#answer pre", (pre) => pre.textContent),
+               nativeText(["200", "무기", "영환불", "--main", "LUK"]));
+  await checkState(phone, "typed-questions");
+});
+
+scenario("both flames side by side on a wide screen, one above the other on a phone", async (open) => {
+  for (const width of [1280, 390]) {
+    const page = await open(width);
+    await choose(page, "200", "무기", "영환불");
+    await page.$eval("#condition-text", (input) => { input.value = "공 142 이상"; });
+    await page.click("#compare");
+    await page.click("#ask-button");
+    const tops = await page.$$eval("#answer .flames > div", (columns) => columns.map((column) => column.getBoundingClientRect().top));
+    assert.equal(tops.length, 2);
+    if (width === 1280) assert.equal(tops[0], tops[1], "side by side");
+    else assert.ok(tops[1] > tops[0], "one above the other");
+    const titles = await page.$$eval("#answer-chart svg .axis-title", (texts) => texts.map((text) => text.textContent));
+    assert.deepEqual(titles, ["쓰는 횟수 (번)", "한 번 이상 이룰 확률"]);
+    await checkState(page, "compared-side-by-side");
+  }
+});
+
+scenario("ten thousand rolls in one tap, listed a slice at a time", async (open) => {
+  const page = await open(1280);
+  await choose(page, "160", "방어구", "강환불");
+  await page.$eval("#roll-count", (input) => { input.value = "10,000"; });
+  await page.click("#roll-many");
+  await page.waitForFunction(() => !document.querySelector("#roll-progress").hidden);
+  await rolledInAll(page, "10,000번");
+  assert.equal(await page.$eval("#roll-progress", (bar) => bar.hidden), true);
+  const captions = await page.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
+  assert.equal(captions.length, 1000);
+  assert.equal(captions[0], "10,000번째 · 레벨 160 · 방어구 · 강환불");
+  assert.equal(captions[999], "9,001번째 · 레벨 160 · 방어구 · 강환불");
+  assert.ok(await inView(page, "#rolls li"), "the newest roll is in view");
 });
 
 scenario("addresses: a hostile one shows as text, an overlong one is refused; the setting is kept", async (open) => {

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { fractionSum, fractionValue, scoreBins, targetOf } from "../../web/page/tallies.js";
+import { fractionSum, fractionValue, rollCount, scoreBins, targetOf } from "../../web/page/tallies.js";
 
 /// A small generator of the same numbers on every run.
 function numbers(seed) {
@@ -36,6 +36,17 @@ test("sums of fractions are exact and in lowest terms", () => {
   assert.equal(fractionValue("26/475"), 26 / 475);
 });
 
+test("a roll count is a number as players write it, within the page's limit", () => {
+  for (const [typed, count] of [["100", 100], ["100번", 100], ["1,000", 1000], [" 1,000 번 ", 1000], ["10,000", 10000], ["+7", 7]]) {
+    assert.deepEqual(rollCount(typed, 10000), { value: count }, typed);
+  }
+  for (const typed of ["", "0", "-5", "백", "10,001", "1,00", "1.5", "100회"]) {
+    const read = rollCount(typed, 10000);
+    assert.equal(read.value, undefined, typed);
+    assert.match(read.problem, /10,000/, typed);
+  }
+});
+
 test("a target is a condition as written, or a lone number for the score", () => {
   const cases = [
     ["공 142 이상", "STR", { condition: "공 142 이상" }],
@@ -57,8 +68,14 @@ test("the scores' histogram holds every score once, in bins of one width", () =>
     const scores = Array.from({ length: 1 + next(300) }, () => next(1 + next(500)));
     const bins = scoreBins(scores);
     assert.ok(bins.length >= 1 && bins.length <= 10);
-    const starts = bins.map((bin) => Number(bin.label));
-    const width = bins.length > 1 ? starts[1] - starts[0] : 1;
+    // Each label is the bin's range, "start ~ end" (the end in the next bin), or one score.
+    const ranges = bins.map((bin) => bin.label.split(" ~ ").map(Number));
+    const starts = ranges.map(([start]) => start);
+    const width = ranges[0].length === 2 ? ranges[0][1] - ranges[0][0] : 1;
+    for (const [i, [start, end]] of ranges.entries()) {
+      if (end !== undefined) assert.equal(end - start, width);
+      if (i > 0) assert.equal(start, starts[i - 1] + width);
+    }
     assert.equal(starts[0], Math.min(...scores));
     // Each score counted in the one bin whose range holds it (the last bin takes the rest).
     for (const [i, bin] of bins.entries()) {

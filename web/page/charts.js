@@ -10,8 +10,9 @@ function chartWidth(container) {
 
 /// A bar chart of `bars` ({label, value, shown}); at most 40 bars are drawn, neighbours summed.
 /// Where each bar has room, the text that its `shown` makes (its chance in the core's form) stands
-/// above it.
-export function drawBars(container, bars, caption) {
+/// above it. The axes are titled: across, `across` (what the bars are: "합계", "점수"); up, the
+/// chance.
+export function drawBars(container, bars, caption, across) {
   container.replaceChildren();
   if (bars.length === 0) return;
   const perBar = Math.ceil(bars.length / 40);
@@ -24,9 +25,9 @@ export function drawBars(container, bars, caption) {
                    shown: group.length === 1 ? group[0].shown : undefined });
   }
   const width = chartWidth(container);
-  const height = 240;
+  const height = 258;
   const left = 44;
-  const bottom = 56;
+  const bottom = 74;  // the slanted labels, then the title across
   const most = Math.max(...grouped.map((bar) => bar.value));
   const step = (width - left) / grouped.length;
   const valued = step >= 48 && grouped.every((bar) => bar.shown);
@@ -60,9 +61,19 @@ export function drawBars(container, bars, caption) {
   svg.append(svgElement("line", {
     x1: left, y1: height - bottom, x2: width, y2: height - bottom, stroke: "currentColor",
   }));
+  axisTitles(svg, width, height, left, across, "확률");
   container.setAttribute("aria-label", `${caption}: 막대 ${grouped.length}개, 가장 높은 막대 `
                          + `${grouped[grouped.findIndex((bar) => bar.value === most)].label}`);
   container.append(svg);
+}
+
+/// The titles of a chart's axes: `across` below it, in the middle; `up` along its left edge.
+function axisTitles(svg, width, height, left, across, up) {
+  svg.append(svgElement("text", { x: left + (width - left) / 2, y: height - 4, "text-anchor": "middle",
+                                  class: "axis-title" }, across));
+  const middle = height / 2;
+  svg.append(svgElement("text", { x: 12, y: middle, "text-anchor": "middle", class: "axis-title",
+                                  transform: `rotate(-90 12 ${middle})` }, up));
 }
 
 /// The chance of at least one success within n uses, 1 - (1 - p)^n, for each of `curves`
@@ -73,9 +84,9 @@ export function drawUsesCurves(container, curves) {
   const drawn = curves.filter((curve) => curve.chance > 0 && curve.marks !== null);
   if (drawn.length === 0) return;
   const width = chartWidth(container);
-  const height = 260;
+  const height = 276;
   const left = 44;
-  const bottom = 30;
+  const bottom = 46;  // the last count, then the title across
   const top = 16 + 18 * drawn.length;  // room for the legend
   const last = Math.max(2, ...drawn.map((curve) => Math.ceil(curve.marks["99%"] * 1.2)));
   const x = (n) => left + ((width - left - 10) * n) / last;
@@ -120,7 +131,8 @@ export function drawUsesCurves(container, curves) {
   svg.append(svgElement("line", { x1: left, y1: y(0), x2: width - 10, y2: y(0), stroke: "currentColor" }));
   svg.append(svgElement("text", { x: 2, y: y(1) + 4 }, "100%"));
   svg.append(svgElement("text", { x: 2, y: y(0) }, "0%"));
-  svg.append(svgElement("text", { x: width - 10, y: height - 4, "text-anchor": "end" }, `${last}번`));
+  svg.append(svgElement("text", { x: width - 10, y: height - bottom + 16, "text-anchor": "end" }, `${last}번`));
+  axisTitles(svg, width, height, left, "쓰는 횟수 (번)", "한 번 이상 이룰 확률");
   container.setAttribute("aria-label", "몇 번 안에 한 번 이상 이룰 확률: " + drawn.map((curve) =>
     `${curve.name} ${Object.entries(curve.marks).map(([p, n]) => `${p} 확률로 ${n}번`).join(", ")}`)
     .join("; "));

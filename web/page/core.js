@@ -79,6 +79,18 @@ export const flame = {
       .split(/(?<=\n)/).filter((line) => line !== "");
   },
 
+  /// `count` rolls at once, numbered from `first`, scored by `expression` ("" for none): {value:
+  /// {reports, numbers, scores}}, each report as `roll` gives its lines, each number as the
+  /// answers write a count ("1,001번"), each score as they write it (`scores` null without an
+  /// expression); or {problem} for an expression that does not read.
+  rolls(level, kind, item, count, first, expression) {
+    const reply = call("rolls", levelOf(level), kind, item, count, first, expression);
+    if (!("value" in reply)) return reply;
+    const { reports, numbers, scores } = reply.value;
+    return { value: { reports: reports.map((report) => report.split(/(?<=\n)/).filter((line) => line !== "")),
+                      numbers, scores } };
+  },
+
   /// flame-odds with these arguments: {status, out, err}, as the program would exit and write.
   odds(args) {
     if (!Array.isArray(args)) {

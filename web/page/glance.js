@@ -118,19 +118,37 @@ function furtherAtAGlance(data) {
     ? headline("같음", `규칙대로 쓰면 두 불꽃의 ${measure}가 같습니다`)
     : headline(further, `더 멀리 갑니다: ${measure} ${run(further).value_words} 대 `
         + `${run(further === "강환불" ? "영환불" : "강환불").value_words}`)];
-  for (const entry of data.compare) {
+  parts.push(sideBySide(data.compare.map((entry) => {
     const stopping = entry.stopping;
     const best = entry.best_within_uses;
-    parts.push(element("h3", {}, stopping.uses === null ? entry.flame : `${entry.flame}: ${stopping.uses_words}`));
     const pairs = runFigures(stopping);
     if (worth) pairs.push(["비용을 뺀 가치", stopping.value_words]);
     if (best) {
       pairs.push(...Object.entries(best.score_for_chance)
         .map(([percent, score]) => [`${percent} 확률로 이루는 목표`, `${score} 이상`]));
     }
-    parts.push(figures(pairs));
-  }
+    return [element("h3", {}, stopping.uses === null ? entry.flame : `${entry.flame}: ${stopping.uses_words}`),
+            figures(pairs)];
+  })));
   return parts;
+}
+
+/// Both flames' parts, each flame's in a column of its own: side by side where the screen is wide
+/// enough, one above the other on a phone.
+function sideBySide(columns) {
+  const both = element("div", { class: "flames" });
+  for (const parts of columns) {
+    const column = element("div");
+    column.append(...parts);
+    both.append(column);
+  }
+  return both;
+}
+
+/// A report line whose stat and value stay on one line: "보스 몬스터 공격 시 데미지 : +12%" may
+/// break inside the stat's name, never at the colon.
+export function unbrokenLine(line) {
+  return line.replace(" : ", "\u00a0:\u00a0");
 }
 
 /// Stop or go on at a rated roll, in the largest type, with the roll's score beside what going on
@@ -227,7 +245,9 @@ function verdictOf(verdict, amount, what, measure) {
 
 /// What an answer answers, in words: its setting, then its question in the players' notation.
 export function questionLine(data) {
-  return element("p", { class: "question" }, `${data.setting_words} — ${data.question_words}`);
+  const words = data.question === "roll" ? data.question_words.replaceAll(" : ", "\u00a0:\u00a0")
+                                         : data.question_words;
+  return element("p", { class: "question" }, `${data.setting_words} — ${words}`);
 }
 
 /// Reasons an answer gives for what cannot be, in sight as a list.
@@ -239,7 +259,31 @@ export function reasonList(reasons) {
 
 /// The parts at a glance of each kind of answer, by the "question" its JSON names.
 const glanceOf = {
-  stat_table: () => [],  // the stats' own table and chart show it
+  // Every stat: the stats' own table and chart show it. One stat asked alone: its figures and
+  // each total it takes, with the chance of it or better.
+  stat_table: (data) => {
+    const stat = data.stat ? data.stats[0] : undefined;
+    if (stat === undefined) return [];
+    const lower = stat.distribution.some((entry) => entry.at_most !== undefined);
+    const table = element("table");
+    const head = element("tr");
+    for (const title of ["합계", "확률(나올 때)", lower ? "이 합계 이하" : "이 합계 이상"]) {
+      head.append(element("th", { scope: "col" }, title));
+    }
+    table.append(head);
+    for (const entry of stat.distribution) {
+      const row = element("tr");
+      row.append(element("th", { scope: "row" }, String(entry.total)),
+                 element("td", { class: "number" }, entry.chance_words),
+                 element("td", { class: "number" }, lower ? entry.at_most_words : entry.at_least_words));
+      table.append(row);
+    }
+    const wrap = element("div", { class: "table-wrap" });
+    wrap.append(table);
+    return [headline(stat.chance.words, "한 번의 재설정에서 나올 확률"),
+            figures([["나올 때 평균", stat.mean.words], ["중앙값", String(stat.median)], ["최고", String(stat.extreme)]]),
+            wrap];
+  },
   conditions: (data) => [
     headline(data.chance.words, chanceCaption(data.chance, "한 번에 이룰 확률")),
     ...(data.reasons ? [reasonList(data.reasons)] : []),
@@ -254,11 +298,11 @@ const glanceOf = {
     const verdict = byPrice ?? byUses;
     const parts = [headline(verdict.figure, verdict.caption)];
     if (byPrice) parts.push(element("p", {}, `횟수로 보면 ${byUses.sentence}`));
-    for (const entry of data.compare) {
-      parts.push(element("h3", {}, `${entry.flame}: ${entry.chance.words}`));
-      if (entry.reasons) parts.push(reasonList(entry.reasons));
-      parts.push(useFigures(entry));
-    }
+    parts.push(sideBySide(data.compare.map((entry) => [
+      element("h3", {}, `${entry.flame}: ${entry.chance.words}`),
+      ...(entry.reasons ? [reasonList(entry.reasons)] : []),
+      useFigures(entry),
+    ])));
     return parts;
   },
   roll: (data) => {
@@ -269,7 +313,7 @@ const glanceOf = {
     const parts = [];
     // With a score: its rank first, then what going on for a better one takes.
     if (data.score) parts.push(...scoreRank(data.score), element("h3", {}, "줄마다"));
-    parts.push(figures(roll.standing.map((line, i) => [roll.lines[i],
+    parts.push(figures(roll.standing.map((line, i) => [unbrokenLine(roll.lines[i]),
       `상위 ${line.as_good_or_better.words}`])));
     parts.push(element("p", { class: "hint" },
       `${chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")}: `
@@ -306,6 +350,13 @@ const glanceOf = {
     return parts;
   },
 };
+
+/// After a tap, brings its answer into view, from its first line: the question, then the
+/// headline. Without motion where the player asked for less of it.
+export function bringIntoView(answer) {
+  const still = matchMedia("(prefers-reduced-motion: reduce)").matches;
+  answer.scrollIntoView({ block: "start", behavior: still ? "auto" : "smooth" });
+}
 
 /// Each answer shown on the page, by its element, with what asks its question again: a change
 /// of the setting asks each anew, so that no answer stays for a setting no longer chosen.

@@ -52,14 +52,16 @@ export function takeSharedSetting(shared) {
 
 /// Shares the answer's address through the device's share sheet, where the browser has one, with
 /// the answer's headline as its text; elsewhere, or when the sheet fails, copies the address and
-/// says so. A sheet the player closes is no failure.
+/// says so beside the button. A sheet the player closes is no failure.
 export async function shareAddress(event) {
   const url = location.href;
-  const answer = event.currentTarget.closest("section")?.querySelector(".answer .headline");
+  const button = event.currentTarget;
+  const status = button.nextElementSibling;
+  const answer = button.closest("section")?.querySelector(".answer .headline");
   if (typeof navigator.share === "function") {
     try {
       await navigator.share({ title: document.title, text: answer?.textContent ?? "", url });
-      $("share-status").textContent = "";
+      status.textContent = "";
       return;
     } catch (error) {
       if (error?.name === "AbortError") return;
@@ -67,8 +69,8 @@ export async function shareAddress(event) {
   }
   try {
     await navigator.clipboard.writeText(url);
-    $("share-status").textContent = "이 답의 주소를 복사했습니다. 붙여 넣어 보내면 같은 답이 열립니다.";
+    status.textContent = "이 답의 주소를 복사했습니다. 붙여 넣어 보내면 같은 답이 열립니다.";
   } catch {
-    $("share-status").textContent = "주소를 복사하지 못했습니다. 주소 창의 주소를 복사해 보내세요.";
+    status.textContent = "주소를 복사하지 못했습니다. 주소 창의 주소를 복사해 보내세요.";
   }
 }

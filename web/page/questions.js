@@ -2,6 +2,7 @@
 
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
+import { character, scoreArgs } from "./args.js";
 import { fractionValue } from "./tallies.js";
 import { stored } from "./memory.js";
 import { rangeLabel, showAnswer, shown } from "./glance.js";
@@ -38,6 +39,14 @@ export function addTerm(weight = "1", stat = "공격력") {
 
 /// The chart of each kind of answer the question form gets, by the "question" its JSON names.
 export const chartOf = {
+  // A stat asked alone: the chance of each total it takes.
+  stat_table: (chart, data) => {
+    const stat = data.stat ? data.stats[0] : undefined;
+    if (stat === undefined) return;
+    drawBars(chart, stat.distribution.map((entry) => ({
+      label: String(entry.total), value: fractionValue(entry.chance), shown: () => entry.chance_words,
+    })), `${stat.stat}: 나올 때 합계마다의 확률`, "합계");
+  },
   score: (chart, data) => {
     const groups = data.score.groups;
     const run = data.score.stopping;
@@ -45,13 +54,13 @@ export const chartOf = {
       drawBars(chart, run.final.map((range) => ({
         label: rangeLabel(groups, range), value: Number(range.chance),
         shown: () => range.chance_words,
-      })), `규칙대로 쓰면 끝나는 점수: 범위마다의 확률`);
+      })), `규칙대로 쓰면 끝나는 점수: 범위마다의 확률`, "최종 점수");
       return;
     }
     drawBars(chart, groups.ranges.map((range) => ({
       label: rangeLabel(groups, range), value: fractionValue(range.chance),
       shown: () => range.chance_words,
-    })), `점수 ${data.score.expression}: 점수 범위마다의 확률`);
+    })), `점수 ${data.score.expression}: 점수 범위마다의 확률`, "점수");
   },
   conditions: (chart, data) => drawUsesCurves(chart, [{
     name: data.flame, chance: data.chance.decimal, marks: data.rolls_for_chance,
@@ -94,6 +103,12 @@ export function showWhatApplies() {
   $("comparison").disabled = typed;
   $("bound").disabled = typed || score;
   for (const id of ["uses", "compare", "price-strong", "price-eternal"]) $(id).disabled = score;
+  // A score's distribution with a main stat chosen is the character's score: the builder's sum
+  // does not apply.
+  if (score && character().main !== "") {
+    for (const field of $("terms").querySelectorAll("input, select, button")) field.disabled = true;
+    $("add-term").disabled = true;
+  }
 }
 
 export function askQuestion() {
@@ -115,7 +130,9 @@ export function askQuestion() {
   }
   let question;
   if (score) {
-    question = [...settingArgs(), "--score", weightedSum()];
+    // The character's ready score when a main stat is chosen, else the builder's sum.
+    const ready = character().main !== "" ? scoreArgs() : [];
+    question = [...settingArgs(), ...(ready.length > 0 ? ready : ["--score", weightedSum()])];
   } else {
     question = $("compare").checked ? [setting().level, setting().kind, "--compare", condition]
                                     : [...settingArgs(), condition];
@@ -123,7 +140,7 @@ export function askQuestion() {
   const data = showAnswer(answer, [...question, ...usesArgs]);
   shown.set(answer, askQuestion);
   if (data === null) return;
-  chartOf[data.question](chart, data);
+  chartOf[data.question]?.(chart, data);
 }
 
 /// Shows the answer to the question in the address, with its chart, as an asked one shows;

@@ -4,7 +4,7 @@ import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
 import { decisionArgs, priceArgs, scoreArgs } from "./args.js";
-import { showAnswer, shown } from "./glance.js";
+import { bringIntoView, showAnswer, shown } from "./glance.js";
 import { chooseSetting } from "./stats.js";
 import { addRow, statField } from "./questions.js";
 
@@ -40,7 +40,6 @@ export function ratePaste() {
     fillLines(data.roll.lines);
     shown.set($("rating"), rate);
   }
-  $("rating").scrollIntoView({ block: "nearest" });
 }
 
 export function rate() {
@@ -67,5 +66,5 @@ export function rateRolled(lines, chosen) {
   fillLines(lines);
   chooseSetting(chosen);
   rate();
-  $("rate-title").scrollIntoView({ behavior: "smooth" });
+  bringIntoView($("rating"));
 }

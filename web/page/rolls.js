@@ -34,11 +34,11 @@ export function scoreOf(lines, expression) {
   return scored.problem === undefined ? { expression, value: scored.value } : null;
 }
 
-/// One roll as the list shows it: its number, setting (`chosen`, named `where`) and score, its
-/// lines, and a button that rates it.
+/// One roll as the list shows it: its number (in words, "1,001번"), setting (`chosen`, named
+/// `where`) and score, its lines, and a button that rates it.
 function rollView(name, lines, chosen, where, number, score) {
   const view = element(name);
-  const caption = [`${readable("count", String(number))}째`, where];
+  const caption = [`${number}째`, where];
   if (score !== null) caption.push(`점수 ${score.value}`);
   view.append(element("p", { class: "roll-caption" }, caption.join(" · ")));
   view.append(element("pre", {}, lines.join("").trimEnd()));
@@ -48,13 +48,8 @@ function rollView(name, lines, chosen, where, number, score) {
   return view;
 }
 
-/// Lists a roll rolled in `chosen` (named `where`), scored by `expression` ("" for none).
-export function addRoll(lines, chosen, where, expression) {
-  ++rolled;
-  const score = scoreOf(lines, expression);
-  $("rolls").prepend(rollView("li", lines, chosen, where, rolled, score));
-  // Long sessions keep the newest thousand on the page.
-  if ($("rolls").children.length > mostRolls) $("rolls").lastElementChild.remove();
+/// Counts a scored roll in the summary, and keeps it when it is the best so far.
+function countScore(score, lines, chosen, where, number) {
   if (score === null) return;
   // A new expression starts anew.
   if (best !== null && best.expression !== score.expression) {
@@ -63,8 +58,24 @@ export function addRoll(lines, chosen, where, expression) {
   }
   scores.push(Number(score.value));
   if (best === null || Number(score.value) > Number(best.value)) {
-    best = { ...score, lines, chosen, where, number: rolled };
+    best = { ...score, lines, chosen, where, number };
   }
+}
+
+/// Long sessions keep the newest rolls listed, `listedRolls` of them.
+function trimList() {
+  const list = $("rolls");
+  while (list.children.length > listedRolls) list.lastElementChild.remove();
+}
+
+/// Lists a roll rolled in `chosen` (named `where`), scored by `expression` ("" for none).
+export function addRoll(lines, chosen, where, expression) {
+  ++rolled;
+  const score = scoreOf(lines, expression);
+  const number = readable("count", String(rolled));
+  $("rolls").prepend(rollView("li", lines, chosen, where, number, score));
+  trimList();
+  countScore(score, lines, chosen, where, number);
 }
 
 /// The best roll so far, first and marked in words, not by colour alone.
@@ -99,7 +110,8 @@ export function showSummary() {
     const chart = element("div", { class: "chart", role: "img" });
     summary.append(chart);
     drawBars(chart, scoreBins(scores),
-             `돌린 결과 ${readable("count", String(scores.length))}의 점수 (구간의 시작 점수)`);
+             `돌린 결과 ${readable("count", String(scores.length))}의 점수: 범위마다 그 안에 든 결과의 비율 (범위의 끝 점수는 다음 범위에)`,
+             "점수");
   }
 }
 
@@ -124,25 +136,60 @@ function metCount(condition) {
   return met;
 }
 
-/// The most rolls of one click, and the most kept on the page.
-export const mostRolls = 1000;
+/// The most rolls of one click, and the most kept listed on the page.
+export const mostRolls = 10000;
+const listedRolls = 1000;
+/// How many rolls are laid out in one task, so that the page keeps answering while it lists them.
+const rollsPerSlice = 100;
 
-export function roll(times, limited = false) {
+/// Whether rolls are being listed: a click meanwhile waits for them.
+let listing = Promise.resolve();
+
+/// Rolls `times` times in one call into the core, then lists the newest of them (at most
+/// `listedRolls`) a slice at a time, with the progress shown, and brings the newest into view.
+export function roll(times) {
+  listing = listing.then(() => rollAndList(times));
+  return listing;
+}
+
+async function rollAndList(times) {
   const chosen = setting();
   const where = flame.settingLine(chosen.level, chosen.kind, chosen.flame);
-  const expression = scoreExpression();
-  let lines = [];
-  for (let i = 0; i < times; ++i) {
-    lines = flame.roll(chosen.level, chosen.kind, chosen.flame);
-    addRoll(lines, chosen, where, expression);
+  let expression = scoreExpression();
+  let made = flame.rolls(chosen.level, chosen.kind, chosen.flame, times, rolled + 1, expression);
+  if ("problem" in made) {
+    // A score expression that does not read scores nothing, as a single roll's does.
+    expression = "";
+    made = flame.rolls(chosen.level, chosen.kind, chosen.flame, times, rolled + 1, "");
   }
-  const count = (number) => readable("count", String(number));
-  const limit = limited ? ` (한 번에 ${count(mostRolls)}까지라 ${count(times)}만 돌렸습니다)` : "";
-  $("roll-total").textContent = `${count(rolled)} 돌렸습니다.${limit}`;
-  // The rating form starts from the newest roll.
-  fillLines(lines);
+  const { reports, numbers, scores: rolledScores } = made.value;
+  const scoreAt = (i) => (rolledScores === null ? null : { expression, value: rolledScores[i] });
+  for (let i = 0; i < times; ++i) countScore(scoreAt(i), reports[i], chosen, where, numbers[i]);
+  rolled += times;
+  const first = Math.max(0, times - listedRolls);
+  const progress = $("roll-progress");
+  progress.max = times - first;
+  progress.value = 0;
+  progress.hidden = times - first <= rollsPerSlice;
+  for (let start = first; start < times; start += rollsPerSlice) {
+    const end = Math.min(times, start + rollsPerSlice);
+    const slice = document.createDocumentFragment();
+    for (let i = end - 1; i >= start; --i) {
+      slice.append(rollView("li", reports[i], chosen, where, numbers[i], scoreAt(i)));
+    }
+    $("rolls").prepend(slice);
+    trimList();
+    progress.value = end - first;
+    // The next slice in a task of its own: the page answers taps between them.
+    if (end < times) await new Promise((resolve) => setTimeout(resolve, 0));
+  }
+  progress.hidden = true;
+  $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
+  // The rating form starts from the newest roll, which comes into view.
+  fillLines(reports[times - 1]);
   showBest();
   showSummary();
+  $("rolls").firstElementChild?.scrollIntoView({ block: "nearest" });
 }
 
 export function clearRolls() {

@@ -64,7 +64,7 @@ export function drawStatChart() {
   drawBars($("stat-chart"), distribution.map((entry) => ({
     label: String(entry.total), value: fractionValue(entry.chance),
     shown: () => entry.chance_words,
-  })), `${name}: 나올 때 합계마다의 확률`);
+  })), `${name}: 나올 때 합계마다의 확률`, "합계");
   showStatValues(name, distribution);
 }
 

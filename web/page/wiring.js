@@ -2,8 +2,9 @@
 
 import { flame } from "./core.js";
 import { $ } from "./helpers.js";
+import { rollCount } from "./tallies.js";
 import { shareAddress, sharedQuestion, stored, takeSharedSetting } from "./memory.js";
-import { askAgain } from "./glance.js";
+import { askAgain, bringIntoView } from "./glance.js";
 import { drawStatChart, showStats, statNames } from "./stats.js";
 import { addTerm, askQuestion, showShared, showWhatApplies } from "./questions.js";
 import { addLine, rate, ratePaste } from "./rating.js";
@@ -53,30 +54,39 @@ flame.ready.then(() => {
   for (const id of ["main-stat", "sub-stat"]) {
     $(id).addEventListener("change", () => {
       showCharacter();
+      showWhatApplies();
       askAgain();
     });
   }
   $("chart-stat").addEventListener("change", drawStatChart);
   $("roll-once").addEventListener("click", () => roll(1));
-  // Enter in a field submits the form it is in.
+  // Enter in a field submits the form it is in. A count that does not read rolls nothing: the
+  // field says why.
   $("roll-form").addEventListener("submit", (event) => {
     event.preventDefault();
-    const asked = Math.max(1, Number($("roll-count").value.trim().replaceAll(",", "")) | 0);
-    roll(Math.min(mostRolls, asked), asked > mostRolls);
+    const count = rollCount($("roll-count").value, mostRolls);
+    $("roll-count-problem").textContent = count.problem ?? "";
+    $("roll-count").setAttribute("aria-invalid", count.problem ? "true" : "false");
+    if (count.problem === undefined) roll(count.value);
   });
   $("roll-clear").addEventListener("click", clearRolls);
   $("add-term").addEventListener("click", () => addTerm("1", statNames[0]));
-  const onSubmit = (id, action) => $(id).addEventListener("submit", (event) => {
+  // A tap answers, and brings the answer into view.
+  const onSubmit = (id, action, answer) => $(id).addEventListener("submit", (event) => {
     event.preventDefault();
     action();
+    bringIntoView($(answer));
   });
-  onSubmit("ask-form", askQuestion);
-  onSubmit("paste-form", ratePaste);
-  onSubmit("lines-form", rate);
-  onSubmit("buy-form", askBuy);
-  $("buy-run").addEventListener("click", runByRule);
+  onSubmit("ask-form", askQuestion, "answer");
+  onSubmit("paste-form", ratePaste, "rating");
+  onSubmit("lines-form", rate, "rating");
+  onSubmit("buy-form", askBuy, "buy-answer");
+  $("buy-run").addEventListener("click", () => {
+    runByRule();
+    bringIntoView($("buy-run-answer"));
+  });
   $("buy-worth").addEventListener("change", () => stored.set("worth", $("buy-worth").value.trim()));
-  onSubmit("target-form", rollToTarget);
+  onSubmit("target-form", rollToTarget, "target-answer");
   $("condition-text").addEventListener("input", showWhatApplies);
   $("comparison").addEventListener("change", showWhatApplies);
   $("buy-uses").addEventListener("input", showBuyWhatApplies);

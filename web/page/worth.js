@@ -112,7 +112,7 @@ export function runByRule() {
   const expression = data.score.expression;
   const chosen = setting();
   const keepFrom = (left) => Number(run.uses === null ? run.keep_from : run.stop_at[left - 1].keep_from);
-  const most = run.uses ?? mostRolls * 10;
+  const most = run.uses ?? mostRolls;
   let lines = [];
   let value = null;
   let made = 0;
@@ -138,7 +138,6 @@ export function runByRule() {
   if (run.price) pairs.push([`${count}의 비용`, readable("money", String(BigInt(made) * BigInt(run.price)))]);
   parts.push(figures(pairs), element("pre", {}, lines.join("").trimEnd()));
   answer.replaceChildren(...parts);
-  answer.scrollIntoView({ block: "nearest" });
   // A later setting is another question: the run is cleared, saying why.
   shown.set(answer, () => {
     answer.replaceChildren(element("p", { class: "hint" },
