@@ -1,10 +1,13 @@
 // How fast the web page is, opened from disk in headless Chromium with its CPU slowed as a phone's
 // (four times, unless told otherwise): the time from opening it to its first answer (every stat's
-// odds shown), the time of single questions once it is loaded, and the time from a tap to the
-// answer shown at a glance (one call into the core for the answer, the page laid out).
+// odds shown) against its floor (the same page with its scripts removed, loaded and laid out; the
+// two opened in turns, so that the machine's load falls on both alike), the time of single
+// questions once it is loaded, the time from a tap to the answer shown at a glance (one call into
+// the core for the answer, the page laid out), and many rolls: the time until they are all
+// listed, and the longest task meanwhile.
 //   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium] [CPU slowdown, 4]
 
-import { mkdtempSync, rmSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -29,10 +32,23 @@ async function slowedPage() {
   return page;
 }
 
+// The floor: the page without its scripts, beside it on disk.
+const floorPath = path.join(profile, "floor.html");
+writeFileSync(floorPath, readFileSync(pagePath, "utf8").replace(/<script\b[^]*?<\/script>/g, ""));
+
 try {
   const firstAnswers = [];
   const coreLoads = [];
+  const floors = [];
   for (let i = 0; i < 5; ++i) {
+    const floor = await slowedPage();
+    await floor.goto(pathToFileURL(floorPath).href);
+    floors.push(await floor.evaluate(() => {
+      const start = performance.now();
+      void document.body.offsetHeight;  // laid out
+      return performance.getEntriesByType("navigation")[0].loadEventEnd + (performance.now() - start);
+    }));
+    await floor.close();
     const page = await slowedPage();
     await page.goto(pathToFileURL(pagePath).href);
     await page.waitForSelector("body[data-ready='true']");
@@ -40,11 +56,14 @@ try {
     coreLoads.push(await page.evaluate(() => globalThis.flameCoreLoadedMs));
     await page.close();
   }
+  const runs = (times) => times.map((ms) => ms.toFixed(0)).join(", ");
   console.log(`CPU slowed ${slowdown} times`);
   console.log(`page size: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB`);
   console.log(`first answer after opening: median ${median(firstAnswers).toFixed(0)} ms `
-              + `(runs: ${firstAnswers.map((ms) => ms.toFixed(0)).join(", ")}); the core loaded: median `
-              + `${median(coreLoads).toFixed(0)} ms`);
+              + `(runs: ${runs(firstAnswers)}); the core loaded: median ${median(coreLoads).toFixed(0)} ms`);
+  console.log(`the floor, the page without its scripts loaded and laid out: median ${median(floors).toFixed(0)} ms `
+              + `(runs: ${runs(floors)}); first answer / floor, run by run: median `
+              + `${median(firstAnswers.map((ms, i) => ms / floors[i])).toFixed(2)}`);
 
   const page = await slowedPage();
   await page.goto(pathToFileURL(pagePath).href);
@@ -125,10 +144,6 @@ try {
       document.querySelector("#paste-button").click();
       return text;
     },
-    "tap: 100 rolls": () => {
-      document.querySelector("#roll-count").value = "100";
-      document.querySelector("#roll-many").click();
-    },
     "tap: a score of one stat, its distribution": () => {
       document.querySelector("#condition-text").value = "";
       document.querySelector("#comparison").value = "score";
@@ -147,6 +162,36 @@ try {
       });
     }, tap.toString(), screen);
     console.log(`${name}: median ${median(times).toFixed(1)} ms`);
+  }
+
+  // Many rolls: from the tap until every roll is listed (a slice at a time), and the longest task
+  // meanwhile, as Chromium reports long tasks (50 ms and more).
+  for (const count of [100, 1000, 10000]) {
+    const runsOf = [];
+    for (let i = 0; i < 3; ++i) {
+      runsOf.push(await page.evaluate(async (n) => {
+        const longest = [0];
+        const observer = new PerformanceObserver((list) => {
+          for (const entry of list.getEntries()) longest[0] = Math.max(longest[0], entry.duration);
+        });
+        observer.observe({ type: "longtask" });
+        const total = document.querySelector("#roll-total");
+        const before = total.textContent;
+        const start = performance.now();
+        document.querySelector("#roll-count").value = String(n);
+        document.querySelector("#roll-many").click();
+        await new Promise((resolve) => {
+          const check = () => (total.textContent !== before ? resolve() : setTimeout(check, 5));
+          check();
+        });
+        const took = performance.now() - start;
+        await new Promise((resolve) => setTimeout(resolve, 50));
+        observer.disconnect();
+        return [took, longest[0]];
+      }, count));
+    }
+    console.log(`tap: ${count} rolls, until all are listed: median ${median(runsOf.map(([took]) => took)).toFixed(0)} ms; `
+                + `longest task: median ${median(runsOf.map(([, task]) => task)).toFixed(0)} ms`);
   }
 } finally {
   await browser.close();

@@ -115,53 +115,70 @@ Reply roll(Arguments args) {
 /// The most rolls of one call to `rolls`.
 constexpr std::uint64_t most_rolls_at_once = 10'000;
 
-/// Many rolls in one call, with the page's random source: the setting, how many, the number the
-/// first of them gets in the player's count, and a score expression ("" for none). The reply is
-/// {"reports": [the report lines of each roll, as `roll` gives them], "numbers": [each roll's
-/// number as the answers write a count: "1,001번"], "scores": [each roll's score as the answers
-/// write it] or null}.
+/// Many rolls in one call, with the page's random source: the setting, how many, how many of the
+/// newest the page lists, the number the first of them gets in the player's count, and a score
+/// expression ("" for none). The reply is {"reports": [the report lines of each listed roll, as
+/// `roll` gives them, the oldest first], "numbers": [each listed roll's number as the answers
+/// write a count: "1,001번"], "scores": [every roll's score as the answers write it] or null,
+/// "best": {"at": the index of the first roll of the highest score, "report": its lines} or null}.
 Reply rolls(Arguments args) {
-  if (args.size() != 6) return refused("설정, 횟수, 첫 번호와 점수 식을 주세요.");
+  if (args.size() != 7) return refused("설정, 횟수, 늘어놓을 수, 첫 번호와 점수 식을 주세요.");
   std::string problem;
   const std::optional<flame::Setting> setting = setting_argument(args.first(3), problem);
   if (!setting) return refused(problem);
   std::uint64_t count = 0;
+  std::uint64_t listed = 0;
   std::uint64_t first = 0;
   const auto whole = [](std::string_view text, std::uint64_t& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
   };
-  if (!whole(args[3], count) || count < 1 || count > most_rolls_at_once || !whole(args[4], first)) {
+  if (!whole(args[3], count) || count < 1 || count > most_rolls_at_once ||
+      !whole(args[4], listed) || !whole(args[5], first)) {
     return refused("읽을 수 없는 횟수입니다.");
   }
   std::optional<flame::exact::WeightedSum> weights;
-  if (!args[5].empty()) {
-    weights = flame::notation::parse_score(args[5], problem);
+  if (!args[6].empty()) {
+    weights = flame::notation::parse_score(args[6], problem);
     if (!weights) return refused(problem);
   }
+  const std::uint64_t first_listed = count > listed ? count - listed : 0;
   const flame::RollTables tables = flame::roll_tables(*setting);
   std::string reports = "[";
   std::string numbers = "[";
   std::string scores = "[";
   std::string report;
   std::vector<flame::exact::ReportLine> totals;
+  std::optional<std::int64_t> best;
+  std::uint64_t best_at = 0;
+  std::string best_report;
   for (std::uint64_t i = 0; i < count; ++i) {
     report.clear();
     const flame::Totals rolled = flame::Simulator(page_random(), tables, report);
-    const std::string_view comma = i == 0 ? "" : ", ";
-    reports += comma;
-    reports += flame::answers::json_string(report);
-    numbers += comma;
-    numbers += flame::answers::json_string(flame::answers::count_text(first + i));
+    if (i >= first_listed) {
+      const std::string_view comma = i == first_listed ? "" : ", ";
+      reports += comma;
+      reports += flame::answers::json_string(report);
+      numbers += comma;
+      numbers += flame::answers::json_string(flame::answers::count_text(first + i));
+    }
     if (!weights) continue;
     totals.clear();
     for (const flame::StatTotal& total : rolled) totals.push_back({total.stat, total.total});
-    scores += comma;
-    scores += flame::answers::json_string(
-        flame::millionths_text(flame::exact::score_of(totals, *weights)));
+    const std::int64_t score = flame::exact::score_of(totals, *weights);
+    scores += i == 0 ? "" : ", ";
+    scores += flame::answers::json_string(flame::millionths_text(score));
+    if (!best || score > *best) {
+      best = score;
+      best_at = i;
+      best_report = report;
+    }
   }
-  return {"{\"reports\": " + reports + "], \"numbers\": " + numbers +
-              "], \"scores\": " + (weights ? scores + "]" : std::string("null")) + "}",
+  const std::string best_reply = best ? "{\"at\": " + std::to_string(best_at) + ", \"report\": " +
+                                            flame::answers::json_string(best_report) + "}"
+                                      : std::string("null");
+  return {"{\"reports\": " + reports + "], \"numbers\": " + numbers + "], \"scores\": " +
+              (weights ? scores + "]" : std::string("null")) + ", \"best\": " + best_reply + "}",
           {}};
 }
 

@@ -183,6 +183,10 @@ function scenario(name, steps) {
     try {
       await steps(open, problems);
       assert.deepEqual(problems, [], "problems the page reported");
+    } catch (error) {
+      // What the page reported before the step failed often says why it did.
+      if (problems.length > 0) error.message += `\nthe page reported: ${problems.join("; ")}`;
+      throw error;
     } finally {
       for (const opened of pages) await opened.close();
     }
@@ -470,7 +474,8 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
 
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
-  assert.ok(await inView(page, "#rating"), "the rating of a rolled roll is scrolled into view");
+  assert.ok(await inView(page, "#rating"), `the rating of a rolled roll is scrolled into view: ${
+    await page.$eval("#rating", (rating) => [rating.getBoundingClientRect().top, scrollY, innerHeight].join(" "))}`);
   const rating = await page.$eval("#rating", (pre) => pre.textContent);
   assert.match(rating, /한 번에 정확히 이 결과가 나올 확률: /);
   assert.ok(rating.includes(newestAgain.split("\n")[0]), "the clicked roll is the one rated");

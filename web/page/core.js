@@ -79,16 +79,19 @@ export const flame = {
       .split(/(?<=\n)/).filter((line) => line !== "");
   },
 
-  /// `count` rolls at once, numbered from `first`, scored by `expression` ("" for none): {value:
-  /// {reports, numbers, scores}}, each report as `roll` gives its lines, each number as the
-  /// answers write a count ("1,001번"), each score as they write it (`scores` null without an
-  /// expression); or {problem} for an expression that does not read.
-  rolls(level, kind, item, count, first, expression) {
-    const reply = call("rolls", levelOf(level), kind, item, count, first, expression);
+  /// `count` rolls at once, the newest `listed` of them (at most) kept whole, numbered from
+  /// `first`, scored by `expression` ("" for none): {value: {reports, numbers, scores, best}},
+  /// each listed roll's report as `roll` gives its lines and its number as the answers write a
+  /// count ("1,001번"), every roll's score as they write it (`scores` null without an expression)
+  /// and the best roll, {at, lines} (null without scores); or {problem} for an expression that does
+  /// not read.
+  rolls(level, kind, item, count, listed, first, expression) {
+    const reply = call("rolls", levelOf(level), kind, item, count, listed, first, expression);
     if (!("value" in reply)) return reply;
-    const { reports, numbers, scores } = reply.value;
-    return { value: { reports: reports.map((report) => report.split(/(?<=\n)/).filter((line) => line !== "")),
-                      numbers, scores } };
+    const lines = (report) => report.split(/(?<=\n)/).filter((line) => line !== "");
+    const { reports, numbers, scores, best } = reply.value;
+    return { value: { reports: reports.map(lines), numbers, scores,
+                      best: best === null ? null : { at: best.at, lines: lines(best.report) } } };
   },
 
   /// flame-odds with these arguments: {status, out, err}, as the program would exit and write.

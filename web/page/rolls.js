@@ -34,18 +34,27 @@ export function scoreOf(lines, expression) {
   return scored.problem === undefined ? { expression, value: scored.value } : null;
 }
 
+/// The roll behind each view of one, for its button that rates it: one listener serves them all.
+const rollOf = new WeakMap();
+
 /// One roll as the list shows it: its number (in words, "1,001번"), setting (`chosen`, named
 /// `where`) and score, its lines, and a button that rates it.
 function rollView(name, lines, chosen, where, number, score) {
   const view = element(name);
   const caption = [`${number}째`, where];
   if (score !== null) caption.push(`점수 ${score.value}`);
-  view.append(element("p", { class: "roll-caption" }, caption.join(" · ")));
-  view.append(element("pre", {}, lines.join("").trimEnd()));
-  const rate = element("button", { type: "button", class: "plain" }, "이 결과 평가");
-  rate.addEventListener("click", () => rateRolled(lines, chosen));
-  view.append(rate);
+  view.append(element("p", { class: "roll-caption" }, caption.join(" · ")),
+              element("pre", {}, lines.join("").trimEnd()),
+              element("button", { type: "button", class: "plain rate-roll" }, "이 결과 평가"));
+  rollOf.set(view, { lines, chosen });
   return view;
+}
+
+/// Rates the roll whose button was tapped, in the list or the best roll's box.
+export function rateTapped(event) {
+  const button = event.target.closest("button.rate-roll");
+  const roll = button && rollOf.get(button.parentElement);
+  if (roll) rateRolled(roll.lines, roll.chosen);
 }
 
 /// Counts a scored roll in the summary, and keeps it when it is the best so far.
@@ -156,37 +165,47 @@ async function rollAndList(times) {
   const chosen = setting();
   const where = flame.settingLine(chosen.level, chosen.kind, chosen.flame);
   let expression = scoreExpression();
-  let made = flame.rolls(chosen.level, chosen.kind, chosen.flame, times, rolled + 1, expression);
+  const rollMany = (scoredBy) => flame.rolls(chosen.level, chosen.kind, chosen.flame, times, listedRolls,
+                                             rolled + 1, scoredBy);
+  let made = rollMany(expression);
   if ("problem" in made) {
     // A score expression that does not read scores nothing, as a single roll's does.
     expression = "";
-    made = flame.rolls(chosen.level, chosen.kind, chosen.flame, times, rolled + 1, "");
+    made = rollMany("");
   }
-  const { reports, numbers, scores: rolledScores } = made.value;
-  const scoreAt = (i) => (rolledScores === null ? null : { expression, value: rolledScores[i] });
-  for (let i = 0; i < times; ++i) countScore(scoreAt(i), reports[i], chosen, where, numbers[i]);
+  const { reports, numbers, scores: rolledScores, best: bestMade } = made.value;
+  const listed = reports.length;  // the newest, the oldest of them first
+  const scoreOfListed = (i) => (rolledScores === null ? null
+    : { expression, value: rolledScores[times - listed + i] });
+  if (rolledScores !== null) {
+    // The best of these, by the first roll of the highest score, then every score counted.
+    const atBest = bestMade.at;
+    const listedAt = atBest - (times - listed);
+    countScore({ expression, value: rolledScores[atBest] }, bestMade.lines, chosen, where,
+               listedAt >= 0 ? numbers[listedAt] : readable("count", String(rolled + atBest + 1)));
+    for (const [i, value] of rolledScores.entries()) if (i !== atBest) scores.push(Number(value));
+  }
   rolled += times;
-  const first = Math.max(0, times - listedRolls);
   const progress = $("roll-progress");
-  progress.max = times - first;
+  progress.max = listed;
   progress.value = 0;
-  progress.hidden = times - first <= rollsPerSlice;
-  for (let start = first; start < times; start += rollsPerSlice) {
-    const end = Math.min(times, start + rollsPerSlice);
+  progress.hidden = listed <= rollsPerSlice;
+  for (let start = 0; start < listed; start += rollsPerSlice) {
+    const end = Math.min(listed, start + rollsPerSlice);
     const slice = document.createDocumentFragment();
     for (let i = end - 1; i >= start; --i) {
-      slice.append(rollView("li", reports[i], chosen, where, numbers[i], scoreAt(i)));
+      slice.append(rollView("li", reports[i], chosen, where, numbers[i], scoreOfListed(i)));
     }
     $("rolls").prepend(slice);
     trimList();
-    progress.value = end - first;
+    progress.value = end;
     // The next slice in a task of its own: the page answers taps between them.
-    if (end < times) await new Promise((resolve) => setTimeout(resolve, 0));
+    if (end < listed) await new Promise((resolve) => setTimeout(resolve, 0));
   }
   progress.hidden = true;
   $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
   // The rating form starts from the newest roll, which comes into view.
-  fillLines(reports[times - 1]);
+  fillLines(reports[listed - 1]);
   showBest();
   showSummary();
   $("rolls").firstElementChild?.scrollIntoView({ block: "nearest" });

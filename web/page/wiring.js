@@ -8,7 +8,7 @@ import { askAgain, bringIntoView } from "./glance.js";
 import { drawStatChart, showStats, statNames } from "./stats.js";
 import { addTerm, askQuestion, showShared, showWhatApplies } from "./questions.js";
 import { addLine, rate, ratePaste } from "./rating.js";
-import { clearRolls, mostRolls, roll, rollToTarget } from "./rolls.js";
+import { clearRolls, mostRolls, rateTapped, roll, rollToTarget } from "./rolls.js";
 import { askBuy, runByRule, showBuyWhatApplies, showCharacter } from "./worth.js";
 
 /// The setting, character, score and prices of the last visit, where the browser kept them.
@@ -70,6 +70,7 @@ flame.ready.then(() => {
     if (count.problem === undefined) roll(count.value);
   });
   $("roll-clear").addEventListener("click", clearRolls);
+  for (const id of ["rolls", "best-roll"]) $(id).addEventListener("click", rateTapped);
   $("add-term").addEventListener("click", () => addTerm("1", statNames[0]));
   // A tap answers, and brings the answer into view.
   const onSubmit = (id, action, answer) => $(id).addEventListener("submit", (event) => {
