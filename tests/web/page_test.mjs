@@ -472,6 +472,10 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   await page.select("#sub-stat", "");
   await page.$eval("#buy-price-eternal", (input) => { input.value = ""; });
 
+  // The roll on screen, as a player sees it before tapping it (rolls away from the screen are laid
+  // out only when they come near it).
+  await page.$eval("#rolls li", (item) => item.scrollIntoView({ block: "center" }));
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
   assert.ok(await inView(page, "#rating"), `the rating of a rolled roll is scrolled into view: ${
