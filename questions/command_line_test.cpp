@@ -503,6 +503,26 @@ TEST(OddsCommandLineTest, AScoreTypedAloneOnAPageIsItsDistribution) {
   EXPECT_EQ(std::get<exact::ScoreQuestion>(bought->question).uses, 5U);
 }
 
+// A page's fields of uses and prices stay filled: a stat asked alone there leaves them aside, where
+// a command line refuses them.
+TEST(OddsCommandLineTest, AStatAloneOnAPageLeavesThePricesAside) {
+  const std::vector<std::string_view> args = {"200",    "무기", "영환불",  "공격력",
+                                              "--uses", "5",    "--price", "3000만"};
+  std::istringstream no_input;
+  std::string problem;
+  const std::optional<AskedQuestion> on_page =
+      read_question(args, no_input, {Audience::page, std::nullopt, nullptr}, problem);
+  ASSERT_TRUE(on_page) << problem;
+  EXPECT_EQ(std::get<exact::StatTableQuestion>(on_page->question).stat, "공격력");
+  EXPECT_FALSE(
+      read_question(args, no_input, {Audience::command_line, std::nullopt, nullptr}, problem));
+  EXPECT_NE(problem.find("하나만 물을 때는 다른 옵션 없이"), std::string::npos) << problem;
+  const std::vector<std::string_view> compared = {"200", "무기", "--compare", "공격력"};
+  EXPECT_FALSE(read_question(compared, no_input, {Audience::page, std::nullopt, nullptr}, problem));
+  EXPECT_EQ(problem,
+            "능력치 \"공격력\" 하나의 값은 불꽃 하나로 봅니다: 강환불과 영환불 비교를 끄세요.\n");
+}
+
 TEST(OddsCommandLineTest, VersionIsOneLine) {
   const Outcome result = run({"--version"});
   EXPECT_EQ(result.status, exit_success);

@@ -342,10 +342,16 @@ class QuestionReader {
     const std::optional<std::string_view> stat_alone =
         conditions.empty() ? std::nullopt : notation::find_stat(conditions);
     if (stat_alone) {
-      if (sorted.compare || sorted.rate_roll || sorted.score || sorted.main_stat || sorted.uses ||
-          sorted.budget || !sorted.prices.empty()) {
-        problem =
-            "능력치 " + quoted_visibly(conditions) + " 하나만 물을 때는 다른 옵션 없이 씁니다.";
+      // A page's fields of uses and prices stay filled from question to question: a stat's values
+      // take none of them, and leave them aside there.
+      const bool priced = sorted.uses || sorted.budget || !sorted.prices.empty();
+      const bool page = voice_.audience() == Audience::page;
+      if (sorted.compare || sorted.rate_roll || sorted.score || sorted.main_stat ||
+          (priced && !page)) {
+        problem = voice_.either(
+            "능력치 " + quoted_visibly(conditions) + " 하나만 물을 때는 다른 옵션 없이 씁니다.",
+            "능력치 " + quoted_visibly(conditions) +
+                " 하나의 값은 불꽃 하나로 봅니다: 강환불과 영환불 비교를 끄세요.");
         return false;
       }
       read.stat = stat_alone;

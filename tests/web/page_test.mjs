@@ -744,7 +744,10 @@ scenario("typed questions on every path: a stat alone, a score alone, the charac
     await phone.$eval("#condition-text", (input, text) => { input.value = text; input.dispatchEvent(new Event("input")); }, typed);
     await phone.click("#ask-button");
   };
-  // A stat alone: its chance, figures and values, and a chart of them, as the native JSON has them.
+  // A stat alone: its chance, figures and values, and a chart of them, as the native JSON has them;
+  // the uses and the price kept in their fields from an earlier question do not apply to it.
+  await phone.$eval("#uses", (input) => { input.value = "5"; });
+  await phone.$eval("#price-eternal", (input) => { input.value = "3000만"; });
   await askTyped("공격력");
   const attack = nativeJson(["200", "무기", "영환불", "공격력"]).stats[0];
   const shownChance = /나올 확률 ([\d.]+%)/.exec(nativeText(["200", "무기", "영환불", "공격력"]))[1];
@@ -754,7 +757,9 @@ scenario("typed questions on every path: a stat alone, a score alone, the charac
   assert.equal(await phone.$$eval("#answer-chart svg rect", (bars) => bars.length), attack.distribution.length);
   assert.ok(await inView(phone, "#answer"), "the answer is scrolled into view");
   await checkPhoneLayout(phone, "stat-alone");
-  // A score alone: its distribution, as --score asks it.
+  // A score alone: its distribution, as --score asks it (with uses, what they buy of it).
+  await phone.$eval("#uses", (input) => { input.value = ""; });
+  await phone.$eval("#price-eternal", (input) => { input.value = ""; });
   await askTyped("LUK+0.1DEX+4공격력+10올스탯");
   assert.equal(await phone.$eval("#answer pre", (pre) => pre.textContent),
                nativeText(["200", "무기", "영환불", "--score", "LUK+0.1DEX+4공격력+10올스탯"]));
