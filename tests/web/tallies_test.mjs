@@ -85,4 +85,10 @@ test("the scores' histogram holds every score once, in bins of one width", () =>
     }
     assert.ok(bins[bins.length - 1].value > 0, "an empty last bin is left out");
   }
+  // A long session: more scores than a call takes arguments.
+  const many = Array.from({ length: 500000 }, (_, i) => i % 1000);
+  const bins = scoreBins(many);
+  assert.equal(bins.length, 10);
+  assert.equal(bins[0].label, "0 ~ 100");
+  assert.ok(Math.abs(bins.reduce((sum, bin) => sum + bin.value, 0) - 1) < 1e-9);
 });

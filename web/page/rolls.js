@@ -157,7 +157,8 @@ let listing = Promise.resolve();
 /// Rolls `times` times in one call into the core, then lists the newest of them (at most
 /// `listedRolls`) a slice at a time, with the progress shown, and brings the newest into view.
 export function roll(times) {
-  listing = listing.then(() => rollAndList(times));
+  // A run that failed has said so (as an error of the page); the next one starts anyway.
+  listing = listing.catch(() => {}).then(() => rollAndList(times));
   return listing;
 }
 

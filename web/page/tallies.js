@@ -38,8 +38,10 @@ export function targetOf(typed, expression) {
 /// the top left out: [{label, value: the share of the scores in it}], a bin labelled by its range
 /// ("120 ~ 130", the end in the next bin), or by its score alone when it is one whole wide.
 export function scoreBins(scores) {
-  const low = Math.min(...scores);
-  const width = Math.max(1, Math.ceil((Math.max(...scores) - low + 1) / 10));
+  // A loop, not Math.min(...scores): a long session's scores are more than a call takes arguments.
+  let [low, high] = [Infinity, -Infinity];
+  for (const score of scores) [low, high] = [Math.min(low, score), Math.max(high, score)];
+  const width = Math.max(1, Math.ceil((high - low + 1) / 10));
   // Scores have at most six decimals: so have the bins' ends.
   const at = (i) => Number((low + i * width).toFixed(6));
   const bins = Array.from({ length: 10 }, (_, i) => ({
