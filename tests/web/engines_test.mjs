@@ -108,6 +108,7 @@ async function webkitBrowser() {
       throw new Error(`waited in vain for ${predicate}`);
     },
     async click(selector) {
+      await settled(tab);
       const found = await session("POST", "/element", { using: "css selector", value: selector });
       await session("POST", `/element/${Object.values(found)[0]}/click`, {});
     },
@@ -138,6 +139,19 @@ async function webkitBrowser() {
   };
 }
 
+/// Waits until the page has stopped scrolling: an answer glides into view after a tap, and a
+/// click computed while it glides would land beside its target.
+async function settled(tab) {
+  const where = () => `${scrollX},${scrollY}`;
+  let before = await tab.run(where);
+  for (let tries = 0; tries < 50; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 120));
+    const now = await tab.run(where);
+    if (now === before) return;
+    before = now;
+  }
+}
+
 // ---- Firefox: puppeteer-core over WebDriver BiDi.
 
 async function firefoxBrowser() {
@@ -154,7 +168,10 @@ async function firefoxBrowser() {
     },
     run: (action, ...args) => page.evaluate(action, ...args),
     waitFor: (predicate) => page.waitForFunction(predicate),
-    click: (selector) => page.click(selector),
+    async click(selector) {
+      await settled(tab);
+      await page.click(selector);
+    },
     async reload() {
       await page.reload();
       await tab.run(watchProblems);
