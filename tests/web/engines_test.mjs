@@ -242,6 +242,20 @@ async function pass(tab, width) {
     assert.ok(layout[0] <= layout[1], `${engine}: the page is ${layout[0]} px wide at ${layout[1]} px`);
   }
   await shot("rated");
+  // Rolls: a count that does not read is refused beside its field and rolls nothing; a thousand
+  // are listed a slice at a time, the newest first.
+  const total = () => document.querySelector("#roll-total").textContent;
+  const before = await tab.run(total);
+  await tab.run(fill, "#roll-count", "백");
+  await tab.click("#roll-many");
+  assert.match(await tab.run(textOf, "#roll-count-problem"), /10,000/);
+  assert.equal(await tab.run(total), before);
+  await tab.run(fill, "#roll-count", "1,000");
+  await tab.click("#roll-many");
+  await tab.waitFor(() => /^[\d,]+번 돌렸습니다\.$/.test(document.querySelector("#roll-total").textContent)
+                          && document.querySelector("#roll-progress").hidden
+                          && document.querySelectorAll("#rolls li").length === 1000);
+  assert.equal(await tab.run(textOf, "#roll-count-problem"), "");
   await checkNoProblems(tab, `asked at ${width} px`);
 
   // A shared address: both flames with their prices, in words, with their curves.
