@@ -90,32 +90,39 @@ void write_expected(JsonWriter& json, const std::optional<Fraction>& expected) {
   }
 }
 
-/// {"50%": N, ...} of the uses for each target chance, as members of the current object under
-/// `key`, or null; in the page's form, beside it the same with each count in words.
-void write_rolls_for_chance(JsonWriter& json, const exact::ConditionOdds& answer,
-                            std::string_view key) {
-  if (!answer.rolls_for_targets) {
-    json.key(key).null();
-    return;
-  }
+/// {"50%": v, "90%": v, "99%": v}, a value for each target chance, under `key`, each written by
+/// `write_value`; in the page's form, beside it under `key` + "_words" each as `words_of` says it.
+template <class Values, class WriteValue, class WordsOf>
+void write_per_target(JsonWriter& json, std::string_view key, const Values& values,
+                      WriteValue write_value, WordsOf words_of) {
   for (const bool words : {false, true}) {
     if (words && !json.with_words()) break;
     json.key(words ? std::string(key) + "_words" : std::string(key)).begin_object();
     for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
-      const std::uint64_t uses = (*answer.rolls_for_targets)[i];
       json.key(std::to_string(exact::target_percents[i]) + "%");
       if (words) {
-        json.string(count_text(uses));
+        json.string(words_of(values[i]));
       } else {
-        json.number(static_cast<std::int64_t>(uses));
+        write_value(values[i]);
       }
     }
     json.end();
   }
 }
 
-/// The chance (under `chance_key`), expected uses, uses for each target chance and, when asked
-/// for, the chance within a number of uses, as members of the current object.
+/// The uses for each target chance under `key`, or null.
+void write_rolls_for_chance(JsonWriter& json, const exact::ConditionOdds& answer,
+                            std::string_view key) {
+  if (!answer.rolls_for_targets) {
+    json.key(key).null();
+    return;
+  }
+  write_per_target(
+      json, key, *answer.rolls_for_targets,
+      [&json](std::uint64_t uses) { json.number(static_cast<std::int64_t>(uses)); },
+      [](std::uint64_t uses) { return count_text(uses); });
+}
+
 /// The number of uses asked for, and the budget that bought them when one was given.
 struct UsesAsked {
   std::optional<std::uint64_t> uses;
@@ -132,6 +139,8 @@ void write_uses(JsonWriter& json, std::uint64_t uses, std::optional<std::uint64_
   }
 }
 
+/// The chance (under `chance_key`), expected uses, uses for each target chance and, when asked
+/// for, the chance within a number of uses, as members of the current object.
 void write_condition_members(JsonWriter& json, const exact::ConditionOdds& answer,
                              const UsesAsked& asked, std::string_view chance_key = "chance") {
   write_fraction(json.key(chance_key), answer.chance, Words::chance);
@@ -169,20 +178,10 @@ void write_cost(JsonWriter& json, const std::optional<exact::Cost>& cost) {
     json.key("expected").null();
   }
   if (cost->for_targets) {
-    for (const bool words : {false, true}) {
-      if (words && !json.with_words()) break;
-      json.key(words ? "for_chance_words" : "for_chance").begin_object();
-      for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
-        const BigUnsigned& amount = (*cost->for_targets)[i];
-        json.key(std::to_string(exact::target_percents[i]) + "%");
-        if (words) {
-          json.string(money_text(amount));
-        } else {
-          json.number_text(amount.to_string());
-        }
-      }
-      json.end();
-    }
+    write_per_target(
+        json, "for_chance", *cost->for_targets,
+        [&json](const BigUnsigned& amount) { json.number_text(amount.to_string()); },
+        [](const BigUnsigned& amount) { return money_text(amount); });
   } else {
     json.key("for_chance").null();
   }

@@ -24,16 +24,9 @@ struct SettingWords {
   std::string operator()(const exact::CompareAnswer& answer) const {
     return setting_line(answer.question.level_at, answer.question.kind) + " · 강환불과 영환불";
   }
-  std::string operator()(const exact::StatTableAnswer& answer) const {
-    return setting_line(answer.question.setting);
-  }
-  std::string operator()(const exact::ConditionsAnswer& answer) const {
-    return setting_line(answer.question.setting);
-  }
-  std::string operator()(const exact::RateRollAnswer& answer) const {
-    return setting_line(answer.question.setting);
-  }
-  std::string operator()(const exact::ScoreAnswer& answer) const {
+  /// Every other answer's question holds its setting.
+  template <class OfOneFlame>
+  std::string operator()(const OfOneFlame& answer) const {
     return setting_line(answer.question.setting);
   }
 };

@@ -102,6 +102,21 @@ flame::EngineRandomSource& page_random() {
   return random;
 }
 
+/// A whole number of a call's arguments, in digits alone; nothing for anything else.
+std::optional<std::uint64_t> whole_argument(std::string_view text) {
+  std::uint64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+/// A roll's totals as the report lines the engine reads, into `lines` (kept from roll to roll, so
+/// that a run of rolls allocates once).
+void report_lines_of(const flame::Totals& rolled, std::vector<flame::exact::ReportLine>& lines) {
+  lines.clear();
+  for (const flame::StatTotal& total : rolled) lines.push_back({total.stat, total.total});
+}
+
 /// One roll with the page's random source: the report lines as the console program prints them.
 Reply roll(Arguments args) {
   std::string problem;
@@ -126,15 +141,10 @@ Reply rolls(Arguments args) {
   std::string problem;
   const std::optional<flame::Setting> setting = setting_argument(args.first(3), problem);
   if (!setting) return refused(problem);
-  std::uint64_t count = 0;
-  std::uint64_t listed = 0;
-  std::uint64_t first = 0;
-  const auto whole = [](std::string_view text, std::uint64_t& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-  };
-  if (!whole(args[3], count) || count < 1 || count > most_rolls_at_once ||
-      !whole(args[4], listed) || !whole(args[5], first)) {
+  const std::optional<std::uint64_t> count = whole_argument(args[3]);
+  const std::optional<std::uint64_t> listed = whole_argument(args[4]);
+  const std::optional<std::uint64_t> first = whole_argument(args[5]);
+  if (!count || *count < 1 || *count > most_rolls_at_once || !listed || !first) {
     return refused("읽을 수 없는 횟수입니다.");
   }
   std::optional<flame::exact::WeightedSum> weights;
@@ -142,44 +152,51 @@ Reply rolls(Arguments args) {
     weights = flame::notation::parse_score(args[6], problem);
     if (!weights) return refused(problem);
   }
-  const std::uint64_t first_listed = count > listed ? count - listed : 0;
+  const std::uint64_t first_listed = *count > *listed ? *count - *listed : 0;
   const flame::RollTables tables = flame::roll_tables(*setting);
-  std::string reports = "[";
-  std::string numbers = "[";
-  std::string scores = "[";
-  std::string report;
-  std::vector<flame::exact::ReportLine> totals;
+  std::vector<std::string> reports;
+  std::vector<std::string> numbers;
+  std::vector<std::string> scores;
+  std::vector<flame::exact::ReportLine> lines;
   std::optional<std::int64_t> best;
   std::uint64_t best_at = 0;
   std::string best_report;
-  for (std::uint64_t i = 0; i < count; ++i) {
+  std::string report;
+  for (std::uint64_t i = 0; i < *count; ++i) {
     report.clear();
     const flame::Totals rolled = flame::Simulator(page_random(), tables, report);
-    if (i >= first_listed) {
-      const std::string_view comma = i == first_listed ? "" : ", ";
-      reports += comma;
-      reports += flame::answers::json_string(report);
-      numbers += comma;
-      numbers += flame::answers::json_string(flame::answers::count_text(first + i));
+    if (weights) {
+      report_lines_of(rolled, lines);
+      const std::int64_t score = flame::exact::score_of(lines, *weights);
+      scores.push_back(flame::millionths_text(score));
+      if (!best || score > *best) {
+        best = score;
+        best_at = i;
+        best_report = report;
+      }
     }
-    if (!weights) continue;
-    totals.clear();
-    for (const flame::StatTotal& total : rolled) totals.push_back({total.stat, total.total});
-    const std::int64_t score = flame::exact::score_of(totals, *weights);
-    scores += i == 0 ? "" : ", ";
-    scores += flame::answers::json_string(flame::millionths_text(score));
-    if (!best || score > *best) {
-      best = score;
-      best_at = i;
-      best_report = report;
+    if (i >= first_listed) {
+      numbers.push_back(flame::answers::count_text(*first + i));
+      reports.push_back(report);
     }
   }
-  const std::string best_reply = best ? "{\"at\": " + std::to_string(best_at) + ", \"report\": " +
-                                            flame::answers::json_string(best_report) + "}"
-                                      : std::string("null");
-  return {"{\"reports\": " + reports + "], \"numbers\": " + numbers + "], \"scores\": " +
-              (weights ? scores + "]" : std::string("null")) + ", \"best\": " + best_reply + "}",
-          {}};
+  std::ostringstream reply;
+  flame::answers::JsonWriter json(reply);
+  json.begin_object();
+  json.key("reports").strings(reports);
+  json.key("numbers").strings(numbers);
+  if (weights) {
+    json.key("scores").strings(scores);
+    json.key("best").begin_object();
+    json.key("at").number(static_cast<std::int64_t>(best_at));
+    json.key("report").string(best_report);
+    json.end();
+  } else {
+    json.key("scores").null();
+    json.key("best").null();
+  }
+  json.end();
+  return {reply.str(), {}};
 }
 
 /// The most rolls that one roll to a target makes.
@@ -197,16 +214,14 @@ Reply roll_until(Arguments args) {
   if (!conditions) return refused(problem);
   const flame::RollTables tables = flame::roll_tables(*setting);
   std::string report;
-  std::vector<flame::exact::ReportLine> totals;
+  std::vector<flame::exact::ReportLine> lines;
   std::uint64_t uses = 0;
   bool met = false;
   while (!met && uses < most_rolls_to_target) {
     report.clear();
-    const flame::Totals rolled = flame::Simulator(page_random(), tables, report);
+    report_lines_of(flame::Simulator(page_random(), tables, report), lines);
     ++uses;
-    totals.clear();
-    for (const flame::StatTotal& total : rolled) totals.push_back({total.stat, total.total});
-    met = flame::exact::meets(totals, *conditions);
+    met = flame::exact::meets(lines, *conditions);
   }
   return {"{\"uses\": " + std::to_string(uses) + ", \"met\": " + (met ? "true" : "false") +
               ", \"most\": " + std::to_string(most_rolls_to_target) +
@@ -283,12 +298,8 @@ Reply readable(Arguments args) {
   if (wanted == "uses") return value_of(answers::uses_text(*value));
   if (wanted == "money") return value_of(answers::money_text(*value));
   if (wanted == "count") {
-    std::uint64_t count = 0;
-    const auto [end, error] = std::from_chars(exact.data(), exact.data() + exact.size(), count);
-    if (error == std::errc() && end == exact.data() + exact.size()) {
-      return value_of(answers::count_text(count));
-    }
-    return refused("읽을 수 없는 횟수입니다.");
+    const std::optional<std::uint64_t> count = whole_argument(exact);
+    return count ? value_of(answers::count_text(*count)) : refused("읽을 수 없는 횟수입니다.");
   }
   return refused("알 수 없는 수의 종류입니다.");
 }

@@ -145,10 +145,10 @@ function sideBySide(columns) {
   return both;
 }
 
-/// A report line whose stat and value stay on one line: "보스 몬스터 공격 시 데미지 : +12%" may
+/// Report lines whose stats and values stay on one line: "보스 몬스터 공격 시 데미지 : +12%" may
 /// break inside the stat's name, never at the colon.
-export function unbrokenLine(line) {
-  return line.replace(" : ", "\u00a0:\u00a0");
+function unbrokenLine(lines) {
+  return lines.replaceAll(" : ", "\u00a0:\u00a0");
 }
 
 /// Stop or go on at a rated roll, in the largest type, with the roll's score beside what going on
@@ -245,8 +245,7 @@ function verdictOf(verdict, amount, what, measure) {
 
 /// What an answer answers, in words: its setting, then its question in the players' notation.
 export function questionLine(data) {
-  const words = data.question === "roll" ? data.question_words.replaceAll(" : ", "\u00a0:\u00a0")
-                                         : data.question_words;
+  const words = data.question === "roll" ? unbrokenLine(data.question_words) : data.question_words;
   return element("p", { class: "question" }, `${data.setting_words} — ${words}`);
 }
 
