@@ -1,15 +1,22 @@
-# Puts the page together: the template with the core's JavaScript (its WebAssembly inside) and the
-# page's own script (its modules joined by bundle_page.mjs) in place of their markers. With
+# Puts the page together: the template with the core's JavaScript and its WebAssembly (packed by
+# pack_core.mjs), the
+# page's own scripts (its modules joined by bundle_page.mjs: the opening's and the rest) and the
+# stat tables of the page's
+# settings (as stat_tables.mjs asks the core for them) in place of their markers. With
 # -DSITE=ON, the page of the installable site:
 # its manifest and icon linked, and its policy letting the service worker, the manifest and the
 # icons come from the site; the service worker written beside it, named after the page's contents.
 # Run as a script:
-#   cmake -DTEMPLATE=... -DCORE=... -DSCRIPT=page_script.js -DVERSION=... -DOUTPUT=... [-DSITE=ON
+#   cmake -DTEMPLATE=... -DCORE=... -DCORE_WASM=... -DOPENING=opening_script.js -DSCRIPT=page_script.js -DSTAT_TABLES=stat_tables.json
+#         -DVERSION=... -DOUTPUT=... [-DSITE=ON
 #         -DWORKER=... -DWORKER_OUTPUT=...] -P assemble_page.cmake
 file(READ ${TEMPLATE} page)
 file(READ ${CORE} core)
+file(READ ${CORE_WASM} core_wasm)
+file(READ ${OPENING} opening)
 file(READ ${SCRIPT} script)
-foreach(part core script)
+file(READ ${STAT_TABLES} stat_tables)
+foreach(part core opening script stat_tables)
   # Inside a <script> element, "</script" would end it early.
   string(FIND "${${part}}" "</script" closing)
   if(NOT closing EQUAL -1)
@@ -47,11 +54,15 @@ math(EXPR style_length "${style_end} - ${style_start}")
 string(SUBSTRING "${page}" ${style_start} ${style_length} style)
 policy_hash("${style}" style_hash)
 policy_hash("${core}" core_hash)
+policy_hash("${opening}" opening_hash)
 policy_hash("${script}" script_hash)
 string(REPLACE "@FLAME_STYLE_HASH@" "${style_hash}" page "${page}")
-string(REPLACE "@FLAME_SCRIPT_HASHES@" "${core_hash} ${script_hash}" page "${page}")
+string(REPLACE "@FLAME_SCRIPT_HASHES@" "${core_hash} ${opening_hash} ${script_hash}" page "${page}")
 string(REPLACE "@FLAME_CORE_SCRIPT@" "${core}" page "${page}")
+string(REPLACE "@FLAME_CORE_WASM@" "${core_wasm}" page "${page}")
+string(REPLACE "@FLAME_OPENING_SCRIPT@" "${opening}" page "${page}")
 string(REPLACE "@FLAME_PAGE_SCRIPT@" "${script}" page "${page}")
+string(REPLACE "@FLAME_STAT_TABLES@" "${stat_tables}" page "${page}")
 string(REPLACE "@FLAME_VERSION@" "${VERSION}" page "${page}")
 if(SITE)
   string(REPLACE "@FLAME_SITE_POLICY@" "; worker-src 'self'; manifest-src 'self'; img-src 'self'"

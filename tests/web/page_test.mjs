@@ -117,9 +117,9 @@ async function openPage(width, problems, address = pageUrl) {
   page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
   await page.setRequestInterception(true);
   page.on("request", (request) => {
-    // The page itself, and the data: URL its core may decode itself from, are all it may load.
+    // The page itself is all it may load: its core is inside it.
     const url = request.url();
-    if (url.split("#")[0] === pageUrl || url.startsWith("data:") || url === "about:blank") {
+    if (url.split("#")[0] === pageUrl || url === "about:blank") {
       request.continue();
     } else {
       problems.push(`network request: ${request.url()}`);
@@ -831,6 +831,37 @@ scenario("addresses: a hostile one shows as text, an overlong one is refused; th
 
 });
 
+scenario("opening: the kept setting's stat table before the core, and a tap meanwhile answered once it loads", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "150", "방어구", "강환불");
+  const coreTable = await phone.$eval("#stat-table", (table) => table.outerHTML);
+  // The next visit, with the core held back until the test lets it load.
+  await phone.evaluateOnNewDocument(() => {
+    const instantiate = WebAssembly.instantiate;
+    const held = new Promise((resolve) => { globalThis.releaseCore = resolve; });
+    WebAssembly.instantiate = (...given) => held.then(() => instantiate(...given));
+  });
+  await phone.goto(pageUrl);
+  assert.deepEqual(await phone.evaluate(() => [document.body.dataset.ready ?? "not ready", flame.calls]),
+                   ["not ready", {}]);
+  assert.deepEqual(await phone.$$eval("#level, #kind, #flame", (selects) => selects.map((select) => select.value)),
+                   ["150", "방어구", "강환불"]);
+  assert.equal(await phone.$eval("#stat-table", (table) => table.outerHTML), coreTable);
+  // A question asked before the core is loaded stays on the page, and is answered once it is.
+  await phone.type("#condition-text", "STR 30 이상");
+  await phone.click("#ask-button");
+  assert.equal(phone.url(), pageUrl);
+  assert.equal(await phone.$eval("#answer", (answer) => answer.textContent), "");
+  await phone.evaluate(() => globalThis.releaseCore());
+  await phone.waitForSelector("body[data-ready='true']");
+  await phone.waitForSelector("#answer pre");
+  const asked = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
+  assert.deepEqual(asked.slice(0, 3), ["150", "방어구", "강환불"]);
+  const native = spawnSync(nativeOdds, asked, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } });
+  assert.equal(await phone.$eval("#answer pre", (text) => text.textContent), native.stdout);
+  assert.equal(await phone.$eval("#stat-table", (table) => table.outerHTML), coreTable);
+});
+
 scenario("the installable site answers offline", async (open, problems) => {
   // The installable site: a manifest with its icons, and answers after going offline.
   const manifest = JSON.parse(readFileSync(path.join(sitePath, "manifest.webmanifest"), "utf8"));
@@ -848,7 +879,7 @@ scenario("the installable site answers offline", async (open, problems) => {
       if (message.type() === "error") problems.push(`site console error: ${message.text()}`);
     });
     site.on("request", (request) => {
-      if (!request.url().startsWith(siteUrl) && !request.url().startsWith("data:")) {
+      if (!request.url().startsWith(siteUrl)) {
         problems.push(`site request: ${request.url()}`);
       }
     });

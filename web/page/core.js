@@ -2,6 +2,8 @@
 // the core, every call through its one entry point. Every number shown comes from the core.
 
 let core = null;
+/// How `flame.ready` is settled, once `connect` has loaded the core.
+let connected = null;
 
 /// Calls `action` with `text` copied into the core's memory as UTF-8.
 function withText(text, action) {
@@ -66,11 +68,10 @@ export const flame = {
   /// timing count.
   calls: {},
 
-  /// Resolves (to this object) once the core is loaded.
-  ready: createFlameCore().then((loaded) => {
-    core = loaded;
-    globalThis.flameCoreLoadedMs = performance.now();  // for the page's timing benchmark
-    return flame;
+  /// Resolves (to this object) once the core is loaded (see `connect`), or rejects when it cannot
+  /// be.
+  ready: new Promise((resolve, reject) => {
+    connected = { resolve, reject };
   }),
 
   /// One roll: the report lines as the console program prints them, each ending in a line feed.
@@ -156,3 +157,27 @@ export const flame = {
   },
 };
 globalThis.flame = flame;
+
+/// Loads the core by `create` (the `createFlameCore` of the core's script), with `wasm` (its
+/// WebAssembly's bytes, or a promise of them), once: `flame.ready` resolves when it is loaded. The
+/// page's script runs before the core's script is read, and connects once the whole page is.
+export function connect(create, wasm) {
+  if (connected === null) return flame.ready;
+  const { resolve, reject } = connected;
+  connected = null;
+  Promise.resolve(wasm).then((wasmBinary) => create({ wasmBinary })).then((loaded) => {
+    core = loaded;
+    globalThis.flameCoreLoadedMs = performance.now();  // for the page's timing benchmark
+    resolve(flame);
+  }).catch(reject);
+  return flame.ready;
+}
+
+/// The core's WebAssembly from the text the page keeps it as: gzip-compressed, in base64.
+export async function unpackedCore(text) {
+  const packed = typeof Uint8Array.fromBase64 === "function"
+    ? Uint8Array.fromBase64(text)
+    : Uint8Array.from(atob(text), (letter) => letter.charCodeAt(0));
+  const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+  return new Uint8Array(await new Response(unpacked).arrayBuffer());
+}

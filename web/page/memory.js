@@ -20,6 +20,38 @@ export const stored = {
   },
 };
 
+/// The setting and character of the last visit, where the browser kept them.
+export function restoreSetting() {
+  const last = stored.get("setting");
+  if (last !== null && typeof last === "object") {
+    for (const id of ["level", "kind", "flame"]) {
+      const value = String(last[id]);
+      if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
+    }
+  }
+  const kept = stored.get("character");
+  if (kept !== null && typeof kept === "object") {
+    for (const [id, value] of [["main-stat", kept.main], ["sub-stat", kept.sub]]) {
+      if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
+    }
+  }
+}
+
+/// The score, worth and prices of the last visit, where the browser kept them.
+export function restoreFields() {
+  const score = stored.get("score");
+  if (typeof score === "string") $("rate-score").value = score;
+  const worth = stored.get("worth");
+  if (typeof worth === "string") $("buy-worth").value = worth;
+  const prices = stored.get("prices");
+  if (prices !== null && typeof prices === "object") {
+    if (typeof prices.강환불 === "string") $("price-strong").value = prices.강환불;
+    if (typeof prices.영환불 === "string") $("price-eternal").value = prices.영환불;
+    if (typeof prices.강환불 === "string") $("buy-price-strong").value = prices.강환불;
+    if (typeof prices.영환불 === "string") $("buy-price-eternal").value = prices.영환불;
+  }
+}
+
 /// The longest address the page reads a question from.
 const longestShared = 20000;
 

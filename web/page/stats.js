@@ -2,6 +2,7 @@
 
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { fractionSum, fractionValue } from "./tallies.js";
+import { fillStatTable, statRows } from "./stat_table.js";
 import { stored } from "./memory.js";
 import { ask, askAgain, readable } from "./glance.js";
 import { drawBars } from "./charts.js";
@@ -27,22 +28,7 @@ export function showStats() {
   if (odds === null) return;
   statNames = odds.stats.map((stat) => stat.stat);
   statDistributions = new Map(odds.stats.map((stat) => [stat.stat, stat.distribution]));
-  const table = $("stat-table");
-  const head = element("tr");
-  for (const title of ["능력치", "나올 확률", "평균 (나올 때)", "중앙값 (나올 때)", "최고"]) {
-    head.append(element("th", { scope: "col" }, title));
-  }
-  const rows = odds.stats.map((stat) => {
-    const row = element("tr");
-    row.append(element("th", { scope: "row" }, stat.stat));
-    const chance = element("td", { class: "number", title: stat.chance.fraction },
-                           stat.chance.words);
-    row.append(chance, element("td", { class: "number", title: stat.mean.fraction }, stat.mean.words),
-               element("td", { class: "number" }, String(stat.median)),
-               element("td", { class: "number" }, String(stat.extreme)));
-    return row;
-  });
-  table.replaceChildren(head, ...rows);
+  fillStatTable(statRows(odds));
   statOptions($("chart-stat"), $("chart-stat").value || statNames[0]);
   for (const select of document.querySelectorAll("select.stat")) statOptions(select, select.value);
   drawStatChart();
