@@ -1,7 +1,8 @@
 // How fast the web page is, opened from disk in headless Chromium with its CPU slowed as a phone's
 // (four times, unless told otherwise): the time from opening it to its first answer (every stat's
-// odds shown) against its floor (the same page with its scripts removed, loaded and laid out; the
-// two opened in turns, so that the machine's load falls on both alike), the time of single
+// odds shown, laid out) against its floor (the same page with its scripts removed, loaded and laid
+// out; the two opened in turns, so that the machine's load falls on both alike), and to the page
+// ready for taps (its core loaded, every control answering); the time of single
 // questions once it is loaded, the time from a tap to the answer shown at a glance (one call into
 // the core for the answer, the page laid out), and many rolls: the time until they are all
 // listed, and the longest task meanwhile.
@@ -39,6 +40,7 @@ writeFileSync(floorPath, readFileSync(pagePath, "utf8").replace(/<script\b[^]*?<
 try {
   const firstAnswers = [];
   const coreLoads = [];
+  const readies = [];
   const floors = [];
   for (let i = 0; i < 5; ++i) {
     const floor = await slowedPage();
@@ -54,13 +56,15 @@ try {
     await page.waitForSelector("body[data-ready='true']");
     firstAnswers.push(await page.evaluate(() => globalThis.flameFirstAnswerMs));
     coreLoads.push(await page.evaluate(() => globalThis.flameCoreLoadedMs));
+    readies.push(await page.evaluate(() => globalThis.flameReadyMs));
     await page.close();
   }
   const runs = (times) => times.map((ms) => ms.toFixed(0)).join(", ");
   console.log(`CPU slowed ${slowdown} times`);
   console.log(`page size: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB`);
   console.log(`first answer after opening: median ${median(firstAnswers).toFixed(0)} ms `
-              + `(runs: ${runs(firstAnswers)}); the core loaded: median ${median(coreLoads).toFixed(0)} ms`);
+              + `(runs: ${runs(firstAnswers)}); the core loaded: median ${median(coreLoads).toFixed(0)} ms; `
+              + `ready for taps: median ${median(readies).toFixed(0)} ms`);
   console.log(`the floor, the page without its scripts loaded and laid out: median ${median(floors).toFixed(0)} ms `
               + `(runs: ${runs(floors)}); first answer / floor, run by run: median `
               + `${median(firstAnswers.map((ms, i) => ms / floors[i])).toFixed(2)}`);

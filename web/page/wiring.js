@@ -107,7 +107,10 @@ function wire() {
     }
     loaded = true;
     document.body.dataset.ready = "true";
-    globalThis.flameFirstAnswerMs ??= performance.now();
+    // For the page's timing benchmark: when every control answers, and the first answer when the
+    // page kept no stat table for the setting.
+    globalThis.flameReadyMs = performance.now();
+    globalThis.flameFirstAnswerMs ??= globalThis.flameReadyMs;
   });
   connect(globalThis.createFlameCore, unpackedCore($("core-wasm").textContent));
 }
