@@ -860,6 +860,13 @@ scenario("opening: the kept setting's stat table before the core, and a tap mean
   const native = spawnSync(nativeOdds, asked, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } });
   assert.equal(await phone.$eval("#answer pre", (text) => text.textContent), native.stdout);
   assert.equal(await phone.$eval("#stat-table", (table) => table.outerHTML), coreTable);
+  // A browser that cannot unpack the core shows the kept table still, and says why it answers no
+  // more.
+  await phone.evaluateOnNewDocument(() => { delete globalThis.DecompressionStream; });
+  await phone.goto(pageUrl);
+  await phone.waitForSelector("#core-problem:not([hidden])");
+  assert.match(await phone.$eval("#core-problem", (problem) => problem.textContent), /최신 브라우저로 다시 열어/);
+  assert.equal(await phone.$eval("#stat-table", (table) => table.outerHTML), coreTable);
 });
 
 scenario("the installable site answers offline", async (open, problems) => {

@@ -17,8 +17,13 @@ let loaded = false;
 /// `action`, run at once when the page is loaded, and otherwise once it is: a tap made while the
 /// page opens is answered, never lost nor sent away as a form.
 const whenLoaded = (action) => (...given) => {
-  if (loaded) action(...given);
-  else flame.ready.then(() => action(...given));
+  if (loaded) {
+    action(...given);
+  } else {
+    flame.ready.then(() => action(...given), () => {
+      // A core that cannot load answers nothing: the page says so once, above.
+    });
+  }
 };
 
 /// The controls wired to their jobs, and the core loaded: once the whole page is read, since the
@@ -111,6 +116,12 @@ function wire() {
     // page kept no stat table for the setting.
     globalThis.flameReadyMs = performance.now();
     globalThis.flameFirstAnswerMs ??= globalThis.flameReadyMs;
+  }, () => {
+    // A browser too old for the core's WebAssembly or for unpacking it: the stat table kept in
+    // the page is all it shows, and the page says so.
+    $("core-problem").textContent = "이 브라우저에서는 계산 엔진을 불러오지 못해 '능력치마다 정확한 "
+      + "확률' 표 말고는 답할 수 없습니다. 최신 브라우저로 다시 열어 주세요.";
+    $("core-problem").hidden = false;
   });
   connect(globalThis.createFlameCore, unpackedCore($("core-wasm").textContent));
 }
