@@ -1,15 +1,13 @@
-# Puts the page together: the template with the core's JavaScript and its WebAssembly (packed by
-# pack_core.mjs), the
-# page's own scripts (its modules joined by bundle_page.mjs: the opening's and the rest) and the
-# stat tables of the page's
-# settings (as stat_tables.mjs asks the core for them) in place of their markers. With
-# -DSITE=ON, the page of the installable site:
+# Puts the page together: the template with, in place of their markers, the core's JavaScript and
+# its WebAssembly (packed by pack_core.mjs), the page's own scripts (its modules joined by
+# bundle_page.mjs: the opening's and the rest) and the stat tables of the page's settings (as
+# stat_tables.mjs asks the core for them). With -DSITE=ON, the page of the installable site:
 # its manifest and icon linked, and its policy letting the service worker, the manifest and the
 # icons come from the site; the service worker written beside it, named after the page's contents.
 # Run as a script:
-#   cmake -DTEMPLATE=... -DCORE=... -DCORE_WASM=... -DOPENING=opening_script.js -DSCRIPT=page_script.js -DSTAT_TABLES=stat_tables.json
-#         -DVERSION=... -DOUTPUT=... [-DSITE=ON
-#         -DWORKER=... -DWORKER_OUTPUT=...] -P assemble_page.cmake
+#   cmake -DTEMPLATE=... -DCORE=... -DCORE_WASM=... -DOPENING=opening_script.js
+#         -DSCRIPT=page_script.js -DSTAT_TABLES=stat_tables.json -DVERSION=... -DOUTPUT=...
+#         [-DSITE=ON -DWORKER=... -DWORKER_OUTPUT=...] -P assemble_page.cmake
 file(READ ${TEMPLATE} page)
 file(READ ${CORE} core)
 file(READ ${CORE_WASM} core_wasm)

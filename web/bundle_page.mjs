@@ -11,10 +11,12 @@ import { basename, dirname, relative, resolve } from "node:path";
 import { parseArgs } from "node:util";
 
 const { values: options } = parseArgs({
-  options: { entry: { type: "string", multiple: true }, output: { type: "string", multiple: true } },
+  options: { entry: { type: "string", multiple: true },
+             output: { type: "string", multiple: true } },
 });
 if (!options.entry || !options.output || options.entry.length !== options.output.length) {
-  console.error("usage: node bundle_page.mjs --entry page/start.js --output script.js [--entry ... --output ...]");
+  console.error("usage: node bundle_page.mjs --entry page/start.js --output script.js "
+                + "[--entry ... --output ...]");
   process.exit(2);
 }
 
@@ -28,7 +30,10 @@ const results = await Promise.all(entries.map((entry) => build({
   // comments of the modules, their names kept for a readable stack.
   minifyWhitespace: true,
   minifySyntax: true,
-  banner: { js: `// The page's script from ${basename(entry)}: its modules, joined by their imports when the page was put together.\n"use strict";` },
+  banner: {
+    js: `// The page's script from ${basename(entry)}: its modules, joined by their imports when the `
+        + `page was put together.\n"use strict";`,
+  },
   write: false,
   metafile: true,
   logLevel: "error",

@@ -38,7 +38,9 @@ for (const level of choices(template, "level")) {
     for (const flameKind of choices(template, "flame")) {
       const args = [level, kind, flameKind];
       const reply = flame.answer(args);
-      if (!("value" in reply)) throw new Error(`stat_tables.mjs: ${args.join(" ")}: ${reply.problem}`);
+      if (!("value" in reply)) {
+        throw new Error(`stat_tables.mjs: ${args.join(" ")}: ${reply.problem}`);
+      }
       tables[settingKey(args)] = statRows(reply.value);
     }
   }
