@@ -56,7 +56,8 @@ try {
     await page.waitForSelector("body[data-ready='true']");
     firstAnswers.push(await page.evaluate(() => globalThis.flameFirstAnswerMs));
     coreLoads.push(await page.evaluate(() => globalThis.flameCoreLoadedMs));
-    readies.push(await page.evaluate(() => globalThis.flameReadyMs));
+    // A page from before the first answer came without the core was ready with its first answer.
+    readies.push(await page.evaluate(() => globalThis.flameReadyMs ?? globalThis.flameFirstAnswerMs));
     await page.close();
   }
   const runs = (times) => times.map((ms) => ms.toFixed(0)).join(", ");
