@@ -20,20 +20,22 @@ export const stored = {
   },
 };
 
+/// Chooses `value` in the choice `id` when the choice offers it; leaves the choice as it is
+/// otherwise.
+function chooseOffered(id, value) {
+  if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
+}
+
 /// The setting and character of the last visit, where the browser kept them.
 export function restoreSetting() {
   const last = stored.get("setting");
   if (last !== null && typeof last === "object") {
-    for (const id of ["level", "kind", "flame"]) {
-      const value = String(last[id]);
-      if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
-    }
+    for (const id of ["level", "kind", "flame"]) chooseOffered(id, String(last[id]));
   }
   const kept = stored.get("character");
   if (kept !== null && typeof kept === "object") {
-    for (const [id, value] of [["main-stat", kept.main], ["sub-stat", kept.sub]]) {
-      if ([...$(id).options].some((option) => option.value === value)) $(id).value = value;
-    }
+    chooseOffered("main-stat", kept.main);
+    chooseOffered("sub-stat", kept.sub);
   }
 }
 
@@ -45,10 +47,11 @@ export function restoreFields() {
   if (typeof worth === "string") $("buy-worth").value = worth;
   const prices = stored.get("prices");
   if (prices !== null && typeof prices === "object") {
-    if (typeof prices.강환불 === "string") $("price-strong").value = prices.강환불;
-    if (typeof prices.영환불 === "string") $("price-eternal").value = prices.영환불;
-    if (typeof prices.강환불 === "string") $("buy-price-strong").value = prices.강환불;
-    if (typeof prices.영환불 === "string") $("buy-price-eternal").value = prices.영환불;
+    // Each flame's price stands in two fields: the comparison's and the budget's.
+    for (const [flameKind, ids] of [["강환불", ["price-strong", "buy-price-strong"]],
+                                    ["영환불", ["price-eternal", "buy-price-eternal"]]]) {
+      if (typeof prices[flameKind] === "string") for (const id of ids) $(id).value = prices[flameKind];
+    }
   }
 }
 
@@ -76,10 +79,7 @@ export function sharedQuestion() {
 /// Takes the setting of a question from the address, where it names one.
 export function takeSharedSetting(shared) {
   if (shared === null || !shared.args) return;
-  const [level, kind, flameKind] = shared.args;
-  if ([...$("level").options].some((option) => option.value === level)) $("level").value = level;
-  if ([...$("kind").options].some((option) => option.value === kind)) $("kind").value = kind;
-  if ([...$("flame").options].some((option) => option.value === flameKind)) $("flame").value = flameKind;
+  ["level", "kind", "flame"].forEach((id, i) => chooseOffered(id, shared.args[i]));
 }
 
 /// Shares the answer's address through the device's share sheet, where the browser has one, with
