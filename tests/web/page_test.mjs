@@ -130,7 +130,11 @@ async function openPage(width, problems, address = pageUrl) {
                                        : { width, height: 900 });
   // The player asked for less motion: what scrolls into view gets there at once.
   await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
+  // Each page starts with nothing kept. The page keeps its setting and character once its core
+  // has loaded, after the load event: the storage is cleared only after that.
   await page.goto(pageUrl);
+  await page.evaluate(() => flame.ready);
+  await page.waitForSelector("body[data-ready='true']");
   await page.evaluate(() => localStorage.clear());
   await page.goto("about:blank");
   await page.goto(address);
