@@ -119,8 +119,9 @@ function wire() {
   }, () => {
     // A browser too old for the core's WebAssembly or for unpacking it: the stat table kept in
     // the page is all it shows, and the page says so.
-    $("core-problem").textContent = "이 브라우저에서는 계산 엔진을 불러오지 못해 '능력치마다 정확한 "
-      + "확률' 표 말고는 답할 수 없습니다. 최신 브라우저로 다시 열어 주세요.";
+    const kept = $("stats-title").textContent;
+    $("core-problem").textContent = `이 브라우저에서는 계산 엔진을 불러오지 못해 '${kept}' 표 말고는 `
+      + "답할 수 없습니다. 최신 브라우저로 다시 열어 주세요.";
     $("core-problem").hidden = false;
   });
   connect(globalThis.createFlameCore, unpackedCore($("core-wasm").textContent));
