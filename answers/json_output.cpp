@@ -414,6 +414,14 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
   json.end();
 }
 
+/// Why the conditions, or some sides of them, cannot be met, as the text says it; nothing when
+/// there is no reason.
+void write_reasons(JsonWriter& json, std::string_view key,
+                   std::span<const exact::GivenCondition> conditions, EquipmentKind kind,
+                   std::span<const exact::Unreachable> reasons) {
+  if (!reasons.empty()) json.key(key).strings(reason_sentences(conditions, kind, reasons));
+}
+
 struct JsonAnswer {
   JsonWriter& json;
 
@@ -424,7 +432,10 @@ struct JsonAnswer {
     write_conditions(json, answer.question.conditions);
     write_condition_members(json, answer.result, {answer.question.uses, answer.question.budget});
     write_cost(json, answer.cost);
-    if (!answer.reasons.empty()) json.key("reasons").strings(reason_sentences(answer));
+    write_reasons(json, "reasons", answer.question.conditions, answer.question.setting.kind,
+                  answer.reasons);
+    write_reasons(json, "unreachable_sides", answer.question.conditions,
+                  answer.question.setting.kind, answer.unreachable_sides);
   }
 
   void operator()(const exact::CompareAnswer& answer) const {
@@ -441,10 +452,10 @@ struct JsonAnswer {
       write_condition_members(json, answer.results[i],
                               {answer.question.uses_of(flame), answer.question.budget});
       write_cost(json, answer.costs[i]);
-      if (!answer.reasons[i].empty()) {
-        json.key("reasons").strings(
-            reason_sentences(answer.question.conditions, answer.question.kind, answer.reasons[i]));
-      }
+      write_reasons(json, "reasons", answer.question.conditions, answer.question.kind,
+                    answer.reasons[i]);
+      write_reasons(json, "unreachable_sides", answer.question.conditions, answer.question.kind,
+                    answer.unreachable_sides[i]);
       json.end();
     }
     json.end();

@@ -107,13 +107,8 @@ void write_decision(std::ostream& out, const exact::ScoreRank& rank,
   const exact::StoppingRule& rule = decision.rule;
   const std::string in_hand =
       rule.uses ? "남은 횟수 " + count_text(*rule.uses) : cost_words(*rule.cost) + "으로 보면";
-  // Going on is worth C_N, or t; shown with two decimals, or six where two would hide the side.
-  long double worth = rule.value();
-  std::string worth_text = approximate_score_text(worth);
-  if (std::fabs(static_cast<long double>(rank.value) - worth) < 5'000) {
-    worth_text = decimal_text(Fraction{static_cast<std::int64_t>(std::llround(worth)), 1'000'000},
-                              {.decimals = 6});
-  }
+  // Going on is worth C_N, or t.
+  const std::string worth_text = worth_beside_score_text(rule.value(), rank.value);
   std::string headline;
   switch (decision.decision) {
     case exact::Decision::stop:

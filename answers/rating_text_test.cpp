@@ -4,7 +4,9 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "answers/text_format.hpp"
 #include "option_data/options.hpp"
 
 namespace flame::answers {
@@ -39,6 +41,28 @@ std::size_t count(const std::string& text, std::string_view part) {
     ++found;
   }
   return found;
+}
+
+// What going on is worth never reads the same as the score it is weighed against: a worth that
+// two or six places round onto the score gets as many places as tell them apart.
+TEST(RatingTextTest, TheWorthBesideTheScoreReadsApartFromIt) {
+  struct Case {
+    long double worth;
+    std::int64_t score;
+    std::string text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {-467'710'000.0L, 30'000'000, "-467.71"},
+           {29'995'000.0L, 30'000'000, "29.995"},  // two places would round it onto 30.00
+           {30'004'000.0L, 30'000'000, "30.004000"},
+           {30'000'000.3L, 30'000'000, "30.0000003"},
+           {-0.3L, 0, "-0.0000003"},
+           {29'999'999.96L, 29'999'999, "30.000000"},  // six places already tell 29.999999
+       }) {
+    EXPECT_EQ(worth_beside_score_text(c.worth, c.score), c.text) << c.text;
+  }
+  // An exact score a hair below zero reads as zero, never "-0.00".
+  EXPECT_EQ(exact_score_text(BigRational{BigSigned(WideSigned{-1}), BigUnsigned(1000)}), "약 0.00");
 }
 
 TEST(RatingTextTest, TwentyExplanationsAtMostThenHowManyMore) {

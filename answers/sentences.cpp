@@ -35,10 +35,6 @@ std::string conditions_text(std::span<const exact::GivenCondition> conditions) {
   return text;
 }
 
-std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer) {
-  return reason_sentences(answer.question.conditions, answer.question.setting.kind, answer.reasons);
-}
-
 std::vector<std::string> reason_sentences(std::span<const exact::GivenCondition> conditions,
                                           EquipmentKind kind,
                                           std::span<const exact::Unreachable> reasons) {

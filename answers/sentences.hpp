@@ -21,13 +21,11 @@ std::string never_rolled_sentence(EquipmentKind kind, std::string_view stat);
 /// something else than its text says at first sight is followed by what it was read as.
 std::string conditions_text(std::span<const exact::GivenCondition> conditions);
 
-/// Why no roll of a setting of `kind` meets `conditions`, a sentence for each of `reasons`.
+/// Why no roll of a setting of `kind` meets `conditions` (or some of their sides), a sentence for
+/// each of `reasons`.
 std::vector<std::string> reason_sentences(std::span<const exact::GivenCondition> conditions,
                                           EquipmentKind kind,
                                           std::span<const exact::Unreachable> reasons);
-
-/// Why no roll meets the conditions of `answer`, a sentence for each of its reasons.
-std::vector<std::string> reason_sentences(const exact::ConditionsAnswer& answer);
 
 /// A score's expression, and for a ready score the stats it was made for:
 /// "LUK+0.1DEX+4공격력+10올스탯 (주 능력치 LUK, 부 능력치 DEX)".

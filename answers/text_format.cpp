@@ -167,6 +167,26 @@ std::string approximate_score_text(long double millionths) {
   return expected_score_text(static_cast<std::int64_t>(std::llround(millionths)));
 }
 
+std::string worth_beside_score_text(long double worth, std::int64_t score) {
+  constexpr int most_decimals = 12;
+  // A value in millionths rounded to `decimals` places, as a whole number of those places.
+  const auto rounded = [](long double millionths, int decimals) {
+    return std::llround(millionths * std::pow(10.0L, decimals - 6));
+  };
+  const auto score_millionths = static_cast<long double>(score);
+  int decimals = std::fabs(score_millionths - worth) < 5'000 ? 6 : 2;
+  while (decimals < most_decimals &&
+         rounded(worth, decimals) == rounded(score_millionths, decimals)) {
+    ++decimals;
+  }
+  if (decimals == 2) return approximate_score_text(worth);
+  // Twelve places of a score beyond about 9 million points would not fit 64 bits: six then.
+  if (std::fabs(worth) * std::pow(10.0L, decimals - 6) >= 9e18L) decimals = 6;
+  std::uint64_t denominator = 1;
+  for (int d = 0; d < decimals; ++d) denominator *= 10;
+  return decimal_text(Fraction{rounded(worth, decimals), denominator}, {.decimals = decimals});
+}
+
 std::string approximate_uses_text(long double uses) {
   constexpr long double hundredths = 100;
   return decimal_text(Fraction{static_cast<std::int64_t>(std::llround(uses * hundredths)), 100},

@@ -87,6 +87,11 @@ std::string approximate_score_text(long double millionths);
 std::string approximate_uses_text(long double uses);
 std::string approximate_money_text(long double amount);
 
+/// What going on is worth (millionths, to the precision of a long double) beside the score of the
+/// roll in hand (millionths), which it differs from: two decimals, or six where two would hide
+/// which is more, or as many more as it takes (up to twelve) for the two to read apart.
+std::string worth_beside_score_text(long double worth, std::int64_t score);
+
 /// A score's mean as the answers show it: with two decimals, "약" before it when that rounds
 /// ("약 571.62", "-3.25").
 std::string score_mean_text(const exact::ScoreSummary& summary);

@@ -105,16 +105,32 @@ void write_stat_table(std::ostream& out, const exact::StatTableAnswer& answer) {
   write_columns(out, rows);
 }
 
+/// Under `lead`, why each reason's conditions cannot be met, one sentence each.
+void write_reasons(std::ostream& out, const std::string& lead,
+                   std::span<const exact::GivenCondition> conditions, EquipmentKind kind,
+                   std::span<const exact::Unreachable> reasons) {
+  if (reasons.empty()) return;
+  out << lead << '\n';
+  for (const std::string& reason : reason_sentences(conditions, kind, reasons)) {
+    out << wrap("  ", reason, 4) << '\n';
+  }
+}
+
+/// Said of the sides of an "either" that no roll meets, when another side can be met.
+constexpr std::string_view only_other_sides = " (나머지 쪽만 셉니다):";
+
 void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) {
   out << setting_line(answer.question.setting) << '\n'
       << wrap("조건: ", conditions_text(answer.question.conditions), 2) << '\n';
   out << "한 번에 이룰 확률: " << chance_text(answer.result.chance) << '\n';
+  const exact::ConditionsQuestion& question = answer.question;
   if (!answer.result.expected_rolls) {
-    out << "이 조건은 어떤 재설정으로도 이룰 수 없습니다.\n";
-    for (const std::string& reason : reason_sentences(answer)) out << wrap("  ", reason, 4) << '\n';
+    write_reasons(out, "이 조건은 어떤 재설정으로도 이룰 수 없습니다.", question.conditions,
+                  question.setting.kind, answer.reasons);
     return;
   }
-  const exact::ConditionsQuestion& question = answer.question;
+  write_reasons(out, "어떤 재설정으로도 이룰 수 없는 쪽" + std::string(only_other_sides),
+                question.conditions, question.setting.kind, answer.unreachable_sides);
   write_odds_rows(out, answer.result, answer.cost, {question.uses, question.price, question.budget},
                   condition_words);
 }
@@ -301,14 +317,13 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
           << "번 적게 듭니다 (" << uses_of(comparison.flame) << " 대 " << uses_of(other) << ").\n";
       break;
   }
-  // Why a flame can never meet the conditions, flame by flame.
+  // Why a flame can never meet the conditions, or some side of them, flame by flame.
   for (std::size_t i = 0; i < answer.reasons.size(); ++i) {
-    if (answer.reasons[i].empty()) continue;
-    out << with_euro(std::string(flame_kind_names[i])) << " 이룰 수 없는 까닭:\n";
-    for (const std::string& reason :
-         reason_sentences(question.conditions, question.kind, answer.reasons[i])) {
-      out << wrap("  ", reason, 4) << '\n';
-    }
+    const std::string flame_with = with_euro(std::string(flame_kind_names[i]));
+    write_reasons(out, flame_with + " 이룰 수 없는 까닭:", question.conditions, question.kind,
+                  answer.reasons[i]);
+    write_reasons(out, flame_with + " 이룰 수 없는 쪽" + std::string(only_other_sides),
+                  question.conditions, question.kind, answer.unreachable_sides[i]);
   }
   if (answer.cost_comparison) write_cost_comparison(out, answer);
 }

@@ -34,14 +34,19 @@ struct ReadConditions {
                           one_group ? std::span<const std::size_t>() : std::span(groups));
   }
 
-  /// Why no roll meets any group: each group's reasons in turn, their conditions counted in the
-  /// whole list (a group's `not_together` names its first condition).
-  [[nodiscard]] std::vector<Unreachable> reasons(const RollTables& tables) const {
+  /// Why no roll meets each group that none meets: each such group's reasons in turn, their
+  /// conditions counted in the whole list (a group's `not_together` names its first condition).
+  /// Of conditions that no roll meets, that is every group; of conditions that some roll meets
+  /// (`met`), the sides of an "either" that none meets, if any.
+  [[nodiscard]] std::vector<Unreachable> reasons(const RollTables& tables, bool met) const {
     std::vector<Unreachable> reasons;
+    if (met && group_count(given) == 1) return reasons;
     for (const std::span<const GivenCondition> group : groups_of(given)) {
       const auto first = static_cast<std::size_t>(group.data() - given.data());
-      for (Unreachable reason :
-           unreachable_reasons(tables, std::span(conditions).subspan(first, group.size()))) {
+      const std::span<const LinearCondition> side =
+          std::span(conditions).subspan(first, group.size());
+      if (met && chance_weight(tables, side) != 0) continue;
+      for (Unreachable reason : unreachable_reasons(tables, side)) {
         reason.condition += first;
         reasons.push_back(reason);
       }
@@ -130,7 +135,8 @@ struct Answering {
     const RollTables tables = roll_tables(question.setting);
     const ReadConditions conditions(question.conditions);
     ConditionsAnswer result{question, conditions.odds(tables, question.uses), {}, {}};
-    if (!result.result.expected_rolls) result.reasons = conditions.reasons(tables);
+    const bool met = result.result.expected_rolls.has_value();
+    (met ? result.unreachable_sides : result.reasons) = conditions.reasons(tables, met);
     if (question.price) result.cost = cost_of(result.result, *question.price);
     result.table = table_beside(question.setting);
     return result;
@@ -144,8 +150,10 @@ struct Answering {
       const auto flame = static_cast<FlameKind>(i);
       const RollTables tables = roll_tables(question.setting_with(flame));
       result.results.push_back(conditions.odds(tables, question.uses_of(flame)));
-      result.reasons.push_back(result.results.back().expected_rolls ? std::vector<Unreachable>()
-                                                                    : conditions.reasons(tables));
+      const bool met = result.results.back().expected_rolls.has_value();
+      result.reasons.push_back(met ? std::vector<Unreachable>() : conditions.reasons(tables, met));
+      result.unreachable_sides.push_back(met ? conditions.reasons(tables, met)
+                                             : std::vector<Unreachable>());
     }
     const auto uses_of = [&result](FlameKind flame) -> std::optional<BigFraction> {
       const std::optional<Fraction>& uses = result.results[index_of(flame)].expected_rolls;

@@ -40,6 +40,8 @@ struct ConditionsAnswer {
   std::vector<Unreachable> reasons;  ///< why no roll meets the conditions; empty when one can
   std::optional<Cost> cost;          ///< with a price
   std::optional<StatTable> table{};  ///< the setting's, when asked for beside the answer
+  /// When some roll meets the conditions: why each side of an "either" that none meets cannot be.
+  std::vector<Unreachable> unreachable_sides{};
 };
 
 /// Which flame kind needs less of something on average: fewer uses, or a lower cost.
@@ -76,6 +78,9 @@ struct CompareAnswer {
   std::vector<BestWithinUses> best{};
   std::vector<StoppingRule> stopping{};
   FurtherComparison further{};
+  /// Indexed by `FlameKind`, with conditions that some roll of the flame meets: why each side of
+  /// an "either" that none meets cannot be.
+  std::vector<std::vector<Unreachable>> unreachable_sides{};
 };
 
 /// Whether to stop at a rated roll or go on, with the uses (or a cost per use) in hand; going

@@ -68,6 +68,38 @@ TEST(UnreachableTest, HighestIsTheLargestSum) {
   EXPECT_EQ(strict.reasons[0].limit, 182'000'000);
 }
 
+GivenCondition in_group(GivenCondition condition, std::size_t group) {
+  condition.group = group;
+  return condition;
+}
+
+// A side of an "either" that no roll meets is named with its reason, its conditions counted in
+// the whole list, while the chance counts the sides that can be met; sides that can be met, and a
+// single group, name nothing.
+TEST(UnreachableTest, SidesOfAnEitherThatNoRollMeets) {
+  const ConditionsAnswer found = conditions_answer(
+      {in_group(at_least("공격력", 142), 0), in_group(at_least("공격력", 183), 1),
+       in_group(at_least("공격력", 182), 2), in_group(at_most("공격력", 100), 2)});
+  EXPECT_EQ(found.result.chance, conditions_answer({at_least("공격력", 142)}).result.chance);
+  EXPECT_TRUE(found.reasons.empty());
+  ASSERT_EQ(found.unreachable_sides.size(), 2U);
+  EXPECT_EQ(found.unreachable_sides[0].reason, Reason::above_highest);
+  EXPECT_EQ(found.unreachable_sides[0].condition, 1U);
+  EXPECT_EQ(found.unreachable_sides[0].limit, 182'000'000);
+  EXPECT_EQ(found.unreachable_sides[1].reason, Reason::not_together);
+  EXPECT_EQ(found.unreachable_sides[1].condition, 2U);
+
+  EXPECT_TRUE(
+      conditions_answer({in_group(at_least("공격력", 142), 0), in_group(at_least("마력", 142), 1)})
+          .unreachable_sides.empty());
+  EXPECT_TRUE(conditions_answer({at_least("공격력", 142)}).unreachable_sides.empty());
+  // When no side can be met, every side's reasons are the answer's reasons, as before.
+  const ConditionsAnswer none = conditions_answer(
+      {in_group(at_least("공격력", 183), 0), in_group(at_least("이동속도", 1), 1)});
+  EXPECT_EQ(none.reasons.size(), 2U);
+  EXPECT_TRUE(none.unreachable_sides.empty());
+}
+
 CompareAnswer compare(std::vector<GivenCondition> conditions) {
   return std::get<CompareAnswer>(
       answer(CompareQuestion{2, EquipmentKind::weapon, std::move(conditions), std::nullopt, {}}));
@@ -135,6 +167,17 @@ TEST(CompareTest, VerdictsAndTheExactDifference) {
   const FlameComparison low = compare({at_most("공격력", 54), at_least("공격력", 1)}).comparison;
   EXPECT_EQ(low.verdict, Verdict::only_one);
   EXPECT_EQ(low.flame, FlameKind::strong);
+}
+
+// Each flame names the sides that its own rolls never meet: 공격력 182 is 영환불's alone.
+TEST(CompareTest, EachFlameNamesTheSidesOutOfItsReach) {
+  const CompareAnswer found =
+      compare({in_group(at_least("공격력", 142), 0), in_group(at_least("공격력", 182), 1)});
+  ASSERT_EQ(found.unreachable_sides.size(), 2U);
+  ASSERT_EQ(found.unreachable_sides[index_of(FlameKind::strong)].size(), 1U);
+  EXPECT_EQ(found.unreachable_sides[index_of(FlameKind::strong)][0].condition, 1U);
+  EXPECT_TRUE(found.unreachable_sides[index_of(FlameKind::eternal)].empty());
+  EXPECT_TRUE(found.reasons[index_of(FlameKind::strong)].empty());
 }
 
 TEST(RatingAnswerTest, ExplanationChancesAndRestsAddUp) {

@@ -13,12 +13,12 @@
 /// the player stops at: the best rule keeps a roll when it scores at least what going on is worth.
 namespace flame::exact {
 
-/// The most points of a score that one use may cost: with scores of at most about as many points,
-/// every value of a rule stays within what 64 bits hold in millionths.
+/// The points of a score that one use must cost less than: with scores of at most about as many
+/// points, every value of a rule stays within what 64 bits hold in millionths.
 inline constexpr std::uint64_t most_points_per_use = 1'000'000'000'000;
 
 /// What one use costs in points of the score: its price over what a point is worth to the player,
-/// both in money (at most `most_points_per_use` points).
+/// both in money (fewer than `most_points_per_use` points).
 struct UseCost {
   std::uint64_t price = 0;
   std::uint64_t worth = 1;

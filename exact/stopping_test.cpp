@@ -85,15 +85,58 @@ long double best_of_every_rule(std::span<const ScoreChance> scores, std::uint64_
   return best;
 }
 
+/// A fresh run of `uses` played forward by the exact C_n of `plain_stop_at`, a roll scoring
+/// exactly C_n kept (stopping then saves a use): its expected uses, the chance that it ends on
+/// each score, and for each number of uses left the least score kept.
+struct PlayedRun {
+  long double uses = 0;
+  std::vector<long double> final_chances;
+  std::vector<std::int64_t> least_kept;
+};
+
+PlayedRun play_forward(std::span<const ScoreChance> scores, std::uint64_t uses, UseCost cost) {
+  PlayedRun run{0, std::vector<long double>(scores.size(), 0), {}};
+  std::vector<BigRational> stop_at;  // C_n at index n - 1
+  for (std::uint64_t n = 1; n <= uses; ++n) {
+    stop_at.push_back(plain_stop_at(scores, n, cost));
+    const auto kept = std::find_if(scores.begin(), scores.end(), [&](const ScoreChance& score) {
+      return BigRational{BigSigned(static_cast<WideSigned>(score.score)), BigUnsigned(1)} >=
+             stop_at.back();
+    });
+    run.least_kept.push_back(kept->score);
+  }
+  long double going_on = 1;
+  for (std::uint64_t left = uses; left-- > 0;) {
+    run.uses += going_on;
+    long double stays = 0;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+      const long double p =
+          static_cast<long double>(scores[i].chance.numerator) / scores[i].chance.denominator;
+      if (left == 0 || scores[i].score >= run.least_kept[left - 1]) {
+        run.final_chances[i] += going_on * p;
+      } else {
+        stays += p;
+      }
+    }
+    going_on *= stays;
+  }
+  return run;
+}
+
 TEST(StoppingRuleTest, TheRuleIsTheBestOfEveryRuleOnSmallDistributions) {
   const std::vector<std::vector<std::pair<std::int64_t, Fraction>>> cases = {
       {{0, {1, 2}}, {10, {1, 2}}},
       {{-3, {1, 5}}, {1, {2, 5}}, {4, {1, 4}}, {9, {3, 20}}},
       {{2, {1, 3}}, {5, {1, 3}}, {6, {1, 6}}, {20, {1, 6}}},
+      // C_1 = 3 is a score itself: a roll of 3 with one use left is kept.
+      {{0, {1, 3}}, {3, {1, 3}}, {6, {1, 3}}},
   };
   for (const auto& given : cases) {
     const std::vector<ScoreChance> scores = distribution(given);
-    for (const UseCost cost : {UseCost{0, 1}, UseCost{1, 2'000'000}, UseCost{3, 1'000'000}}) {
+    // The last cost is more than the mean less the lowest score: every C_n is below every score,
+    // and the first roll is kept.
+    for (const UseCost cost :
+         {UseCost{0, 1}, UseCost{1, 2'000'000}, UseCost{3, 1'000'000}, UseCost{7, 1'000'000}}) {
       const long double k = static_cast<long double>(cost.price) * 1e6L / cost.worth;
       for (std::uint64_t uses = 1; uses <= 4; ++uses) {
         const std::optional<UseCost> rule_cost =
@@ -106,6 +149,18 @@ TEST(StoppingRuleTest, TheRuleIsTheBestOfEveryRuleOnSmallDistributions) {
         // The run played by the rule: its final score less what its uses cost is C_N.
         EXPECT_NEAR(static_cast<double>(rule.expected_final - k * rule.expected_uses),
                     static_cast<double>(rule.stop_at.back()), 1e-9);
+        // Its uses, where it ends and the rule's rows, as a plain forward pass plays it.
+        const PlayedRun played = play_forward(scores, uses, cost);
+        EXPECT_EQ(least_kept(rule, scores), played.least_kept) << uses;
+        EXPECT_NEAR(static_cast<double>(rule.expected_uses), static_cast<double>(played.uses),
+                    1e-12)
+            << uses;
+        ASSERT_EQ(rule.final_chances.size(), scores.size());
+        for (std::size_t i = 0; i < scores.size(); ++i) {
+          EXPECT_NEAR(static_cast<double>(rule.final_chances[i]),
+                      static_cast<double>(played.final_chances[i]), 1e-12)
+              << uses << " uses, score " << scores[i].score;
+        }
       }
     }
   }
@@ -196,6 +251,19 @@ TEST(StoppingDecisionTest, TiesAreDecidedExactly) {
   EXPECT_EQ(*forever.threshold, (BigRational{BigSigned(WideSigned{8}), BigUnsigned(1)}));
   EXPECT_EQ(decide(forever, even, 8), Decision::equal);
   EXPECT_EQ(decide(forever, even, 7), Decision::go_on);
+  // A t that is a score itself is the stop score, kept: E[(X - 5)+] = 5/3 for 0, 5, 10.
+  const std::vector<ScoreChance> thirds = distribution({{0, {1, 3}}, {5, {1, 3}}, {10, {1, 3}}});
+  const StoppingRule at_five = stopping_rule(thirds, std::nullopt, UseCost{5, 3'000'000});
+  EXPECT_EQ(*at_five.threshold, (BigRational{BigSigned(WideSigned{5}), BigUnsigned(1)}));
+  EXPECT_EQ(least_kept(at_five, thirds), std::vector<std::int64_t>{5});
+  EXPECT_NEAR(static_cast<double>(at_five.expected_uses), 1.5, 1e-15);
+  EXPECT_EQ(decide(at_five, thirds, 5), Decision::equal);
+  // A value that cancels to zero through negative scores is zero: a roll of 0 is a tie.
+  const std::vector<ScoreChance> around_zero = distribution({{-10, {1, 2}}, {10, {1, 2}}});
+  const StoppingRule zero = stopping_rule(around_zero, 1, std::nullopt);
+  EXPECT_EQ(run_value(zero, around_zero), BigRational{});
+  EXPECT_EQ(decide(zero, around_zero, 0), Decision::equal);
+  EXPECT_EQ(decide(zero, around_zero, -1), Decision::go_on);
 }
 
 TEST(StoppingDecisionTest, RunsCompareExactly) {
@@ -206,6 +274,14 @@ TEST(StoppingDecisionTest, RunsCompareExactly) {
   EXPECT_EQ(compare_runs(even_one, even, sure_one, sure), std::strong_ordering::equal);
   EXPECT_EQ(compare_runs(stopping_rule(even, 2, std::nullopt), even, sure_one, sure),
             std::strong_ordering::greater);
+  // Two runs a long double cannot tell apart (a use costing 10^-12 of a point at scores of 10^8
+  // points) are ordered exactly, either way round.
+  const std::vector<ScoreChance> large = distribution({{0, {1, 2}}, {200'000'000'000'000, {1, 2}}});
+  const StoppingRule free = stopping_rule(large, 1, std::nullopt);
+  const StoppingRule costly = stopping_rule(large, 1, UseCost{1, 1'000'000'000'000'000'000});
+  EXPECT_EQ(compare_runs(costly, large, free, large), std::strong_ordering::less);
+  EXPECT_EQ(compare_runs(free, large, costly, large), std::strong_ordering::greater);
+  EXPECT_EQ(compare_runs(costly, large, costly, large), std::strong_ordering::equal);
 }
 
 }  // namespace

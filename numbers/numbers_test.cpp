@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "numbers/big_signed.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/decimal.hpp"
 #include "numbers/fraction.hpp"
@@ -107,6 +109,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, BigSubtractionTest,
                              SubtractionCase{two_to_64 * two_to_64, two_to_64,
                                              "340282366920938463444927863358058659840"},
                              SubtractionCase{BigUnsigned(5), BigUnsigned(5), "0"}));
+
+/// A signed value as the 128-bit integer it stands for, read back through its decimal digits;
+/// the values tested stay within 127 bits.
+WideSigned as_wide(const BigSigned& value) {
+  WideUnsigned sum = 0;
+  for (const char digit : value.magnitude().to_string()) {
+    sum = sum * 10 + static_cast<WideUnsigned>(digit - '0');
+  }
+  return value.negative() ? -static_cast<WideSigned>(sum) : static_cast<WideSigned>(sum);
+}
+
+// Sums, differences, products and the order of signed values, both signs and zero, below and
+// above 64 bits, against 128-bit arithmetic; a result that cancels to zero is zero, never
+// "negative zero", whatever the signs that made it.
+TEST(BigSignedTest, AgreesWithWideArithmeticAcrossSigns) {
+  const WideSigned big = static_cast<WideSigned>(1) << 70U;
+  const std::vector<WideSigned> values = {
+      0, 1, -1, 7, -7, 1'000'000'000'000, -1'000'000'000'000, big, -big, big + 3, -(big + 3)};
+  for (const WideSigned a : values) {
+    for (const WideSigned b : values) {
+      const BigSigned x(a);
+      const BigSigned y(b);
+      EXPECT_EQ(as_wide(x + y), a + b);
+      EXPECT_EQ(as_wide(x - y), a - b);
+      EXPECT_EQ((x + y).negative(), a + b < 0);
+      EXPECT_EQ((x - y).negative(), a - b < 0);
+      EXPECT_EQ(x <=> y, a <=> b);
+      EXPECT_EQ(x == y, a == b);
+      EXPECT_EQ(x - y == BigSigned(), a == b);
+      if (a < big && a > -big && b < big && b > -big) {
+        EXPECT_EQ(as_wide(x * y), a * b);
+        EXPECT_EQ((x * y).negative(), a * b < 0);
+        EXPECT_EQ(as_wide(x * BigUnsigned(static_cast<std::uint64_t>(b < 0 ? -b : b))),
+                  a * (b < 0 ? -b : b));
+      }
+    }
+  }
+  // Zero times a negative value, and a negative value less itself, are zero.
+  EXPECT_EQ(BigSigned(WideSigned{-5}) * BigUnsigned(0), BigSigned());
+  EXPECT_EQ(BigSigned(WideSigned{-5}) * BigSigned(), BigSigned());
+  EXPECT_EQ(-BigSigned(), BigSigned());
+  EXPECT_FALSE((-BigSigned()).negative());
+}
+
+TEST(BigSignedTest, RationalsOrderAcrossSignsAndDenominators) {
+  const auto rational = [](WideSigned numerator, std::uint64_t denominator) {
+    return BigRational{BigSigned(numerator), BigUnsigned(denominator)};
+  };
+  EXPECT_EQ(rational(-2, 4), rational(-1, 2));
+  EXPECT_EQ(rational(0, 3), rational(0, 1));
+  EXPECT_LT(rational(-1, 2), rational(-1, 3));
+  EXPECT_LT(rational(-1, 3), rational(0, 7));
+  EXPECT_GT(rational(1, 3), rational(1, 4));
+}
 
 TEST(BigUnsignedTest, SmallQuotientAtItsLimits) {
   EXPECT_EQ(small_quotient(BigUnsigned(7), BigUnsigned(8)), 0U);

@@ -676,10 +676,14 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{
                    {"150", "무기", "강환불", "--main", "STR", "--price", "1억", "--worth"},
                    "--worth 뒤에 값을 주세요."},
-               // A worth so small that a use would cost more points than any score holds.
+               // A worth so small that a use would cost more points than any score holds: 1조
+               // points a use, exactly, is already too many.
                BadCommandLine{
                    {"150", "무기", "강환불", "--main", "STR", "--price", "1000조", "--worth", "1"},
-                   "점수 1점의 값 1로는 한 번에 점수 1조 점이 넘게 듭니다"},
+                   "점수 1점의 값 1로는 한 번에 점수 1조 점 이상이 듭니다"},
+               BadCommandLine{
+                   {"150", "무기", "강환불", "--main", "STR", "--price", "2조", "--worth", "2"},
+                   "점수 1점의 값 2로는 한 번에 점수 1조 점 이상이 듭니다"},
                // A budget: with a price, buying at least one use and no more than can be asked.
                BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--budget", "5억"},
                               "--budget 은 한 번의 가격 --price 와 함께 씁니다."},

@@ -44,8 +44,8 @@ inline constexpr std::array<Option, 13> options = {{
     {"--sub", OptionValue::text, "--sub 능력치", "--main 의 식에 넣을 부 능력치", "부스탯",
      "부 능력치"},
     {"--uses", OptionValue::text, "--uses N",
-     "N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지). 점수만 있으면 N번 "
-     "안의 최고 점수",
+     "N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지). 점수와 함께: N번을 "
+     "가장 좋게 쓰는 규칙 (남은 횟수마다 멈출 점수)",
      "횟수", "횟수"},
     {"--budget", OptionValue::money, "--budget 예산",
      "--uses 대신: 예산으로 살 수 있는 횟수 (예산 ÷ --price, 나머지는 버림). --compare 에는 "

@@ -496,7 +496,7 @@ class QuestionReader {
   }
 
   /// Reads `--worth`, money as a price is; false and the problem when it is none, or so small
-  /// that a use would cost more than `exact::most_points_per_use` points of the score.
+  /// that a use would cost `exact::most_points_per_use` points of the score or more.
   bool read_worth(const Arguments& sorted, ReadArguments& read, std::string& problem) const {
     if (!sorted.worth) return true;
     read.worth = notation::parse_price(*sorted.worth, problem);
@@ -508,7 +508,7 @@ class QuestionReader {
       if (price && *price / *read.worth >= exact::most_points_per_use) {
         const std::string worth = answers::money_text(BigUnsigned(*read.worth));
         problem = "점수 1점의 값 " + worth + std::string(particle_after(worth, Particle::euro_ro)) +
-                  "는 한 번에 점수 1조 점이 넘게 듭니다: 1점의 값을 더 크게 "
+                  "는 한 번에 점수 1조 점 이상이 듭니다: 1점의 값을 더 크게 "
                   "주세요.";
         return false;
       }

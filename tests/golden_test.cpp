@@ -46,6 +46,9 @@ const std::vector<GoldenCase> golden_cases = {
     // One stat alone: its values.
     {"stat_alone", Face::odds, words({"200", "무기", "영환불", "공격력"}), ""},
     {"stat_alone_json", Face::odds, words({"200", "무기", "영환불", "착감", "--json"}), ""},
+    // A stat of many totals, in ranges: each range's chance, and the chance of its low total or
+    // more.
+    {"stat_alone_ranges", Face::odds, words({"200", "무기", "영환불", "STR"}), ""},
     // A stat better lower: its suggested condition is the size of the reduction, no minus sign.
     {"stat_alone_reduction", Face::odds, words({"200", "무기", "영환불", "착감"}), ""},
     // Conditions.
@@ -74,6 +77,12 @@ const std::vector<GoldenCase> golden_cases = {
      words({"200", "무기", "영환불", "공격력>=182", "마력>=182", "STR>=77", "DEX>=77", "INT>=77",
             "--json"}),
      ""},
+    // A side of an "either" beyond every roll is named, with its reason, beside the chance of the
+    // rest.
+    {"unreachable_side", Face::odds,
+     words({"200", "무기", "강환불", "보공", "14%", "이상", "또는", "공", "142", "이상"}), ""},
+    {"unreachable_side_json", Face::odds,
+     words({"200", "무기", "강환불", "보공14%이상", "또는", "공142이상", "--json"}), ""},
     // Both flame kinds side by side.
     {"compare", Face::odds, words({"200", "무기", "--compare", "공격력108이상", "--uses", "20"}),
      ""},
@@ -82,6 +91,9 @@ const std::vector<GoldenCase> golden_cases = {
     {"compare_one_impossible", Face::odds, words({"200", "무기", "--compare", "공격력>=182"}), ""},
     {"compare_none_possible", Face::odds, words({"200", "무기", "--compare", "점프력>=1"}), ""},
     {"compare_equal", Face::odds, words({"150", "방어구", "--compare", "STR>=0"}), ""},
+    // 공격력 182 is beyond 강환불: that side is named for it alone.
+    {"compare_unreachable_side", Face::odds,
+     words({"200", "무기", "--compare", "공142이상", "또는", "공182이상"}), ""},
     // Only 강환불 can meet it: 영환불's reasons are still given.
     {"compare_only_strong", Face::odds, words({"200", "무기", "--compare", "공격력=54"}), ""},
     // A rated roll.
@@ -164,6 +176,17 @@ const std::vector<GoldenCase> golden_cases = {
     {"compare_best_worth", Face::odds,
      words({"200", "무기", "--compare", "--main", "LUK", "--price", "강환불=1000만", "--price",
             "영환불=3000만", "--worth", "30만"}),
+     ""},
+    {"compare_best_worth_json", Face::odds,
+     words({"200", "무기", "--compare", "--main", "LUK", "--price", "강환불=1000만", "--price",
+            "영환불=3000만", "--worth", "30만", "--json"}),
+     ""},
+    // A use that costs more points than the mean less the lowest score: every C_n lies below
+    // every score, so the roll in hand is kept and a fresh run keeps its first roll.
+    {"roll_decision_costlier_than_any_gain", Face::odds,
+     words({"200", "무기", "영환불", "--main", "STR", "--uses", "2", "--price", "3000만", "--worth",
+            "5만", "--roll", "STR : +30", "INT : +66", "LUK : +30", "최대 MP : +3600",
+            "방어력 : +66"}),
      ""},
     {"compare_best_budget", Face::odds,
      words({"200", "무기", "--compare", "--main", "LUK", "--sub", "DEX", "--budget", "5억",

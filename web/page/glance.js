@@ -286,6 +286,7 @@ const glanceOf = {
   conditions: (data) => [
     headline(data.chance.words, chanceCaption(data.chance, "한 번에 이룰 확률")),
     ...(data.reasons ? [reasonList(data.reasons)] : []),
+    ...(data.unreachable_sides ? [reasonList(data.unreachable_sides)] : []),
     useFigures(data),
   ],
   compare: (data) => {
@@ -300,6 +301,7 @@ const glanceOf = {
     parts.push(sideBySide(data.compare.map((entry) => [
       element("h3", {}, `${entry.flame}: ${entry.chance.words}`),
       ...(entry.reasons ? [reasonList(entry.reasons)] : []),
+      ...(entry.unreachable_sides ? [reasonList(entry.unreachable_sides)] : []),
       useFigures(entry),
     ])));
     return parts;
