@@ -58,6 +58,8 @@ TEST(RatingTextTest, TheWorthBesideTheScoreReadsApartFromIt) {
            {30'000'000.3L, 30'000'000, "30.0000003"},
            {-0.3L, 0, "-0.0000003"},
            {29'999'999.96L, 29'999'999, "30.000000"},  // six places already tell 29.999999
+           // Scores of a trillion points: no more places than 64 bits hold.
+           {1e18L + 0.25L, 1'000'000'000'000'000'000, "1000000000000.000000"},
        }) {
     EXPECT_EQ(worth_beside_score_text(c.worth, c.score), c.text) << c.text;
   }

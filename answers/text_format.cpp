@@ -169,19 +169,22 @@ std::string approximate_score_text(long double millionths) {
 
 std::string worth_beside_score_text(long double worth, std::int64_t score) {
   constexpr int most_decimals = 12;
-  // A value in millionths rounded to `decimals` places, as a whole number of those places.
+  const auto score_millionths = static_cast<long double>(score);
+  // A value in millionths rounded to `decimals` places, as a whole number of those places; more
+  // places are taken only while both values fit 64 bits at them.
   const auto rounded = [](long double millionths, int decimals) {
     return std::llround(millionths * std::pow(10.0L, decimals - 6));
   };
-  const auto score_millionths = static_cast<long double>(score);
+  const long double largest = std::max(std::fabs(worth), std::fabs(score_millionths));
+  const auto fits = [largest](int decimals) {
+    return largest * std::pow(10.0L, decimals - 6) < 9e18L;
+  };
   int decimals = std::fabs(score_millionths - worth) < 5'000 ? 6 : 2;
-  while (decimals < most_decimals &&
+  while (decimals < most_decimals && fits(decimals + 1) &&
          rounded(worth, decimals) == rounded(score_millionths, decimals)) {
     ++decimals;
   }
   if (decimals == 2) return approximate_score_text(worth);
-  // Twelve places of a score beyond about 9 million points would not fit 64 bits: six then.
-  if (std::fabs(worth) * std::pow(10.0L, decimals - 6) >= 9e18L) decimals = 6;
   std::uint64_t denominator = 1;
   for (int d = 0; d < decimals; ++d) denominator *= 10;
   return decimal_text(Fraction{rounded(worth, decimals), denominator}, {.decimals = decimals});
