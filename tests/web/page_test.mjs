@@ -145,9 +145,9 @@ async function openPage(width, problems, address = pageUrl) {
 
 /// Waits until the page says it has rolled `count` ("1,111번") in all: rolls are listed a slice at
 /// a time.
-async function rolledInAll(page, count) {
+async function rolledInAll(page, count, waiting = {}) {
   await page.waitForFunction((text) => document.querySelector("#roll-total").textContent === `${text} 돌렸습니다.`,
-                             {}, count);
+                             waiting, count);
 }
 
 /// Whether the top of `selector` stands within the window (scrolling is instant: the pages ask
@@ -807,9 +807,18 @@ scenario("ten thousand rolls in one tap, listed a slice at a time", async (open)
   const page = await open(1280);
   await choose(page, "160", "방어구", "강환불");
   await page.$eval("#roll-count", (input) => { input.value = "10,000"; });
+  // Whether the progress bar shows while the rolls are listed, however briefly.
+  await page.evaluate(() => {
+    const progress = document.querySelector("#roll-progress");
+    globalThis.progressShown = false;
+    new MutationObserver(() => { globalThis.progressShown ||= !progress.hidden; })
+      .observe(progress, { attributes: true });
+  });
   await page.click("#roll-many");
-  await page.waitForFunction(() => !document.querySelector("#roll-progress").hidden);
-  await rolledInAll(page, "10,000번");
+  // However long a loaded machine takes to roll and list them: the wait is for what is checked,
+  // with no time limit of its own (CTest's bounds a page that never gets there).
+  await rolledInAll(page, "10,000번", { timeout: 0 });
+  assert.equal(await page.evaluate(() => globalThis.progressShown), true, "progress shown while listing");
   assert.equal(await page.$eval("#roll-progress", (bar) => bar.hidden), true);
   const captions = await page.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
   assert.equal(captions.length, 1000);
