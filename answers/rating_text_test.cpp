@@ -67,6 +67,33 @@ TEST(RatingTextTest, TheWorthBesideTheScoreReadsApartFromIt) {
   EXPECT_EQ(exact_score_text(BigRational{BigSigned(WideSigned{-1}), BigUnsigned(1000)}), "약 0.00");
 }
 
+// The rule shows every stretch of uses left up to twenty, the most uses first; past twenty, only
+// those holding 1, 2, 3, 5, 10, 20, 50... uses left and the last.
+TEST(RatingTextTest, TheRuleThinsOnlyPastTwentyRows) {
+  const auto least_rising = [](std::size_t uses) {
+    std::vector<std::int64_t> least;
+    for (std::size_t n = 1; n <= uses; ++n)
+      least.push_back(static_cast<std::int64_t>(n) * 1'000'000);
+    return least;
+  };
+  bool left_out = true;
+  const Rows twenty = rule_rows(least_rising(20), left_out);
+  EXPECT_FALSE(left_out);
+  ASSERT_EQ(twenty.size(), 21U);  // the heading, then one row a use left
+  EXPECT_EQ(twenty[1], (std::vector<std::string>{"20번", "20 이상"}));
+  EXPECT_EQ(twenty[20], (std::vector<std::string>{"1번", "1 이상"}));
+  const Rows more = rule_rows(least_rising(21), left_out);
+  EXPECT_TRUE(left_out);
+  std::vector<std::string> uses_left;
+  for (std::size_t row = 1; row < more.size(); ++row) uses_left.push_back(more[row][0]);
+  EXPECT_EQ(uses_left,
+            (std::vector<std::string>{"21번", "20번", "10번", "5번", "3번", "2번", "1번"}));
+  // Uses left that keep the same least score are one row.
+  const Rows spans = rule_rows({1'000'000, 1'000'000, 3'000'000}, left_out);
+  ASSERT_EQ(spans.size(), 3U);
+  EXPECT_EQ(spans[2], (std::vector<std::string>{"1~2번", "1 이상"}));
+}
+
 TEST(RatingTextTest, TwentyExplanationsAtMostThenHowManyMore) {
   std::ostringstream twenty;
   write_rating(twenty, rated_with(20));

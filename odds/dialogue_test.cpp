@@ -170,6 +170,25 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
         "레벨 150 · 방어구 · 강환불\n조건: STR5이상"},
        "알 수 없는",
        0},
+      // The help's own example after a main stat: a price and a worth ask for its rule.
+      {"주스탯 LUK\n가격 3000만 가치 50만\n",
+       {"점수 LUK+4공격력+10올스탯 (주 능력치 LUK): 한 번에 3,000만, 점수 1점에 50만으로"},
+       "알 수 없는",
+       0},
+      // The setting in use named again keeps the roll in hand: uses are asked of it.
+      {"주스탯 STR\nSTR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : "
+       "+12%\n\n"
+       "200 무기 영환불\n횟수 5\n",
+       {"설정을 바꿉니다: 레벨 200 · 무기 · 영환불.\n",
+        "계속하세요: 점수 79, 계속할 가치 336.74 (남은 횟수 5번)"},
+       "지웠습니다",
+       0},
+      // Options on a line of their own, JSON among them, are asked of the roll in hand.
+      {"주스탯 STR\nSTR : +79\nDEX : +24\n\n횟수 20 --json\n",
+       {"\"question\": \"roll\"", "\"lines\": [\"STR : +79\", \"DEX : +24\"]",
+        "\"within_uses\": {\"uses\": 20"},
+       "알 수 없는",
+       0},
       // A paste asked for and given up (an empty line, or q) returns to the question, not out.
       {"평가\n\n평가\nq\n평가\n끝\nSTR5이상\n", {"조건: STR5이상"}, "평가할 결과", 0},
       // After a refused paste (a line too long), the rest of it up to the empty line is passed
@@ -354,16 +373,27 @@ TEST(OddsDialogueTest, APastedScreenRatesItsLastRoll) {
       << other.out;
 }
 
-// A paste asked for on a terminal is cued on standard error, once; on a pipe, never.
+// A paste asked for on a terminal is cued on standard error, once; on a pipe, never; nor once the
+// paste has begun on the line typed (its first report line).
 TEST(OddsDialogueTest, APasteAskedForIsCuedOnATerminal) {
-  const std::string input = "150\n방어구\n강환불\n평가\nSTR : +48\nDEX : +32\n\n끝\n";
-  for (const bool typed : {true, false}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(run_odds_dialogue(in, out, err, typed), exit_success);
-    EXPECT_EQ(count(err.str(), "붙여 넣고 빈 줄로 마치세요"), typed ? 1U : 0U) << err.str();
-    EXPECT_NE(out.str().find("평가할 결과:\n  STR : +48"), std::string::npos) << out.str();
+  const struct {
+    std::string lines;
+    std::size_t cues_on_a_terminal;
+  } pastes[] = {
+      {"평가\nSTR : +48\nDEX : +32\n\n", 1},
+      {"STR : +48\nDEX : +32\n\n", 0},
+  };
+  for (const auto& paste : pastes) {
+    for (const bool typed : {true, false}) {
+      std::istringstream in("150\n방어구\n강환불\n" + paste.lines + "끝\n");
+      std::ostringstream out;
+      std::ostringstream err;
+      EXPECT_EQ(run_odds_dialogue(in, out, err, typed), exit_success);
+      EXPECT_EQ(count(err.str(), "붙여 넣고 빈 줄로 마치세요"),
+                typed ? paste.cues_on_a_terminal : 0U)
+          << paste.lines << err.str();
+      EXPECT_NE(out.str().find("평가할 결과:\n  STR : +48"), std::string::npos) << out.str();
+    }
   }
 }
 
