@@ -337,6 +337,15 @@ scenario("a player's rolls and questions at a desktop's width", async (open) => 
   assert.equal(captions[0], "1,111번째 · 레벨 150 · 방어구 · 강환불");
   assert.equal(captions[999], "112번째 · 레벨 150 · 방어구 · 강환불");
   assert.equal(await page.$eval("#roll-summary h3", (title) => title.textContent), "보이는 결과 1,000번의 요약");
+  // A good count after a refused one rolls, and the problem beside the field is gone.
+  await page.$eval("#roll-count", (input) => { input.value = "백"; });
+  await page.click("#roll-many");
+  assert.notEqual(await page.$eval("#roll-count-problem", (line) => line.textContent), "");
+  await page.$eval("#roll-count", (input) => { input.value = "1"; });
+  await page.click("#roll-many");
+  await rolledInAll(page, "1,112번");
+  assert.equal(await page.$eval("#roll-count-problem", (line) => line.textContent), "");
+  assert.equal(await page.$eval("#roll-count", (input) => input.getAttribute("aria-invalid")), "false");
 
   await page.select("#terms select.stat", "최대 HP");
   await page.$eval("#bound", (input) => { input.value = "2000"; });
@@ -841,7 +850,22 @@ scenario("addresses: a hostile one shows as text, an overlong one is refused; th
   await phone.goto(pageUrl);
   await phone.waitForSelector("body[data-ready='true']");
   assert.equal(await phone.$eval("#kind", (select) => select.value), "방어구");
-
+  const choices = () => phone.$$eval("#level, #kind, #flame", (selects) => selects.map((select) => select.value));
+  const statTable = () => phone.$eval("#stat-table", (table) => table.textContent);
+  // A shared address's setting wins over the last visit's as the page opens; a value its choice
+  // does not offer leaves the choice as it was.
+  await phone.goto("about:blank");
+  await phone.goto(`${pageUrl}#a=999&a=무기&a=강환불&a=공78이상`);
+  await phone.waitForSelector("body[data-ready='true']");
+  const level = (await choices())[0];
+  assert.deepEqual(await choices(), [level, "무기", "강환불"]);
+  assert.ok((await statTable()).includes("보스 몬스터 공격 시 데미지"));
+  // An address pasted into the same tab changes the choices and the stat table with them.
+  await phone.goto(`${pageUrl}#a=200&a=방어구&a=영환불&a=STR5이상`);
+  await phone.waitForFunction(() => document.querySelector("#kind").value === "방어구");
+  assert.deepEqual(await choices(), ["200", "방어구", "영환불"]);
+  await phone.waitForFunction(() => document.querySelector("#stat-table").textContent.includes("이동속도"));
+  assert.ok(!(await statTable()).includes("보스 몬스터 공격 시 데미지"));
 });
 
 scenario("opening: the kept setting's stat table before the core, and a tap meanwhile answered once it loads", async (open) => {

@@ -84,7 +84,13 @@ test("the scores' histogram holds every score once, in bins of one width", () =>
       assert.equal(bin.value, inBin / scores.length, `bin ${i} of ${scores.length} scores`);
     }
     assert.ok(bins[bins.length - 1].value > 0, "an empty last bin is left out");
+    // The last bin's label holds the top score.
+    const top = Math.max(...scores);
+    assert.ok(top >= starts.at(-1) && top < starts.at(-1) + width, `${bins.at(-1).label} holds ${top}`);
   }
+  // Scores with decimals: the last label still holds the top one.
+  const decimals = scoreBins([0.1, 3.25, 10.05]);
+  assert.equal(decimals.at(-1).label, "8.1 ~ 10.1");
   // A long session: more scores than a call takes arguments.
   const many = Array.from({ length: 500000 }, (_, i) => i % 1000);
   const bins = scoreBins(many);

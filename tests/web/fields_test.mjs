@@ -1,0 +1,99 @@
+// What the page reads from its fields and keeps on the device, with the few elements it reads
+// standing in for the page: which arguments a rated roll is sent with, and which kept or shared
+// values its choices take.
+import assert from "node:assert/strict";
+import { beforeEach, test } from "node:test";
+
+import { decisionArgs, priceArgs } from "../../web/page/args.js";
+import { rememberQuestion, restoreSetting, sharedQuestion, stored, takeSharedSetting } from "../../web/page/memory.js";
+
+/// The page's fields and choices by id: a field holds a value, a choice offers its options.
+let fields;
+const choice = (values, value) => ({ options: values.map((v) => ({ value: v })), value });
+globalThis.document = { getElementById: (id) => fields[id] };
+const kept = new Map();
+globalThis.location = { hash: "", pathname: "/flame.html" };
+globalThis.history = {
+  replaceState: (state, title, address) => { location.hash = address.startsWith("#") ? address : ""; },
+};
+globalThis.localStorage = { getItem: (key) => kept.get(key) ?? null, setItem: (key, value) => kept.set(key, value) };
+
+beforeEach(() => {
+  kept.clear();
+  fields = {
+    "level": choice(["150", "160", "200"], "200"),
+    "kind": choice(["방어구", "무기"], "무기"),
+    "flame": choice(["강환불", "영환불"], "영환불"),
+    "main-stat": choice(["", "STR", "DEX", "INT", "LUK"], "LUK"),
+    "sub-stat": choice(["", "STR", "DEX", "INT", "LUK"], ""),
+    "rate-score": { value: "" },
+    "buy-uses": { value: "" },
+    "buy-budget": { value: "" },
+    "buy-worth": { value: "" },
+    "buy-price-strong": { value: "" },
+    "buy-price-eternal": { value: "" },
+    "price-strong": { value: "" },
+    "price-eternal": { value: "" },
+  };
+});
+
+test("a budget or a worth goes with a rated roll only beside its flame's price", () => {
+  fields["buy-budget"].value = "5억";
+  fields["buy-worth"].value = "50만";
+  assert.deepEqual(decisionArgs("영환불"), []);
+  // Another flame's price is not this flame's.
+  fields["buy-price-strong"].value = "1000만";
+  assert.deepEqual(decisionArgs("영환불"), []);
+  assert.deepEqual(decisionArgs("강환불"), ["--budget", "5억", "--worth", "50만"]);
+  // Uses need no price; a worth still does.
+  fields["buy-uses"].value = "20";
+  assert.deepEqual(decisionArgs("영환불"), ["--uses", "20"]);
+  // Without a score, nothing is asked of the roll.
+  fields["main-stat"].value = "";
+  assert.deepEqual(decisionArgs("강환불"), []);
+});
+
+test("a rated roll's price is its own flame's, the budget form's before the question form's", () => {
+  fields["price-eternal"].value = "3000만";
+  fields["buy-price-strong"].value = "1000만";
+  assert.deepEqual(priceArgs("영환불"), ["--price", "3000만"]);
+  assert.deepEqual(priceArgs("강환불"), ["--price", "1000만"]);
+  fields["buy-price-eternal"].value = "2500만";
+  assert.deepEqual(priceArgs("영환불"), ["--price", "2500만"]);
+  fields["main-stat"].value = "";
+  assert.deepEqual(priceArgs("영환불"), []);
+});
+
+test("kept and shared values are chosen where the choices offer them, and else leave them", () => {
+  stored.set("setting", { level: "160", kind: "방어구", flame: "강환불" });
+  stored.set("character", { main: "STR", sub: "말도 안 되는 값" });
+  restoreSetting();
+  assert.deepEqual([fields.level.value, fields.kind.value, fields.flame.value], ["160", "방어구", "강환불"]);
+  assert.deepEqual([fields["main-stat"].value, fields["sub-stat"].value], ["STR", ""]);
+  // The address's setting, taken after the kept one, wins; a value not offered changes nothing.
+  takeSharedSetting({ args: ["999", "무기", "영환불", "공142이상"] });
+  assert.deepEqual([fields.level.value, fields.kind.value, fields.flame.value], ["160", "무기", "영환불"]);
+  takeSharedSetting({ problem: "주소에 담긴 질문이 너무 깁니다" });
+  takeSharedSetting(null);
+  assert.deepEqual([fields.level.value, fields.kind.value, fields.flame.value], ["160", "무기", "영환불"]);
+  // A kept setting that is not an object is passed over.
+  stored.set("setting", "200 무기");
+  restoreSetting();
+  assert.equal(fields.level.value, "160");
+});
+
+test("a question the address holds reads back from it, up to the longest address read", () => {
+  const question = ["200", "무기", "영환불", "공 142 이상 또는 보공 12% 이상", "--price", "3000만"];
+  rememberQuestion(question);
+  assert.deepEqual(sharedQuestion(), { args: question });
+  // The longest question put in the address is read back whole; one a character longer is not put.
+  const longest = (length) => ["200", "무기", "영환불", "x".repeat(length - "a=200&a=%EB%AC%B4%EA%B8%B0&a=%EC%98%81%ED%99%98%EB%B6%88&a=".length)];
+  rememberQuestion(longest(20000));
+  assert.equal(location.hash.length, 20001);
+  assert.deepEqual(sharedQuestion(), { args: longest(20000) });
+  rememberQuestion(longest(20001));
+  assert.equal(location.hash, "");
+  assert.equal(sharedQuestion(), null);
+  location.hash = `#${"a=1&".repeat(6000)}`;
+  assert.match(sharedQuestion().problem, /너무 깁니다/);
+});
