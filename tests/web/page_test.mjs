@@ -306,6 +306,12 @@ scenario("a player's rolls and questions at a desktop's width", async (open) => 
   }).stdout.split("\n").slice(3).filter((line) => line !== "")
     .map((line) => line.split(/ {2,}/));
   assert.deepEqual(pageTable, nativeTable);
+  // Each chance and mean holds its exact fraction, the program's own.
+  const pageFractions = await page.$$eval("#stat-table tr", (rows) => rows.slice(1).map((row) =>
+    [row.children[1].title, row.children[2].title]));
+  const nativeStats = JSON.parse(spawnSync(nativeOdds, ["150", "방어구", "강환불", "--json"],
+                                           { encoding: "utf8" }).stdout).stats;
+  assert.deepEqual(pageFractions, nativeStats.map((stat) => [stat.chance.fraction, stat.mean.fraction]));
   await page.click("#roll-once");
   await rolledInAll(page, "1번");
   await page.$eval("#roll-count", (input) => { input.value = "10"; });
