@@ -129,6 +129,8 @@ TEST(PageOutputTest, ItsMembersAreTheJsonAnswersAndItsOwn) {
   }
 }
 
+constexpr std::string_view paragraph_start = R"({"paragraph": ")";
+
 // Its blocks hold the text's words in order, its paragraphs whole: none starts with a blank, and a
 // sentence wrapped over two lines of the text is one paragraph.
 TEST(PageOutputTest, ItsBlocksHoldTheTextsWordsInWholeParagraphs) {
@@ -139,9 +141,9 @@ TEST(PageOutputTest, ItsBlocksHoldTheTextsWordsInWholeParagraphs) {
     const std::size_t blocks = page.find("\n  \"blocks\": ");
     ASSERT_NE(blocks, std::string::npos);
     EXPECT_EQ(words_of(string_values(page, blocks)), words_of({text})) << page;
-    for (std::size_t p = page.find("{\"paragraph\": \"", blocks); p != std::string::npos;
-         p = page.find("{\"paragraph\": \"", p)) {
-      p += 15;
+    for (std::size_t p = page.find(paragraph_start, blocks); p != std::string::npos;
+         p = page.find(paragraph_start, p)) {
+      p += paragraph_start.size();
       const std::string paragraph = string_at(page, p);
       EXPECT_FALSE(paragraph.empty() || paragraph.front() == ' ') << '"' << paragraph << '"';
       // The lines of a paragraph are joined by one blank, the blanks that indent them (two or

@@ -185,8 +185,8 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
        0},
       // Options on a line of their own, JSON among them, are asked of the roll in hand.
       {"주스탯 STR\nSTR : +79\nDEX : +24\n\n횟수 20 --json\n",
-       {"\"question\": \"roll\"", "\"lines\": [\"STR : +79\", \"DEX : +24\"]",
-        "\"within_uses\": {\"uses\": 20"},
+       {R"("question": "roll")", R"("lines": ["STR : +79", "DEX : +24"])",
+        R"("within_uses": {"uses": 20)"},
        "알 수 없는",
        0},
       // A paste asked for and given up (an empty line, or q) returns to the question, not out.
