@@ -117,6 +117,8 @@ TEST(OddsDialogueTest, MainStatKeptForTheQuestionsThatFollow) {
 // Sessions after the setting 200 무기 영환불: what the answers show, in order, what they never
 // show, and how many problems were said.
 TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
+  const std::string a_roll =
+      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
   const struct {
     std::string lines;
     std::vector<std::string> shown;
@@ -176,16 +178,14 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
        "알 수 없는",
        0},
       // The setting in use named again keeps the roll in hand: uses are asked of it.
-      {"주스탯 STR\nSTR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : "
-       "+12%\n\n"
-       "200 무기 영환불\n횟수 5\n",
+      {"주스탯 STR\n" + a_roll + "200 무기 영환불\n횟수 5\n",
        {"설정을 바꿉니다: 레벨 200 · 무기 · 영환불.\n",
         "계속하세요: 점수 79, 계속할 가치 336.74 (남은 횟수 5번)"},
        "지웠습니다",
        0},
       // Options on a line of their own, JSON among them, are asked of the roll in hand.
-      {"주스탯 STR\nSTR : +79\nDEX : +24\n\n횟수 20 --json\n",
-       {R"("question": "roll")", R"("lines": ["STR : +79", "DEX : +24"])",
+      {"주스탯 STR\n" + a_roll + "횟수 20 --json\n",
+       {R"("question": "roll")", R"("lines": ["STR : +79", "DEX : +24", "착용 레벨 감소 : -25",)",
         R"("within_uses": {"uses": 20)"},
        "알 수 없는",
        0},
