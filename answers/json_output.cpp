@@ -414,12 +414,15 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
   json.end();
 }
 
-/// Why the conditions, or some sides of them, cannot be met, as the text says it; nothing when
-/// there is no reason.
-void write_reasons(JsonWriter& json, std::string_view key,
+/// Why the conditions cannot be met ("reasons"), or when some roll meets them, the sides of an
+/// "either" that none meets ("unreachable_sides"), as the text says it; nothing when there is no
+/// reason.
+void write_reasons(JsonWriter& json, const exact::ConditionOdds& odds,
                    std::span<const exact::GivenCondition> conditions, EquipmentKind kind,
                    std::span<const exact::Unreachable> reasons) {
-  if (!reasons.empty()) json.key(key).strings(reason_sentences(conditions, kind, reasons));
+  if (reasons.empty()) return;
+  json.key(odds.expected_rolls ? "unreachable_sides" : "reasons")
+      .strings(reason_sentences(conditions, kind, reasons));
 }
 
 struct JsonAnswer {
@@ -432,10 +435,8 @@ struct JsonAnswer {
     write_conditions(json, answer.question.conditions);
     write_condition_members(json, answer.result, {answer.question.uses, answer.question.budget});
     write_cost(json, answer.cost);
-    write_reasons(json, "reasons", answer.question.conditions, answer.question.setting.kind,
+    write_reasons(json, answer.result, answer.question.conditions, answer.question.setting.kind,
                   answer.reasons);
-    write_reasons(json, "unreachable_sides", answer.question.conditions,
-                  answer.question.setting.kind, answer.unreachable_sides);
   }
 
   void operator()(const exact::CompareAnswer& answer) const {
@@ -452,10 +453,8 @@ struct JsonAnswer {
       write_condition_members(json, answer.results[i],
                               {answer.question.uses_of(flame), answer.question.budget});
       write_cost(json, answer.costs[i]);
-      write_reasons(json, "reasons", answer.question.conditions, answer.question.kind,
+      write_reasons(json, answer.results[i], answer.question.conditions, answer.question.kind,
                     answer.reasons[i]);
-      write_reasons(json, "unreachable_sides", answer.question.conditions, answer.question.kind,
-                    answer.unreachable_sides[i]);
       json.end();
     }
     json.end();

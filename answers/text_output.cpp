@@ -117,7 +117,7 @@ void write_reasons(std::ostream& out, const std::string& lead,
 }
 
 /// Said of the sides of an "either" that no roll meets, when another side can be met.
-constexpr std::string_view only_other_sides = " (나머지 쪽만 셉니다):";
+constexpr std::string_view sides_lead = "이룰 수 없는 쪽 (나머지 쪽만 셉니다):";
 
 void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) {
   out << setting_line(answer.question.setting) << '\n'
@@ -129,8 +129,8 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
                   question.setting.kind, answer.reasons);
     return;
   }
-  write_reasons(out, "어떤 재설정으로도 이룰 수 없는 쪽" + std::string(only_other_sides),
-                question.conditions, question.setting.kind, answer.unreachable_sides);
+  write_reasons(out, "어떤 재설정으로도 " + std::string(sides_lead), question.conditions,
+                question.setting.kind, answer.reasons);
   write_odds_rows(out, answer.result, answer.cost, {question.uses, question.price, question.budget},
                   condition_words);
 }
@@ -319,11 +319,11 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
   }
   // Why a flame can never meet the conditions, or some side of them, flame by flame.
   for (std::size_t i = 0; i < answer.reasons.size(); ++i) {
-    const std::string flame_with = with_euro(std::string(flame_kind_names[i]));
-    write_reasons(out, flame_with + " 이룰 수 없는 까닭:", question.conditions, question.kind,
-                  answer.reasons[i]);
-    write_reasons(out, flame_with + " 이룰 수 없는 쪽" + std::string(only_other_sides),
-                  question.conditions, question.kind, answer.unreachable_sides[i]);
+    const bool met = answer.results[i].expected_rolls.has_value();
+    write_reasons(out,
+                  with_euro(std::string(flame_kind_names[i])) + " " +
+                      (met ? std::string(sides_lead) : "이룰 수 없는 까닭:"),
+                  question.conditions, question.kind, answer.reasons[i]);
   }
   if (answer.cost_comparison) write_cost_comparison(out, answer);
 }

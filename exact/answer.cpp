@@ -135,8 +135,7 @@ struct Answering {
     const RollTables tables = roll_tables(question.setting);
     const ReadConditions conditions(question.conditions);
     ConditionsAnswer result{question, conditions.odds(tables, question.uses), {}, {}};
-    const bool met = result.result.expected_rolls.has_value();
-    (met ? result.unreachable_sides : result.reasons) = conditions.reasons(tables, met);
+    result.reasons = conditions.reasons(tables, result.result.expected_rolls.has_value());
     if (question.price) result.cost = cost_of(result.result, *question.price);
     result.table = table_beside(question.setting);
     return result;
@@ -150,10 +149,8 @@ struct Answering {
       const auto flame = static_cast<FlameKind>(i);
       const RollTables tables = roll_tables(question.setting_with(flame));
       result.results.push_back(conditions.odds(tables, question.uses_of(flame)));
-      const bool met = result.results.back().expected_rolls.has_value();
-      result.reasons.push_back(met ? std::vector<Unreachable>() : conditions.reasons(tables, met));
-      result.unreachable_sides.push_back(met ? conditions.reasons(tables, met)
-                                             : std::vector<Unreachable>());
+      result.reasons.push_back(
+          conditions.reasons(tables, result.results.back().expected_rolls.has_value()));
     }
     const auto uses_of = [&result](FlameKind flame) -> std::optional<BigFraction> {
       const std::optional<Fraction>& uses = result.results[index_of(flame)].expected_rolls;

@@ -37,11 +37,11 @@ struct StatTableAnswer {
 struct ConditionsAnswer {
   ConditionsQuestion question;
   ConditionOdds result;
-  std::vector<Unreachable> reasons;  ///< why no roll meets the conditions; empty when one can
+  /// Why no roll meets the conditions; when some roll does, why each side of an "either" that
+  /// none meets cannot be (empty when every side can be met).
+  std::vector<Unreachable> reasons;
   std::optional<Cost> cost;          ///< with a price
   std::optional<StatTable> table{};  ///< the setting's, when asked for beside the answer
-  /// When some roll meets the conditions: why each side of an "either" that none meets cannot be.
-  std::vector<Unreachable> unreachable_sides{};
 };
 
 /// Which flame kind needs less of something on average: fewer uses, or a lower cost.
@@ -67,8 +67,8 @@ struct FurtherComparison {
 struct CompareAnswer {
   CompareQuestion question;
   std::vector<ConditionOdds> results;  ///< indexed by `FlameKind`; with conditions
-  /// Indexed by `FlameKind`, with conditions: why no roll of the flame meets them (empty when one
-  /// can).
+  /// Indexed by `FlameKind`, with conditions: why no roll of the flame meets them, or when some
+  /// roll does, why each side of an "either" that none meets cannot be (as `ConditionsAnswer`'s).
   std::vector<std::vector<Unreachable>> reasons;
   FlameComparison comparison;                      ///< of the expected uses
   std::vector<std::optional<Cost>> costs;          ///< indexed by `FlameKind`; each with its price
@@ -78,9 +78,6 @@ struct CompareAnswer {
   std::vector<BestWithinUses> best{};
   std::vector<StoppingRule> stopping{};
   FurtherComparison further{};
-  /// Indexed by `FlameKind`, with conditions that some roll of the flame meets: why each side of
-  /// an "either" that none meets cannot be.
-  std::vector<std::vector<Unreachable>> unreachable_sides{};
 };
 
 /// Whether to stop at a rated roll or go on, with the uses (or a cost per use) in hand; going

@@ -81,23 +81,23 @@ TEST(UnreachableTest, SidesOfAnEitherThatNoRollMeets) {
       {in_group(at_least("공격력", 142), 0), in_group(at_least("공격력", 183), 1),
        in_group(at_least("공격력", 182), 2), in_group(at_most("공격력", 100), 2)});
   EXPECT_EQ(found.result.chance, conditions_answer({at_least("공격력", 142)}).result.chance);
-  EXPECT_TRUE(found.reasons.empty());
-  ASSERT_EQ(found.unreachable_sides.size(), 2U);
-  EXPECT_EQ(found.unreachable_sides[0].reason, Reason::above_highest);
-  EXPECT_EQ(found.unreachable_sides[0].condition, 1U);
-  EXPECT_EQ(found.unreachable_sides[0].limit, 182'000'000);
-  EXPECT_EQ(found.unreachable_sides[1].reason, Reason::not_together);
-  EXPECT_EQ(found.unreachable_sides[1].condition, 2U);
+  EXPECT_TRUE(found.result.expected_rolls.has_value());
+  ASSERT_EQ(found.reasons.size(), 2U);
+  EXPECT_EQ(found.reasons[0].reason, Reason::above_highest);
+  EXPECT_EQ(found.reasons[0].condition, 1U);
+  EXPECT_EQ(found.reasons[0].limit, 182'000'000);
+  EXPECT_EQ(found.reasons[1].reason, Reason::not_together);
+  EXPECT_EQ(found.reasons[1].condition, 2U);
 
   EXPECT_TRUE(
       conditions_answer({in_group(at_least("공격력", 142), 0), in_group(at_least("마력", 142), 1)})
-          .unreachable_sides.empty());
-  EXPECT_TRUE(conditions_answer({at_least("공격력", 142)}).unreachable_sides.empty());
-  // When no side can be met, every side's reasons are the answer's reasons, as before.
+          .reasons.empty());
+  EXPECT_TRUE(conditions_answer({at_least("공격력", 142)}).reasons.empty());
+  // When no side can be met, every side has its reasons, as before.
   const ConditionsAnswer none = conditions_answer(
       {in_group(at_least("공격력", 183), 0), in_group(at_least("이동속도", 1), 1)});
+  EXPECT_FALSE(none.result.expected_rolls.has_value());
   EXPECT_EQ(none.reasons.size(), 2U);
-  EXPECT_TRUE(none.unreachable_sides.empty());
 }
 
 CompareAnswer compare(std::vector<GivenCondition> conditions) {
@@ -173,11 +173,11 @@ TEST(CompareTest, VerdictsAndTheExactDifference) {
 TEST(CompareTest, EachFlameNamesTheSidesOutOfItsReach) {
   const CompareAnswer found =
       compare({in_group(at_least("공격력", 142), 0), in_group(at_least("공격력", 182), 1)});
-  ASSERT_EQ(found.unreachable_sides.size(), 2U);
-  ASSERT_EQ(found.unreachable_sides[index_of(FlameKind::strong)].size(), 1U);
-  EXPECT_EQ(found.unreachable_sides[index_of(FlameKind::strong)][0].condition, 1U);
-  EXPECT_TRUE(found.unreachable_sides[index_of(FlameKind::eternal)].empty());
-  EXPECT_TRUE(found.reasons[index_of(FlameKind::strong)].empty());
+  ASSERT_EQ(found.reasons.size(), 2U);
+  ASSERT_EQ(found.reasons[index_of(FlameKind::strong)].size(), 1U);
+  EXPECT_EQ(found.reasons[index_of(FlameKind::strong)][0].condition, 1U);
+  EXPECT_TRUE(found.reasons[index_of(FlameKind::eternal)].empty());
+  EXPECT_TRUE(found.results[index_of(FlameKind::strong)].expected_rolls.has_value());
 }
 
 TEST(RatingAnswerTest, ExplanationChancesAndRestsAddUp) {
