@@ -123,12 +123,6 @@ void write_rolls_for_chance(JsonWriter& json, const exact::ConditionOdds& answer
       [](std::uint64_t uses) { return count_text(uses); });
 }
 
-/// The number of uses asked for, and the budget that bought them when one was given.
-struct UsesAsked {
-  std::optional<std::uint64_t> uses;
-  std::optional<std::uint64_t> budget;
-};
-
 /// "uses": N and, with a budget, "budget": N, as members of the current object.
 void write_uses(JsonWriter& json, std::uint64_t uses, std::optional<std::uint64_t> budget) {
   json.key("uses").number(static_cast<std::int64_t>(uses));
@@ -142,7 +136,7 @@ void write_uses(JsonWriter& json, std::uint64_t uses, std::optional<std::uint64_
 /// The chance (under `chance_key`), expected uses, uses for each target chance and, when asked
 /// for, the chance within a number of uses, as members of the current object.
 void write_condition_members(JsonWriter& json, const exact::ConditionOdds& answer,
-                             const UsesAsked& asked, std::string_view chance_key = "chance") {
+                             const exact::Spending& asked, std::string_view chance_key = "chance") {
   write_fraction(json.key(chance_key), answer.chance, Words::chance);
   write_expected(json.key("expected_rolls"), answer.expected_rolls);
   write_rolls_for_chance(json, answer, "rolls_for_chance");
@@ -370,8 +364,8 @@ void write_money(JsonWriter& json, std::string_view key, std::uint64_t amount) {
 /// "chance"}...]}.
 void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
   const exact::StoppingRule& rule = *answer.stopping;
-  const std::optional<std::uint64_t>& budget = answer.question.budget;
-  const std::optional<std::uint64_t>& price = answer.question.price;
+  const std::optional<std::uint64_t>& budget = answer.question.spending.budget;
+  const std::optional<std::uint64_t>& price = answer.question.spending.price;
   json.key("stopping").begin_object();
   if (rule.uses) {
     json.key("uses").number(static_cast<std::int64_t>(*rule.uses));
@@ -433,7 +427,7 @@ struct JsonAnswer {
 
   void operator()(const exact::ConditionsAnswer& answer) const {
     write_conditions(json, answer.question.conditions);
-    write_condition_members(json, answer.result, {answer.question.uses, answer.question.budget});
+    write_condition_members(json, answer.result, answer.question.spending);
     write_cost(json, answer.cost);
     write_reasons(json, answer.result, answer.question.conditions, answer.question.setting.kind,
                   answer.reasons);
@@ -450,8 +444,7 @@ struct JsonAnswer {
       json.begin_object();
       json.key("flame").string(flame_kind_names[i]);
       const auto flame = static_cast<FlameKind>(i);
-      write_condition_members(json, answer.results[i],
-                              {answer.question.uses_of(flame), answer.question.budget});
+      write_condition_members(json, answer.results[i], answer.question.spending_of(flame));
       write_cost(json, answer.costs[i]);
       write_reasons(json, answer.results[i], answer.question.conditions, answer.question.kind,
                     answer.reasons[i]);
@@ -507,7 +500,7 @@ struct JsonAnswer {
     json.key("score").begin_object();
     write_expression(json, score.score);
     json.key("value").number_text(millionths_text(answer.score->value));
-    const UsesAsked asked{score.uses, score.budget};
+    const exact::Spending& asked = score.spending;
     write_condition_members(json, answer.score->at_least, asked, "at_least");
     write_cost(json, answer.score->cost);
     json.break_line(2);
@@ -515,7 +508,7 @@ struct JsonAnswer {
     write_condition_members(json, answer.score->better, asked);
     write_cost(json, answer.score->better_cost);
     json.end();
-    if (answer.score->decision) write_decision(*answer.score, score.price);
+    if (answer.score->decision) write_decision(*answer.score, score.spending.price);
     json.end();
   }
 
@@ -593,7 +586,7 @@ struct JsonAnswer {
       } else {
         json.key("uses").null();
       }
-      if (question.worth) write_money(json, "worth", *question.worth);
+      if (question.spending.worth) write_money(json, "worth", *question.spending.worth);
       if (rule.threshold) write_exact_score(json.key("threshold"), *rule.threshold);
       write_run_members(json, rule, question.prices[i]);
       json.key("value").number_text(approximate_score(rule.value()));
@@ -601,7 +594,7 @@ struct JsonAnswer {
       json.end();
       if (!answer.best.empty()) {
         json.key("best_within_uses").begin_object();
-        write_best_members(answer.best[i], question.budget);
+        write_best_members(answer.best[i], question.spending.budget);
         json.end();
       }
       json.end();
@@ -639,7 +632,7 @@ struct JsonAnswer {
     const exact::BestWithinUses& best = *answer.best;
     json.break_line(2);
     json.key("best_within_uses").begin_object();
-    write_best_members(best, answer.question.budget);
+    write_best_members(best, answer.question.spending.budget);
     // The chance of a best score in each of the ranges that "groups" gives, for a chart.
     json.break_line(2);
     write_chance_ranges(json.key("ranges"), answer.ranges.groups, answer.best_in_ranges);

@@ -39,8 +39,8 @@ struct QuestionWords {
   }
   std::string operator()(const exact::ConditionsAnswer& answer) const {
     std::string words = conditions_text(answer.question.conditions);
-    if (answer.question.uses && answer.result.within_uses) {
-      words += " · " + count_text(*answer.question.uses) + " 안에";
+    if (answer.question.spending.uses && answer.result.within_uses) {
+      words += " · " + count_text(*answer.question.spending.uses) + " 안에";
     }
     return words;
   }
@@ -48,8 +48,8 @@ struct QuestionWords {
     const exact::CompareQuestion& question = answer.question;
     if (!question.score) return conditions_text(question.conditions);
     std::string spent = "한 번의 가격으로";
-    if (question.budget) {
-      spent = "예산 " + money_text(BigUnsigned(*question.budget));
+    if (question.spending.budget) {
+      spent = "예산 " + money_text(BigUnsigned(*question.spending.budget));
     } else if (!answer.best.empty()) {
       spent = count_text(answer.best.front().uses);
     }
@@ -66,7 +66,7 @@ struct QuestionWords {
   std::string operator()(const exact::ScoreAnswer& answer) const {
     const std::string expression = "점수 " + answer.question.score.text;
     if (!answer.stopping) return expression + "의 분포";
-    return expression + " · " + spent_words(*answer.stopping, answer.question.budget);
+    return expression + " · " + spent_words(*answer.stopping, answer.question.spending.budget);
   }
 };
 

@@ -129,9 +129,9 @@ void write_decision(std::ostream& out, const exact::ScoreRank& rank,
   std::string going_on = "계속하면 평균 최종 점수 " + approximate_score_text(rule.expected_final) +
                          ", 지금보다 낮게 끝날 확률 " + readable_percent(decision.chance_lower) +
                          ", 평균 " + approximate_uses_text(rule.expected_uses);
-  if (score.price) {
+  if (score.spending.price) {
     going_on += " (" +
-                unbroken(approximate_money_text(static_cast<long double>(*score.price) *
+                unbroken(approximate_money_text(static_cast<long double>(*score.spending.price) *
                                                 rule.expected_uses)) +
                 ")";
   }
@@ -158,7 +158,7 @@ void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   out << wrap("", "다음 재설정에서 더 높은 점수가 나올 확률: " + chance_words(rank.better.chance),
               2)
       << '\n';
-  write_odds_rows(out, rank.better, rank.better_cost, {score.uses, score.price, score.budget},
+  write_odds_rows(out, rank.better, rank.better_cost, score.spending,
                   better_score_words);
 }
 
@@ -285,12 +285,12 @@ void write_run(std::ostream& out, const exact::ScoreAnswer& answer) {
                                 : cost_words(*rule.cost) + "으로 보고 가장 좋은 규칙대로 쓰면";
   out << wrap("", "점수 " + score_origin(question.score) + ": " + asked, 2) << '\n';
   if (const std::optional<std::string> budget =
-          budget_sentence(question.budget, question.price, question.uses)) {
+          budget_sentence(question.spending.budget, question.spending.price, question.spending.uses)) {
     out << *budget << '\n';
   }
   if (rule.uses && rule.cost)
     out << wrap("", "(" + cost_words(*rule.cost) + "으로 보고)", 1) << '\n';
-  write_columns(out, run_rows(rule, question.price));
+  write_columns(out, run_rows(rule, question.spending.price));
   out << '\n';
   const std::vector<std::int64_t>& least = answer.least_kept;
   if (rule.uses) {

@@ -295,7 +295,7 @@ std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
 }
 
 void write_odds_rows(std::ostream& out, const exact::ConditionOdds& odds,
-                     const std::optional<exact::Cost>& cost, const UsesGiven& given,
+                     const std::optional<exact::Cost>& cost, const exact::Spending& given,
                      const SuccessWords& words) {
   if (const std::optional<std::string> budget =
           budget_sentence(given.budget, given.price, given.uses)) {

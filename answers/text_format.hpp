@@ -10,6 +10,7 @@
 
 #include "exact/cost.hpp"
 #include "exact/score_groups.hpp"
+#include "exact/spending.hpp"
 #include "exact/stopping.hpp"
 #include "exact/summary.hpp"
 #include "numbers/big_signed.hpp"
@@ -143,17 +144,10 @@ std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
 Rows roll_count_rows(const std::vector<const exact::ConditionOdds*>& answers,
                      std::optional<std::uint64_t> uses, const SuccessWords& words);
 
-/// The uses asked for, and the price and budget that bought them, as a question gives them.
-struct UsesGiven {
-  std::optional<std::uint64_t> uses;
-  std::optional<std::uint64_t> price;
-  std::optional<std::uint64_t> budget;
-};
-
 /// For one answer: the budget's sentence when one was given, then the rows of roll counts and,
 /// with a cost, of what a success costs.
 void write_odds_rows(std::ostream& out, const exact::ConditionOdds& odds,
-                     const std::optional<exact::Cost>& cost, const UsesGiven& given,
+                     const std::optional<exact::Cost>& cost, const exact::Spending& given,
                      const SuccessWords& words);
 
 /// The rows of what a success costs: the price of a use, the expected cost and the cost for each

@@ -131,7 +131,7 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
   }
   write_reasons(out, "어떤 재설정으로도 " + std::string(sides_lead), question.conditions,
                 question.setting.kind, answer.reasons);
-  write_odds_rows(out, answer.result, answer.cost, {question.uses, question.price, question.budget},
+  write_odds_rows(out, answer.result, answer.cost, question.spending,
                   condition_words);
 }
 
@@ -170,8 +170,8 @@ std::string with_euro(const std::string& word) {
 
 /// What a comparison of two runs asks, in words: "예산 5억으로", "20번을", "한 번의 가격으로".
 std::string spent_words(const exact::CompareQuestion& question) {
-  if (question.budget) return "예산 " + with_euro(money_text(BigUnsigned(*question.budget)));
-  if (question.uses) return count_text(*question.uses) + "을";
+  if (question.spending.budget) return "예산 " + with_euro(money_text(BigUnsigned(*question.spending.budget)));
+  if (question.spending.uses) return count_text(*question.spending.uses) + "을";
   return "한 번의 가격으로";
 }
 
@@ -179,7 +179,7 @@ std::string spent_words(const exact::CompareQuestion& question) {
 /// cost with a worth, and the targets of the best score seen with uses.
 Rows compare_best_rows(const exact::CompareAnswer& answer) {
   const exact::CompareQuestion& question = answer.question;
-  const bool counted = question.uses || question.budget;
+  const bool counted = question.spending.uses || question.spending.budget;
   const bool priced = question.prices[0] && question.prices[1];
   Rows rows = {{""}};
   if (counted) rows.push_back({"쓸 수 있는 횟수"});
@@ -187,7 +187,7 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
   for (const std::vector<std::string>& row : run_rows(answer.stopping[0], question.prices[0])) {
     rows.push_back({row[0]});
   }
-  if (question.worth) rows.push_back({"비용을 뺀 가치"});
+  if (question.spending.worth) rows.push_back({"비용을 뺀 가치"});
   if (!answer.best.empty()) {
     for (const unsigned percent : exact::target_percents) {
       rows.push_back({std::to_string(percent) + "% 확률로 이루는 목표"});
@@ -200,7 +200,7 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
     for (std::vector<std::string>& cells : run_rows(answer.stopping[i], question.prices[i])) {
       column.push_back(std::move(cells[1]));
     }
-    if (question.worth) column.push_back(approximate_score_text(answer.stopping[i].value()));
+    if (question.spending.worth) column.push_back(approximate_score_text(answer.stopping[i].value()));
     if (!answer.best.empty()) {
       for (const std::int64_t score : answer.best[i].score_for_targets) {
         column.push_back(millionths_text(score) + " 이상");
@@ -217,7 +217,7 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
 void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
   const exact::CompareQuestion& question = answer.question;
   const std::string worth =
-      question.worth ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.worth))) + ")"
+      question.spending.worth ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.spending.worth))) + ")"
                      : "";
   out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
       << wrap("",
@@ -234,7 +234,7 @@ void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
         << '\n';
   }
   out << '\n';
-  const std::string_view measure = question.worth ? "비용을 뺀 가치" : "평균 최종 점수";
+  const std::string_view measure = question.spending.worth ? "비용을 뺀 가치" : "평균 최종 점수";
   if (!answer.further.flame) {
     out << wrap("", "규칙대로 쓰면 두 불꽃의 " + std::string(measure) + "가 정확히 같습니다.", 2)
         << '\n';
@@ -269,11 +269,11 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
     columns.push_back(&answer.results[i]);
   }
   const Rows counts =
-      roll_count_rows(columns, question.budget ? std::nullopt : question.uses, condition_words);
+      roll_count_rows(columns, question.spending.budget ? std::nullopt : question.spending.uses, condition_words);
   rows.insert(rows.end(), counts.begin(), counts.end());
-  if (question.budget) {
+  if (question.spending.budget) {
     // Each flame spends the budget at its own price.
-    const std::string budget = money_text(BigUnsigned(*question.budget));
+    const std::string budget = money_text(BigUnsigned(*question.spending.budget));
     std::vector<std::string> spent = {"예산 " + with_euro(budget) + " 쓰는 횟수"};
     std::vector<std::string> within = {"그 안에 이룰 확률"};
     for (std::size_t i = 0; i < answer.results.size(); ++i) {

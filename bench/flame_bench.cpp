@@ -165,7 +165,7 @@ void rated_answer_with_score(benchmark::State& state,
       {2, flame::EquipmentKind::weapon, flame::FlameKind::eternal},
       {},
       report,
-      flame::exact::RollScore{flame::notation::ready_score("STR", "DEX", problem).value(), {}, {}}};
+      flame::exact::RollScore{flame::notation::ready_score("STR", "DEX", problem).value()}};
   for (auto _ : state) benchmark::DoNotOptimize(flame::exact::answer(question));
 }
 BENCHMARK_CAPTURE(rated_answer_with_score, FourBaseStats,

@@ -134,9 +134,10 @@ struct Answering {
   Answer operator()(const ConditionsQuestion& question) const {
     const RollTables tables = roll_tables(question.setting);
     const ReadConditions conditions(question.conditions);
-    ConditionsAnswer result{question, conditions.odds(tables, question.uses), {}, {}};
+    const Spending& spending = question.spending;
+    ConditionsAnswer result{question, conditions.odds(tables, spending.uses), {}, {}};
     result.reasons = conditions.reasons(tables, result.result.expected_rolls.has_value());
-    if (question.price) result.cost = cost_of(result.result, *question.price);
+    if (spending.price) result.cost = cost_of(result.result, *spending.price);
     result.table = table_beside(question.setting);
     return result;
   }
@@ -178,10 +179,10 @@ struct Answering {
       const auto flame = static_cast<FlameKind>(i);
       distributions.push_back(
           score_distribution(roll_tables(question.setting_with(flame)), question.score->sum));
-      const std::optional<std::uint64_t> uses = question.uses_of(flame);
-      if (uses) result.best.push_back(best_within_uses(distributions.back(), *uses));
+      const Spending spending = question.spending_of(flame);
+      if (spending.uses) result.best.push_back(best_within_uses(distributions.back(), *spending.uses));
       result.stopping.push_back(
-          stopping_rule(distributions.back(), uses, use_cost(question.prices[i], question.worth)));
+          stopping_rule(distributions.back(), spending.uses, spending.use_cost()));
     }
     const auto strong = index_of(FlameKind::strong);
     const auto eternal = index_of(FlameKind::eternal);
@@ -204,6 +205,7 @@ struct Answering {
                           standing_of(tables, question.report), std::nullopt};
     if (question.score) {
       const RollScore& score = *question.score;
+      const Spending& spending = score.spending;
       const std::int64_t value = score_of(question.report, score.score.sum);
       // The rank (at least this score) and the chance of a better one, in one pass.
       const std::array<LinearCondition, 2> at_least_and_more = {
@@ -211,17 +213,17 @@ struct Answering {
           LinearCondition{score.score.sum, LinearCondition::Comparison::more_than, value}};
       const std::vector<std::uint64_t> weights = chance_weight_each(tables, at_least_and_more);
       ScoreRank rank{value,
-                     odds_of_chance(chance_of(weights[0]), score.uses),
+                     odds_of_chance(chance_of(weights[0]), spending.uses),
                      {},
-                     odds_of_chance(chance_of(weights[1]), score.uses),
+                     odds_of_chance(chance_of(weights[1]), spending.uses),
                      {}};
-      if (score.price) {
-        rank.cost = cost_of(rank.at_least, *score.price);
-        rank.better_cost = cost_of(rank.better, *score.price);
+      if (spending.price) {
+        rank.cost = cost_of(rank.at_least, *spending.price);
+        rank.better_cost = cost_of(rank.better, *spending.price);
       }
-      if (asks_rule(score.uses, score.price, score.worth)) {
+      if (spending.asks_rule()) {
         const std::vector<ScoreChance> scores = score_distribution(tables, score.score.sum);
-        StoppingRule rule = stopping_rule(scores, score.uses, use_cost(score.price, score.worth));
+        StoppingRule rule = stopping_rule(scores, spending.uses, spending.use_cost());
         const Decision decision = decide(rule, scores, value);
         const long double lower = final_below(rule, scores, value);
         rank.decision = RollDecision{decision, std::move(rule), lower};
@@ -236,10 +238,10 @@ struct Answering {
     ScoreAnswer result{
         question, score_distribution(roll_tables(question.setting), question.score.sum), {}, {}};
     result.summary = summarize(result.distribution);
-    if (question.uses) result.best = best_within_uses(result.distribution, *question.uses);
-    if (asks_rule(question.uses, question.price, question.worth)) {
-      result.stopping = stopping_rule(result.distribution, question.uses,
-                                      use_cost(question.price, question.worth));
+    const Spending& spending = question.spending;
+    if (spending.uses) result.best = best_within_uses(result.distribution, *spending.uses);
+    if (spending.asks_rule()) {
+      result.stopping = stopping_rule(result.distribution, spending.uses, spending.use_cost());
     }
     const std::int64_t width = shown_width(result.distribution);
     result.ranges = {width, group_scores(result.distribution, width, true)};

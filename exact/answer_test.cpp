@@ -115,7 +115,7 @@ TEST(CostTest, PriceTimesTheUses) {
       std::get<CompareAnswer>(answer(CompareQuestion{2,
                                                      EquipmentKind::weapon,
                                                      {at_least("공격력", 142)},
-                                                     std::nullopt,
+                                                     {},
                                                      {strong_price, eternal_price}}));
   const std::uint64_t prices[] = {strong_price, eternal_price};
   for (std::size_t flame = 0; flame < 2; ++flame) {
@@ -143,7 +143,7 @@ TEST(CostTest, PriceTimesTheUses) {
             cheaper.difference.numerator * eternal.denominator * strong.denominator);
   // Without both prices there is no cost comparison; a roll that no flame gives costs nothing.
   const auto one_price = std::get<CompareAnswer>(answer(CompareQuestion{
-      2, EquipmentKind::weapon, {at_least("점프력", 1)}, std::nullopt, {strong_price, {}}}));
+      2, EquipmentKind::weapon, {at_least("점프력", 1)}, {}, {strong_price, {}}}));
   EXPECT_FALSE(one_price.cost_comparison);
   EXPECT_FALSE(one_price.costs[0]->expected);
   EXPECT_FALSE(one_price.costs[0]->for_targets);

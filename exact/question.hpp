@@ -11,6 +11,7 @@
 
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
+#include "exact/spending.hpp"
 #include "exact/stopping.hpp"
 #include "option_data/settings.hpp"
 
@@ -80,14 +81,12 @@ struct StatTableQuestion {
   std::optional<std::string_view> stat{};
 };
 
-/// The chance that one roll meets the conditions, and the uses it takes; with `uses`, also the
-/// chance of a success within that many.
+/// The chance that one roll meets the conditions, and the uses it takes; with uses, also the
+/// chance of a success within that many; with a price, the cost of a success.
 struct ConditionsQuestion {
   Setting setting;
   std::vector<GivenCondition> conditions;  ///< at least one
-  std::optional<std::uint64_t> uses;
-  std::optional<std::uint64_t> price;     ///< of one use, for the cost of a success
-  std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
+  Spending spending{};                     ///< no worth
 };
 
 /// The same for both flame kinds, on one level and equipment kind: the odds of conditions, or
@@ -96,34 +95,35 @@ struct CompareQuestion {
   std::size_t level_at = 0;  ///< index in `accepted_levels`
   EquipmentKind kind = EquipmentKind::armor;
   std::vector<GivenCondition> conditions;  ///< at least one, unless a score is asked
-  std::optional<std::uint64_t> uses;
+  /// What is spent on each flame, with no price of its own: uses, or money to spend on each (with
+  /// a price for each: each flame's uses are what it buys), and what a point of the score is
+  /// worth (each flame's uses then cost points at its own price).
+  Spending spending{};
   /// The price of one use of each flame kind, indexed by `FlameKind`.
-  std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices;
-  /// Money to spend on each flame, with a price for each: each flame's uses are what it buys.
-  std::optional<std::uint64_t> budget{};
+  std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices{};
   /// In place of conditions: a score, of which the uses (or the budget) buy a best.
   std::optional<GivenScore> score{};
-  /// What a point of the score is worth to the player, in money: each flame's uses then cost
-  /// points at its own price.
-  std::optional<std::uint64_t> worth{};
 
   [[nodiscard]] Setting setting_with(FlameKind flame) const { return {level_at, kind, flame}; }
 
+  /// What is spent on `flame`: its price, and the uses the budget buys at it (or the uses given).
+  [[nodiscard]] Spending spending_of(FlameKind flame) const {
+    Spending of = spending;
+    of.price = prices[static_cast<std::size_t>(flame)];
+    if (of.budget && of.price && *of.price > 0) of.uses = *of.budget / *of.price;
+    return of;
+  }
+
   /// The uses asked of `flame`: what the budget buys at its price, or the uses given.
   [[nodiscard]] std::optional<std::uint64_t> uses_of(FlameKind flame) const {
-    const std::optional<std::uint64_t>& price = prices[static_cast<std::size_t>(flame)];
-    if (budget && price && *price > 0) return *budget / *price;
-    return uses;
+    return spending_of(flame).uses;
   }
 };
 
 /// A score to rank a rated roll by; with `uses`, also the chance of as good a score within them.
 struct RollScore {
   GivenScore score;
-  std::optional<std::uint64_t> uses;
-  std::optional<std::uint64_t> price;     ///< of one use, for the cost of a better score
-  std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
-  std::optional<std::uint64_t> worth{};   ///< of a point of the score, in money
+  Spending spending{};  ///< with a price, the cost of a better score
 };
 
 /// How one roll gives a report: its chance and every way to it; with a score, its rank.
@@ -141,25 +141,8 @@ struct RateRollQuestion {
 struct ScoreQuestion {
   Setting setting;
   GivenScore score;
-  std::optional<std::uint64_t> uses{};
-  std::optional<std::uint64_t> price{};   ///< of one use
-  std::optional<std::uint64_t> budget{};  ///< that bought the `uses`, when one was given
-  std::optional<std::uint64_t> worth{};   ///< of a point of the score, in money
+  Spending spending{};
 };
-
-/// What a use costs in points of a score, when the player gave what a point is worth.
-inline std::optional<UseCost> use_cost(std::optional<std::uint64_t> price,
-                                       std::optional<std::uint64_t> worth) {
-  if (!price || !worth) return std::nullopt;
-  return UseCost{*price, *worth};
-}
-
-/// Whether a question of a score asks how to play a run of uses: with uses (or a budget), or
-/// with a cost per use and no limit.
-inline bool asks_rule(std::optional<std::uint64_t> uses, std::optional<std::uint64_t> price,
-                      std::optional<std::uint64_t> worth) {
-  return uses || use_cost(price, worth);
-}
 
 using Question = std::variant<StatTableQuestion, ConditionsQuestion, CompareQuestion,
                               RateRollQuestion, ScoreQuestion>;

@@ -86,7 +86,7 @@ TEST(ReadyScoreTest, RankAndBetterAgreeWithCountingEveryRoll) {
         ready_score(row.main, row.sub.empty() ? std::nullopt : std::optional(row.sub), problem);
     ASSERT_TRUE(score) << problem;
     const auto answer = std::get<exact::RateRollAnswer>(exact::answer(
-        exact::RateRollQuestion{row.setting, {}, row.report, exact::RollScore{*score, {}, {}}}));
+        exact::RateRollQuestion{row.setting, {}, row.report, exact::RollScore{*score}}));
     ASSERT_TRUE(answer.score);
     Totals totals;
     for (const exact::ReportLine& line : row.report) totals.add(line.stat, line.total);

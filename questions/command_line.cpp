@@ -5,8 +5,7 @@
 
 #include "exact/answer.hpp"
 #include "program/messages.hpp"
-#include "program/version.hpp"
-#include "questions/usage.hpp"
+#include "questions/options.hpp"
 
 namespace flame::questions {
 
@@ -27,13 +26,10 @@ ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::o
 ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
                     std::ostream& json_out, std::ostream& err, bool input_is_typed) {
   for (const std::string_view arg : args) {
-    if (arg == "--") break;
-    if (arg == "--help" || arg == "-h" || arg == "--version") {
-      if (arg == "--version") {
-        out << "flame-odds " << version << '\n';
-      } else {
-        out << usage();
-      }
+    const std::optional<Option> option = find_option(arg);
+    if (option && option->name == "--") break;
+    if (option && option->answer_first != nullptr) {
+      out << option->answer_first();
       out.flush();
       return out ? exit_success : exit_failure;
     }

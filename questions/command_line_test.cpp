@@ -437,92 +437,6 @@ TEST(OddsCommandLineTest, ScoreDistributionTable) {
 
 // A page's reader is told of its fields, not of the program's options; the program's reader of
 // its options.
-TEST(OddsCommandLineTest, ProblemsOnAPageNameItsFields) {
-  struct Case {
-    std::vector<std::string_view> args;
-    std::string for_program;
-    std::string on_page;
-  };
-  const std::vector<Case> cases = {
-      {{"200", "무기", "영환불", "공142이상", "--uses", "abc"},
-       "--uses 의 값은 1에서 10,000까지의 정수입니다",
-       "횟수는 1에서 10,000까지의 정수입니다"},
-      {{"200", "무기", "영환불", "--main", "LUK", "--budget", "1억"},
-       "--budget 은 한 번의 가격 --price 와 함께 씁니다.",
-       "예산은 한 번의 가격과 함께 씁니다."},
-      {{"200", "무기", "--compare", "--main", "LUK", "--budget", "1억", "--price", "강환불=1000만"},
-       "--budget 은 영환불의 가격 --price 와 함께 씁니다.",
-       "예산은 영환불의 한 번의 가격과 함께 씁니다."},
-      {{"200", "무기", "영환불", "--main", "LUK", "--budget", "많이", "--price", "1000만"},
-       "--budget: ",
-       "예산: "},
-      // A sum with no comparison beside conditions: only a shell takes a ">", and a page has none.
-      {{"200", "무기", "영환불", "공 142 이상 또는 STR+DEX"},
-       "셸이 > 나 < 를 리디렉션으로",
-       "비교와 값이 없습니다: STR+DEX N 이상 (또는 N 이하)처럼 쓰세요."},
-  };
-  for (const Case& c : cases) {
-    for (const Audience audience : {Audience::command_line, Audience::page}) {
-      std::istringstream no_input;
-      std::string problem;
-      EXPECT_FALSE(read_question(c.args, no_input, {audience, std::nullopt, nullptr}, problem));
-      const std::string& expected = audience == Audience::page ? c.on_page : c.for_program;
-      EXPECT_NE(problem.find(expected), std::string::npos) << problem;
-      if (audience == Audience::page) {
-        EXPECT_EQ(problem.find("--"), std::string::npos) << problem;
-      }
-    }
-  }
-}
-
-// On a page, a score typed alone where conditions go asks for its distribution, as --score does;
-// on a command line it is a condition without its comparison.
-TEST(OddsCommandLineTest, AScoreTypedAloneOnAPageIsItsDistribution) {
-  const std::vector<std::string_view> args = {"200", "무기", "영환불", "LUK+0.1DEX+4공격력"};
-  std::istringstream no_input;
-  std::string problem;
-  const std::optional<AskedQuestion> on_page =
-      read_question(args, no_input, {Audience::page, std::nullopt, nullptr}, problem);
-  ASSERT_TRUE(on_page) << problem;
-  const auto* score = std::get_if<exact::ScoreQuestion>(&on_page->question);
-  ASSERT_NE(score, nullptr);
-  EXPECT_EQ(score->score.text, "LUK+0.1DEX+4공격력");
-  // The same answer as --score gives.
-  std::ostringstream typed;
-  std::ostringstream err;
-  EXPECT_EQ(answer_question(*on_page, typed, err, ""), exit_success);
-  EXPECT_EQ(typed.str(), run({"200", "무기", "영환불", "--score", "LUK+0.1DEX+4공격력"}).out);
-  EXPECT_FALSE(
-      read_question(args, no_input, {Audience::command_line, std::nullopt, nullptr}, problem));
-  // With other options that a score takes: what a number of uses buys of it.
-  const std::vector<std::string_view> with_uses = {"200", "무기", "영환불", "LUK",
-                                                   "+",   "DEX",  "--uses", "5"};
-  const std::optional<AskedQuestion> bought =
-      read_question(with_uses, no_input, {Audience::page, std::nullopt, nullptr}, problem);
-  ASSERT_TRUE(bought) << problem;
-  EXPECT_EQ(std::get<exact::ScoreQuestion>(bought->question).uses, 5U);
-}
-
-// A page's fields of uses and prices stay filled: a stat asked alone there leaves them aside, where
-// a command line refuses them.
-TEST(OddsCommandLineTest, AStatAloneOnAPageLeavesThePricesAside) {
-  const std::vector<std::string_view> args = {"200",    "무기", "영환불",  "공격력",
-                                              "--uses", "5",    "--price", "3000만"};
-  std::istringstream no_input;
-  std::string problem;
-  const std::optional<AskedQuestion> on_page =
-      read_question(args, no_input, {Audience::page, std::nullopt, nullptr}, problem);
-  ASSERT_TRUE(on_page) << problem;
-  EXPECT_EQ(std::get<exact::StatTableQuestion>(on_page->question).stat, "공격력");
-  EXPECT_FALSE(
-      read_question(args, no_input, {Audience::command_line, std::nullopt, nullptr}, problem));
-  EXPECT_NE(problem.find("하나만 물을 때는 다른 옵션 없이"), std::string::npos) << problem;
-  const std::vector<std::string_view> compared = {"200", "무기", "--compare", "공격력"};
-  EXPECT_FALSE(read_question(compared, no_input, {Audience::page, std::nullopt, nullptr}, problem));
-  EXPECT_EQ(problem,
-            "능력치 \"공격력\" 하나의 값은 불꽃 하나로 봅니다: 강환불과 영환불 비교를 끄세요.\n");
-}
-
 TEST(OddsCommandLineTest, VersionIsOneLine) {
   const Outcome result = run({"--version"});
   EXPECT_EQ(result.status, exit_success);
@@ -654,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "--compare 와 점수는 --uses 나 --budget (또는 --worth) 과 함께 씁니다."},
                BadCommandLine{{"150", "무기", "--compare", "--main", "STR", "--budget",
                                "5억", "--price", "강환불=1000만"},
-                              "--budget 은 영환불의 가격 --price 와 함께 씁니다."},
+                              "--budget 은 영환불의 한 번의 가격 --price 와 함께 씁니다."},
                BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--budget",
                                "5억", "--price", "강환불=1000만", "--price", "영환불=6억"},
                               "예산 5억이 한 번의 가격 6억보다 적습니다."},

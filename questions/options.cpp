@@ -3,9 +3,10 @@
 namespace flame::questions {
 
 std::optional<Option> find_option(std::string_view name) {
-  if (name == "-h") name = "--help";
   for (const Option& option : options) {
-    if (option.name == name) return option;
+    if (option.name == name || (!option.short_name.empty() && option.short_name == name)) {
+      return option;
+    }
   }
   return std::nullopt;
 }

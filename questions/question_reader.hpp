@@ -10,22 +10,15 @@
 #include "answers/format.hpp"
 #include "exact/question.hpp"
 #include "option_data/settings.hpp"
+#include "questions/voice.hpp"
 
 namespace flame::questions {
-
-/// What `flame-odds` prints before each problem it reports.
-inline constexpr std::string_view program_prefix = "flame-odds: ";
 
 /// A question read from arguments, and the format its answer is wanted in.
 struct AskedQuestion {
   exact::Question question;
   answers::Format format = answers::Format::text;
 };
-
-/// Whom problems are said to: a command line's user (after the program's name, with the usage or
-/// a pointer to --help), a dialogue's (with a pointer to its own help), or a page's (the problem
-/// alone: the page says where to change it).
-enum class Audience { command_line, dialogue, page };
 
 /// What a dialogue adds to reading the question of one of its lines.
 struct DialogueLine {

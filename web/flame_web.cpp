@@ -29,6 +29,7 @@
 #include "program/messages.hpp"
 #include "questions/command_line.hpp"
 #include "questions/question_reader.hpp"
+#include "questions/question_words.hpp"
 #include "setting/setting_rules.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/simulator.hpp"
@@ -358,6 +359,22 @@ Reply meets(Arguments args) {
   return {flame::exact::meets(*read, *conditions) ? "true" : "false", {}};
 }
 
+/// What a question's words ask, read alone, as flame-odds reads the words after a setting:
+/// "stat" (a stat's values), "score" (a weighted sum with no comparison, which is asked with
+/// --score) or "conditions".
+Reply words_ask(Arguments args) {
+  if (args.size() != 1) return refused("물을 말을 주세요.");
+  switch (flame::questions::what_words_ask(args[0])) {
+    case flame::questions::WordsAsk::stat:
+      return value_of("stat");
+    case flame::questions::WordsAsk::score:
+      return value_of("score");
+    case flame::questions::WordsAsk::conditions:
+      break;
+  }
+  return value_of("conditions");
+}
+
 /// Conditions restated as the answers restate them ("(공 142 이상 그리고 보공 12% 이상) 또는 착감
 /// 30 이상 (착용 레벨 감소 -30 이하)"): the arguments are read together, as flame-odds reads
 /// the conditions of its arguments.
@@ -378,10 +395,11 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 11> calls = {{{"roll", roll},
+constexpr std::array<Call, 12> calls = {{{"roll", roll},
                                          {"rolls", rolls},
                                          {"meets", meets},
                                          {"conditions_text", conditions_text},
+                                         {"words_ask", words_ask},
                                          {"roll_until", roll_until},
                                          {"odds", odds},
                                          {"answer", answer},

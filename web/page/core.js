@@ -121,6 +121,12 @@ export const flame = {
     return call("conditions_text", ...texts);
   },
 
+  /// What a question's words ask, read alone: "stat", "score" (a weighted sum with no comparison,
+  /// asked with --score) or "conditions".
+  wordsAsk(words) {
+    return valueOrThrow(call("words_ask", words));
+  },
+
   /// Whether a roll's report lines (as `roll` gives them) meet `conditions`, as flame-odds reads
   /// them: {value: true or false}, or {problem}.
   meets(conditions, lines) {

@@ -117,11 +117,14 @@ export function askQuestion() {
   const chart = $("answer-chart");
   chart.replaceChildren();
   const score = condition === "";
+  // Typed words ask what the core reads them to ask: a stat's values take no uses or prices, and
+  // a score typed alone is asked as a score.
+  const asks = score ? "score" : flame.wordsAsk(condition);
   const uses = $("uses").value.trim();
-  const usesArgs = uses !== "" && !score ? ["--uses", uses] : [];
+  const usesArgs = uses !== "" && !score && asks !== "stat" ? ["--uses", uses] : [];
   const prices = { 강환불: $("price-strong").value.trim(), 영환불: $("price-eternal").value.trim() };
   stored.set("prices", prices);
-  if (!score) {
+  if (!score && asks !== "stat") {
     for (const [name, price] of Object.entries(prices)) {
       if (price === "") continue;
       if ($("compare").checked) usesArgs.push("--price", `${name}=${price}`);
@@ -134,8 +137,9 @@ export function askQuestion() {
     const ready = character().main !== "" ? scoreArgs() : [];
     question = [...settingArgs(), ...(ready.length > 0 ? ready : ["--score", weightedSum()])];
   } else {
-    question = $("compare").checked ? [setting().level, setting().kind, "--compare", condition]
-                                    : [...settingArgs(), condition];
+    const words = asks === "score" ? ["--score", condition] : [condition];
+    question = $("compare").checked ? [setting().level, setting().kind, "--compare", ...words]
+                                    : [...settingArgs(), ...words];
   }
   const data = showAnswer(answer, [...question, ...usesArgs]);
   shown.set(answer, askQuestion);

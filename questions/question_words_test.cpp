@@ -1,0 +1,71 @@
+#include "questions/question_words.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "questions/question_reader.hpp"
+
+namespace flame::questions {
+namespace {
+
+TEST(QuestionWordsTest, WhatWordsAsk) {
+  const std::vector<std::pair<std::string_view, WordsAsk>> rows = {
+      {"공격력", WordsAsk::stat},
+      {"보공", WordsAsk::stat},
+      {"LUK+0.1DEX+4공격력", WordsAsk::score},
+      {"STR + DEX", WordsAsk::score},
+      {"공격력 142 이상", WordsAsk::conditions},
+      {"LUK+DEX 100 이상 또는 공 10 이상", WordsAsk::conditions},
+      // What is none of them is read as conditions, whose reader says what is wrong.
+      {"아무 말", WordsAsk::conditions},
+  };
+  for (const auto& [words, asks] : rows) {
+    EXPECT_EQ(what_words_ask(words), asks) << words;
+  }
+}
+
+// The same arguments ask the same question, or meet the same refusal, on every face: a score typed
+// alone where conditions go is a condition without its comparison (a score is asked with --score),
+// and a stat asked alone takes no other options.
+TEST(QuestionWordsTest, OneGrammarOnEveryFace) {
+  const std::vector<std::vector<std::string_view>> refused = {
+      {"200", "무기", "영환불", "LUK+0.1DEX+4공격력"},
+      {"200", "무기", "영환불", "공격력", "--uses", "5", "--price", "3000만"},
+      {"200", "무기", "--compare", "공격력"},
+  };
+  const std::vector<std::vector<std::string_view>> asked = {
+      {"200", "무기", "영환불", "--score", "LUK+0.1DEX+4공격력", "--uses", "5"},
+      {"200", "무기", "영환불", "공격력"},
+  };
+  for (const Audience audience : {Audience::command_line, Audience::dialogue, Audience::page}) {
+    for (const std::vector<std::string_view>& args : refused) {
+      std::istringstream no_input;
+      std::string problem;
+      EXPECT_FALSE(read_question(args, no_input, {audience, std::nullopt, nullptr}, problem))
+          << args.back();
+    }
+    for (const std::vector<std::string_view>& args : asked) {
+      std::istringstream no_input;
+      std::string problem;
+      const std::optional<AskedQuestion> question =
+          read_question(args, no_input, {audience, std::nullopt, nullptr}, problem);
+      ASSERT_TRUE(question) << problem;
+      if (args.size() > 4) {
+        EXPECT_TRUE(std::holds_alternative<exact::ScoreQuestion>(question->question));
+      } else {
+        EXPECT_TRUE(std::holds_alternative<exact::StatTableQuestion>(question->question));
+      }
+    }
+  }
+  std::istringstream no_input;
+  std::string problem;
+  EXPECT_FALSE(read_question(refused[1], no_input, {Audience::page, std::nullopt, nullptr}, problem));
+  EXPECT_EQ(problem, "능력치 \"공격력\" 하나만 물을 때는 다른 옵션 없이 씁니다.\n");
+}
+
+}  // namespace
+}  // namespace flame::questions
