@@ -87,17 +87,16 @@ std::vector<exact::Question> questions() {
       weapon_200_eternal,
       {"STR : +30", "INT : +66", "LUK : +30", "최대 MP : +3600", "방어력 : +66"},
       {{"STR", 30}, {"INT", 66}, {"LUK", 30}, {"최대 MP", 3600}, {"방어력", 66}},
-      exact::RollScore{luk_score(), 5, 30'000'000}};
+      exact::RollScore{luk_score(), {.uses = 5, .price = 30'000'000}}};
   return {
       exact::StatTableQuestion{weapon_200_eternal, "STR"},
       exact::ConditionsQuestion{
           weapon_200_eternal,
           {at_least("보스 몬스터 공격 시 데미지", 14, 0), at_least("공격력", 142, 1)},
-          20,
-          30'000'000},
-      exact::CompareQuestion{2, EquipmentKind::weapon, {at_least("공격력", 108)}, 20, {}},
+          {.uses = 20, .price = 30'000'000}},
+      exact::CompareQuestion{2, EquipmentKind::weapon, {at_least("공격력", 108)}, {.uses = 20}},
       rated,
-      exact::ScoreQuestion{weapon_200_eternal, luk_score(), 5},
+      exact::ScoreQuestion{weapon_200_eternal, luk_score(), {.uses = 5}},
   };
 }
 

@@ -158,8 +158,7 @@ void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   out << wrap("", "다음 재설정에서 더 높은 점수가 나올 확률: " + chance_words(rank.better.chance),
               2)
       << '\n';
-  write_odds_rows(out, rank.better, rank.better_cost, score.spending,
-                  better_score_words);
+  write_odds_rows(out, rank.better, rank.better_cost, score.spending, better_score_words);
 }
 
 /// Writes the table with a bar of each row's chance after it; the bars start in one column.
@@ -284,8 +283,8 @@ void write_run(std::ostream& out, const exact::ScoreAnswer& answer) {
                                 ? count_text(*rule.uses) + "을 가장 좋은 규칙대로 쓰면"
                                 : cost_words(*rule.cost) + "으로 보고 가장 좋은 규칙대로 쓰면";
   out << wrap("", "점수 " + score_origin(question.score) + ": " + asked, 2) << '\n';
-  if (const std::optional<std::string> budget =
-          budget_sentence(question.spending.budget, question.spending.price, question.spending.uses)) {
+  if (const std::optional<std::string> budget = budget_sentence(
+          question.spending.budget, question.spending.price, question.spending.uses)) {
     out << *budget << '\n';
   }
   if (rule.uses && rule.cost)

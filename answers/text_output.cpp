@@ -131,8 +131,7 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
   }
   write_reasons(out, "어떤 재설정으로도 " + std::string(sides_lead), question.conditions,
                 question.setting.kind, answer.reasons);
-  write_odds_rows(out, answer.result, answer.cost, question.spending,
-                  condition_words);
+  write_odds_rows(out, answer.result, answer.cost, question.spending, condition_words);
 }
 
 /// Which flame costs less on average, when both have a price.
@@ -170,7 +169,8 @@ std::string with_euro(const std::string& word) {
 
 /// What a comparison of two runs asks, in words: "예산 5억으로", "20번을", "한 번의 가격으로".
 std::string spent_words(const exact::CompareQuestion& question) {
-  if (question.spending.budget) return "예산 " + with_euro(money_text(BigUnsigned(*question.spending.budget)));
+  if (question.spending.budget)
+    return "예산 " + with_euro(money_text(BigUnsigned(*question.spending.budget)));
   if (question.spending.uses) return count_text(*question.spending.uses) + "을";
   return "한 번의 가격으로";
 }
@@ -200,7 +200,8 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
     for (std::vector<std::string>& cells : run_rows(answer.stopping[i], question.prices[i])) {
       column.push_back(std::move(cells[1]));
     }
-    if (question.spending.worth) column.push_back(approximate_score_text(answer.stopping[i].value()));
+    if (question.spending.worth)
+      column.push_back(approximate_score_text(answer.stopping[i].value()));
     if (!answer.best.empty()) {
       for (const std::int64_t score : answer.best[i].score_for_targets) {
         column.push_back(millionths_text(score) + " 이상");
@@ -217,8 +218,9 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
 void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
   const exact::CompareQuestion& question = answer.question;
   const std::string worth =
-      question.spending.worth ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.spending.worth))) + ")"
-                     : "";
+      question.spending.worth
+          ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.spending.worth))) + ")"
+          : "";
   out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
       << wrap("",
               "점수 " + score_origin(*question.score) + ": " + spent_words(question) +
@@ -268,8 +270,8 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
     rows[1].push_back(readable_percent(answer.results[i].chance));
     columns.push_back(&answer.results[i]);
   }
-  const Rows counts =
-      roll_count_rows(columns, question.spending.budget ? std::nullopt : question.spending.uses, condition_words);
+  const Rows counts = roll_count_rows(
+      columns, question.spending.budget ? std::nullopt : question.spending.uses, condition_words);
   rows.insert(rows.end(), counts.begin(), counts.end());
   if (question.spending.budget) {
     // Each flame spends the budget at its own price.

@@ -180,7 +180,8 @@ struct Answering {
       distributions.push_back(
           score_distribution(roll_tables(question.setting_with(flame)), question.score->sum));
       const Spending spending = question.spending_of(flame);
-      if (spending.uses) result.best.push_back(best_within_uses(distributions.back(), *spending.uses));
+      if (spending.uses)
+        result.best.push_back(best_within_uses(distributions.back(), *spending.uses));
       result.stopping.push_back(
           stopping_rule(distributions.back(), spending.uses, spending.use_cost()));
     }

@@ -25,7 +25,7 @@ GivenCondition at_most(std::string_view stat, std::int64_t bound) {
 
 ConditionsAnswer conditions_answer(std::vector<GivenCondition> conditions) {
   return std::get<ConditionsAnswer>(
-      answer(ConditionsQuestion{weapon_200_eternal, std::move(conditions), std::nullopt, {}}));
+      answer(ConditionsQuestion{weapon_200_eternal, std::move(conditions)}));
 }
 
 TEST(UnreachableTest, EachConditionGetsItsReasonsInOrder) {
@@ -102,7 +102,7 @@ TEST(UnreachableTest, SidesOfAnEitherThatNoRollMeets) {
 
 CompareAnswer compare(std::vector<GivenCondition> conditions) {
   return std::get<CompareAnswer>(
-      answer(CompareQuestion{2, EquipmentKind::weapon, std::move(conditions), std::nullopt, {}}));
+      answer(CompareQuestion{2, EquipmentKind::weapon, std::move(conditions)}));
 }
 
 // The cost is the price times the engine's own expected uses and uses for each chance, exactly,
@@ -111,12 +111,8 @@ TEST(CostTest, PriceTimesTheUses) {
   const auto big = [](std::uint64_t n) { return BigUnsigned(n); };
   const std::uint64_t strong_price = 10'000'000;
   const std::uint64_t eternal_price = 999'999'999'999'937;  // a prime near the largest price
-  const auto found =
-      std::get<CompareAnswer>(answer(CompareQuestion{2,
-                                                     EquipmentKind::weapon,
-                                                     {at_least("공격력", 142)},
-                                                     {},
-                                                     {strong_price, eternal_price}}));
+  const auto found = std::get<CompareAnswer>(answer(CompareQuestion{
+      2, EquipmentKind::weapon, {at_least("공격력", 142)}, {}, {strong_price, eternal_price}}));
   const std::uint64_t prices[] = {strong_price, eternal_price};
   for (std::size_t flame = 0; flame < 2; ++flame) {
     const ConditionOdds& uses = found.results[flame];
@@ -142,8 +138,8 @@ TEST(CostTest, PriceTimesTheUses) {
                 cheaper.difference.denominator,
             cheaper.difference.numerator * eternal.denominator * strong.denominator);
   // Without both prices there is no cost comparison; a roll that no flame gives costs nothing.
-  const auto one_price = std::get<CompareAnswer>(answer(CompareQuestion{
-      2, EquipmentKind::weapon, {at_least("점프력", 1)}, {}, {strong_price, {}}}));
+  const auto one_price = std::get<CompareAnswer>(answer(
+      CompareQuestion{2, EquipmentKind::weapon, {at_least("점프력", 1)}, {}, {strong_price, {}}}));
   EXPECT_FALSE(one_price.cost_comparison);
   EXPECT_FALSE(one_price.costs[0]->expected);
   EXPECT_FALSE(one_price.costs[0]->for_targets);
@@ -184,7 +180,7 @@ TEST(RatingAnswerTest, ExplanationChancesAndRestsAddUp) {
   const RateRollQuestion question{Setting{0, EquipmentKind::armor, FlameKind::strong},
                                   {},
                                   {{"STR", 40}, {"DEX", 40}, {"INT", 40}, {"LUK", 40}},
-                                  RollScore{{"STR", {{"STR", 1'000'000}}}, 10, {}}};
+                                  RollScore{{"STR", {{"STR", 1'000'000}}}, {.uses = 10}}};
   const auto found = std::get<RateRollAnswer>(answer(question));
   const std::vector<Explanation>& ways = found.rating.explanations;
   ASSERT_GT(ways.size(), 8U);

@@ -1,6 +1,73 @@
 #include "questions/combinations.hpp"
 
+#include <array>
+#include <string_view>
+
 namespace flame::questions {
+namespace {
+
+/// What a combination is judged on: the options given, how many condition arguments, and whether
+/// the question ranks by a score.
+struct Asked {
+  const Arguments& sorted;
+  std::size_t conditions;
+  bool scored;
+
+  [[nodiscard]] bool spends() const { return sorted.uses || sorted.budget || sorted.worth; }
+  /// Whether the question counts uses: conditions, or a score.
+  [[nodiscard]] bool counts_uses() const { return conditions > 0 || scored; }
+};
+
+/// A combination the program does not answer, and what it says of it.
+struct Refusal {
+  bool (*refused)(const Asked& asked);
+  std::string_view rule;
+};
+
+/// The combinations refused, in the order they are judged: the first that applies is said.
+constexpr std::array<Refusal, 16> refusals = {{
+    {[](const Asked& a) { return a.sorted.main_stat && a.sorted.score; },
+     "{--main 은} 점수 식을 대신하므로 {--score 와} 함께 쓰지 않습니다."},
+    {[](const Asked& a) { return a.sorted.sub_stat && !a.sorted.main_stat; },
+     "{--sub 은} {--main 과} 함께 씁니다."},
+    {[](const Asked& a) { return a.sorted.compare && a.sorted.rate_roll; },
+     "{--compare 은} 조건, 또는 점수와 {--uses} ({--budget}) 와 함께 씁니다."},
+    {[](const Asked& a) {
+       return a.sorted.compare && a.scored && a.conditions == 0 && !a.spends();
+     },
+     "{--compare 와} 점수는 {--uses 이나} {--budget} (또는 {--worth}) 과 함께 씁니다."},
+    {[](const Asked& a) { return a.sorted.compare && a.conditions == 0 && !a.scored; },
+     "{--compare} 뒤에 비교할 조건을 주세요."},
+    {[](const Asked& a) { return a.sorted.rate_roll && a.conditions > 0; },
+     "{--roll 과} 조건은 따로 물어 주세요."},
+    {[](const Asked& a) {
+       return a.sorted.rate_roll && a.sorted.roll_lines.empty() && !a.sorted.roll_from_input;
+     },
+     "{--roll} 뒤에 결과 줄을 주세요 (또는 - 로 표준 입력에서 읽기)."},
+    {[](const Asked& a) {
+       return a.sorted.rate_roll && a.sorted.roll_from_input && !a.sorted.roll_lines.empty();
+     },
+     "{--roll} 뒤에는 결과 줄이나 - 가운데 하나만 주세요."},
+    {[](const Asked& a) { return a.scored && !a.sorted.rate_roll && a.conditions > 0; },
+     "{--score 와} 조건은 따로 물어 주세요."},
+    {[](const Asked& a) { return a.sorted.uses && !a.counts_uses(); },
+     "{--uses 은} 조건, 또는 {--score} ({--main}) 와 함께 씁니다."},
+    {[](const Asked& a) { return a.sorted.uses && a.sorted.budget; },
+     "{--uses 와} {--budget 은} 하나만 주세요."},
+    {[](const Asked& a) { return a.sorted.budget && !a.counts_uses(); },
+     "{--budget 은} 조건, 또는 {--score} ({--main}) 와 함께 씁니다."},
+    {[](const Asked& a) { return a.sorted.budget && a.sorted.prices.empty(); },
+     "{--budget 은} {--price+ 와} 함께 씁니다."},
+    {[](const Asked& a) { return !a.sorted.prices.empty() && !a.counts_uses(); },
+     "{--price 은} 조건, 또는 {--score} ({--main}) 와 함께 씁니다."},
+    // A worth of a point goes with a score, and a price to weigh.
+    {[](const Asked& a) { return a.sorted.worth && !a.scored; },
+     "{--worth 은} 점수 ({--main 이나} {--score}) 와 함께 씁니다."},
+    {[](const Asked& a) { return a.sorted.worth && a.sorted.prices.empty(); },
+     "{--worth 은} {--price+ 와} 함께 씁니다."},
+}};
+
+}  // namespace
 
 bool scored(const Arguments& sorted, std::size_t conditions, bool asker_scores) {
   if (sorted.score || sorted.main_stat) return true;
@@ -10,50 +77,9 @@ bool scored(const Arguments& sorted, std::size_t conditions, bool asker_scores) 
 
 std::optional<Problem> combination_problem(const Arguments& sorted, std::size_t conditions,
                                            bool scored) {
-  if (sorted.main_stat && sorted.score) {
-    return Problem{"{--main 은} 점수 식을 대신하므로 {--score 와} 함께 쓰지 않습니다."};
-  }
-  if (sorted.sub_stat && !sorted.main_stat) return Problem{"{--sub 은} {--main 과} 함께 씁니다."};
-  if (sorted.compare && sorted.rate_roll) {
-    return Problem{"{--compare 은} 조건, 또는 점수와 {--uses} ({--budget}) 와 함께 씁니다."};
-  }
-  const bool spending = sorted.uses || sorted.budget || sorted.worth;
-  if (sorted.compare && scored && conditions == 0 && !spending) {
-    return Problem{"{--compare 와} 점수는 {--uses 이나} {--budget} (또는 {--worth}) 과 함께 씁니다."};
-  }
-  if (sorted.compare && conditions == 0 && !scored) {
-    return Problem{"{--compare} 뒤에 비교할 조건을 주세요."};
-  }
-  if (sorted.rate_roll && conditions > 0) return Problem{"{--roll 과} 조건은 따로 물어 주세요."};
-  if (sorted.rate_roll && sorted.roll_lines.empty() && !sorted.roll_from_input) {
-    return Problem{"{--roll} 뒤에 결과 줄을 주세요 (또는 - 로 표준 입력에서 읽기)."};
-  }
-  if (sorted.rate_roll && sorted.roll_from_input && !sorted.roll_lines.empty()) {
-    return Problem{"{--roll} 뒤에는 결과 줄이나 - 가운데 하나만 주세요."};
-  }
-  if (scored && !sorted.rate_roll && conditions > 0) {
-    return Problem{"{--score 와} 조건은 따로 물어 주세요."};
-  }
-  const bool expects_uses = conditions > 0 || scored;
-  if (sorted.uses && !expects_uses) {
-    return Problem{"{--uses 은} 조건, 또는 {--score} ({--main}) 와 함께 씁니다."};
-  }
-  if (sorted.uses && sorted.budget) return Problem{"{--uses 와} {--budget 은} 하나만 주세요."};
-  if (sorted.budget && !expects_uses) {
-    return Problem{"{--budget 은} 조건, 또는 {--score} ({--main}) 와 함께 씁니다."};
-  }
-  if (sorted.budget && sorted.prices.empty()) {
-    return Problem{"{--budget 은} {--price+ 와} 함께 씁니다."};
-  }
-  if (!sorted.prices.empty() && !expects_uses) {
-    return Problem{"{--price 은} 조건, 또는 {--score} ({--main}) 와 함께 씁니다."};
-  }
-  // A worth of a point goes with a score, and a price to weigh.
-  if (sorted.worth && !scored) {
-    return Problem{"{--worth 은} 점수 ({--main 이나} {--score}) 와 함께 씁니다."};
-  }
-  if (sorted.worth && sorted.prices.empty()) {
-    return Problem{"{--worth 은} {--price+ 와} 함께 씁니다."};
+  const Asked asked{sorted, conditions, scored};
+  for (const Refusal& refusal : refusals) {
+    if (refusal.refused(asked)) return Problem{std::string(refusal.rule)};
   }
   return std::nullopt;
 }

@@ -50,8 +50,9 @@ class Reading {
     if (sorted->compare && sorted->positional.size() > setting_count &&
         find_flame_kind(sorted->positional[setting_count])) {
       const std::string_view flame = sorted->positional[setting_count];
-      problem = {"{--compare 은} 강환불과 영환불을 모두 답하므로 불꽃을 받지 않습니다: {} 빼 주세요.",
-                 {quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul))}};
+      problem = {
+          "{--compare 은} 강환불과 영환불을 모두 답하므로 불꽃을 받지 않습니다: {} 빼 주세요.",
+          {quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul))}};
       return std::nullopt;
     }
     if (!take_score_target(*sorted, setting_count, asker_.score, problem)) return std::nullopt;
@@ -141,9 +142,9 @@ class Reading {
           "영환불=3000만"};
       return std::nullopt;
     }
-    return exact::CompareQuestion{given.setting->level_at,     given.setting->kind,
-                                  std::move(given.conditions), given.spending,
-                                  given.prices,                std::move(given.score)};
+    return exact::CompareQuestion{
+        given.setting->level_at, given.setting->kind, std::move(given.conditions),
+        given.spending,          given.prices,        std::move(given.score)};
   }
 
   /// Reads the paste of `--roll -` into `reader`: in a dialogue, from the line that started it
@@ -160,7 +161,8 @@ class Reading {
     if (!first && asker_.paste_cue != nullptr) {
       *asker_.paste_cue << wrap("", paste_cue(dialogue != nullptr), 2) << '\n' << std::flush;
     }
-    return read_paste(in_, reader, problem, dialogue != nullptr ? &dialogue->next_question : nullptr,
+    return read_paste(in_, reader, problem,
+                      dialogue != nullptr ? &dialogue->next_question : nullptr,
                       dialogue != nullptr ? &dialogue->gave_up : nullptr);
   }
 
@@ -196,7 +198,7 @@ class Reading {
       problem = problem_in("", std::move(not_read));
       return std::nullopt;
     }
-    if (given.setting && from_paste && *given.setting != *from_paste && asker_.dialogue) {
+    if (given.setting && from_paste && *given.setting != *from_paste && asker_.dialogue != nullptr) {
       // A dialogue takes the setting of the screen pasted into it.
       asker_.dialogue->switched_to = from_paste;
       given.setting = from_paste;
@@ -207,7 +209,8 @@ class Reading {
       return std::nullopt;
     }
     if (!given.setting && !from_paste) {
-      problem = {"레벨, 종류, 불꽃을 주세요 (또는 flame 의 설정 질문과 답까지 함께 붙여 넣으세요)."};
+      problem = {
+          "레벨, 종류, 불꽃을 주세요 (또는 flame 의 설정 질문과 답까지 함께 붙여 넣으세요)."};
       return std::nullopt;
     }
     exact::RateRollQuestion question;

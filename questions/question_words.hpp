@@ -32,7 +32,8 @@ bool take_score_target(Arguments& sorted, std::size_t setting_count,
                        const std::optional<exact::GivenScore>& asker_score, Problem& problem);
 
 /// Reads the question's words into `given`: conditions, which may stand in one argument or spread
-/// over several ("공격력 108 이상"), or a stat alone. False and the problem when they cannot be read.
+/// over several ("공격력 108 이상"), or a stat alone. False and the problem when they cannot be
+/// read.
 bool read_question_words(const Arguments& sorted, std::size_t setting_count,
                          notation::TypedIn typed_in, Given& given, Problem& problem);
 

@@ -63,7 +63,8 @@ TEST(QuestionWordsTest, OneGrammarOnEveryFace) {
   }
   std::istringstream no_input;
   std::string problem;
-  EXPECT_FALSE(read_question(refused[1], no_input, {Audience::page, std::nullopt, nullptr}, problem));
+  EXPECT_FALSE(
+      read_question(refused[1], no_input, {Audience::page, std::nullopt, nullptr}, problem));
   EXPECT_EQ(problem, "능력치 \"공격력\" 하나만 물을 때는 다른 옵션 없이 씁니다.\n");
 }
 

@@ -53,7 +53,8 @@ bool read_prices(const Arguments& sorted, Given& given, Problem& problem) {
     } else if (sorted.compare) {
       // One price for both flames would decide which is cheaper by uses alone: each is named.
       problem = {
-          "{--compare 에는} 불꽃마다 가격을 줍니다: {--price} 강환불=1000만 {--price} 영환불=3000만"};
+          "{--compare 에는} 불꽃마다 가격을 줍니다: {--price} 강환불=1000만 {--price} "
+          "영환불=3000만"};
       return false;
     }
     std::string not_read;

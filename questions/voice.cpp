@@ -51,8 +51,8 @@ std::string field_words(std::string_view mark, Audience audience) {
   if (described) name.remove_suffix(1);
   const std::optional<Option> option = find_option(name);
   if (!option) return std::string(mark);  // a rule's own mistake: shown as written
-  if (audience == Audience::command_line || (audience == Audience::dialogue &&
-                                             option->dialogue_word.empty())) {
+  if (audience == Audience::command_line ||
+      (audience == Audience::dialogue && option->dialogue_word.empty())) {
     std::string words = described ? std::string(option->page_field) + " " : "";
     words += option->name;
     if (!particle.empty()) words += " " + particle_for(option->reading, particle);

@@ -16,7 +16,8 @@ enum class Audience { command_line, dialogue, page };
 
 /// A problem with a question, worded once for every face. Its rule marks the fields it is about,
 /// which each face names in its own way:
-///  - `{--budget}` names the field: "--budget" on a command line, "예산" in a dialogue and on a page;
+///  - `{--budget}` names the field: "--budget" on a command line, "예산" in a dialogue and on a
+///    page;
 ///  - `{--budget 은}` names it with a particle, in the form that follows the name ("--budget 은",
 ///    "예산은"); a particle that changes (은/는, 이/가, 을/를, 과/와, 으로/로, 이나/나) may be
 ///    written in either form, and one that never changes (의, 에는) is kept as it is;
