@@ -337,19 +337,22 @@ void write_exact_score(JsonWriter& json, const BigRational& millionths) {
   json.end();
 }
 
+/// "expected_cost": what a run costs on average, with a price, and its words beside it.
+void write_run_cost(JsonWriter& json, const exact::StoppingRule& rule) {
+  if (!rule.expected_cost) return;
+  const long double cost = *rule.expected_cost;
+  json.key("expected_cost").number_text(rounded_money(cost));
+  words_beside(json, "expected_cost", [&] { return approximate_money_text(cost); });
+}
+
 /// The members of a run played by its best rule that do not depend on where it starts: the
 /// expected final score, uses and, with a price, cost.
-void write_run_members(JsonWriter& json, const exact::StoppingRule& rule,
-                       std::optional<std::uint64_t> price) {
+void write_run_members(JsonWriter& json, const exact::StoppingRule& rule) {
   json.key("expected_final").number_text(approximate_score(rule.expected_final));
   words_beside(json, "expected_final", [&] { return approximate_score_text(rule.expected_final); });
   json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
   words_beside(json, "expected_uses", [&] { return approximate_uses_text(rule.expected_uses); });
-  if (price) {
-    const long double cost = static_cast<long double>(*price) * rule.expected_uses;
-    json.key("expected_cost").number_text(rounded_money(cost));
-    words_beside(json, "expected_cost", [&] { return approximate_money_text(cost); });
-  }
+  write_run_cost(json, rule);
 }
 
 /// "key": N, an amount of money, and in the page's form its words beside it.
@@ -381,7 +384,7 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
     write_exact_score(json.key("threshold"), *rule.threshold);
     json.key("keep_from").number_text(millionths_text(least.front()));
   }
-  write_run_members(json, rule, price);
+  write_run_members(json, rule);
   json.break_line(4);
   json.key("stop_at").begin_array(Layout::member_lines);
   for (std::size_t n = 1; n <= rule.stop_at.size(); ++n) {
@@ -508,14 +511,14 @@ struct JsonAnswer {
     write_condition_members(json, answer.score->better, asked);
     write_cost(json, answer.score->better_cost);
     json.end();
-    if (answer.score->decision) write_decision(*answer.score, score.spending.price);
+    if (answer.score->decision) write_decision(*answer.score);
     json.end();
   }
 
   /// "decision": {"stop": bool, "tie": bool, "uses_left": N or null, "threshold": C_N (a
   /// number) or t ({fraction, decimal}), then for going on from the roll: "expected_final",
   /// "chance_lower", "expected_uses", "expected_cost"?}.
-  void write_decision(const exact::ScoreRank& rank, std::optional<std::uint64_t> price) const {
+  void write_decision(const exact::ScoreRank& rank) const {
     const exact::RollDecision& decision = *rank.decision;
     const exact::StoppingRule& rule = decision.rule;
     json.break_line(2);
@@ -538,11 +541,7 @@ struct JsonAnswer {
     words_beside(json, "chance_lower", [&] { return readable_percent(decision.chance_lower); });
     json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
     words_beside(json, "expected_uses", [&] { return approximate_uses_text(rule.expected_uses); });
-    if (price) {
-      const long double cost = static_cast<long double>(*price) * rule.expected_uses;
-      json.key("expected_cost").number_text(rounded_money(cost));
-      words_beside(json, "expected_cost", [&] { return approximate_money_text(cost); });
-    }
+    write_run_cost(json, rule);
     json.end();
   }
 
@@ -588,7 +587,7 @@ struct JsonAnswer {
       }
       if (question.spending.worth) write_money(json, "worth", *question.spending.worth);
       if (rule.threshold) write_exact_score(json.key("threshold"), *rule.threshold);
-      write_run_members(json, rule, question.prices[i]);
+      write_run_members(json, rule);
       json.key("value").number_text(approximate_score(rule.value()));
       words_beside(json, "value", [&] { return approximate_score_text(rule.value()); });
       json.end();

@@ -101,8 +101,7 @@ std::string_view suggested_main_stat(const std::vector<exact::ReportLine>& repor
 
 /// Stop or go on, in a headline: the roll's score beside what going on is worth; then where going
 /// on ends (a fresh run, since the next use replaces the roll).
-void write_decision(std::ostream& out, const exact::ScoreRank& rank,
-                    const exact::RollScore& score) {
+void write_decision(std::ostream& out, const exact::ScoreRank& rank) {
   const exact::RollDecision& decision = *rank.decision;
   const exact::StoppingRule& rule = decision.rule;
   const std::string in_hand =
@@ -129,12 +128,8 @@ void write_decision(std::ostream& out, const exact::ScoreRank& rank,
   std::string going_on = "계속하면 평균 최종 점수 " + approximate_score_text(rule.expected_final) +
                          ", 지금보다 낮게 끝날 확률 " + readable_percent(decision.chance_lower) +
                          ", 평균 " + approximate_uses_text(rule.expected_uses);
-  if (score.spending.price) {
-    going_on += " (" +
-                unbroken(approximate_money_text(static_cast<long double>(*score.spending.price) *
-                                                rule.expected_uses)) +
-                ")";
-  }
+  if (rule.expected_cost)
+    going_on += " (" + unbroken(approximate_money_text(*rule.expected_cost)) + ")";
   out << wrap("  ", going_on + ".", 4) << '\n';
 }
 
@@ -142,7 +137,7 @@ void write_decision(std::ostream& out, const exact::ScoreRank& rank,
 void write_rank(std::ostream& out, const exact::RateRollAnswer& answer) {
   const exact::ScoreRank& rank = *answer.score;
   const exact::RollScore& score = *answer.question.score;
-  if (rank.decision) write_decision(out, rank, score);
+  if (rank.decision) write_decision(out, rank);
   out << wrap("",
               "점수 " + millionths_text(rank.value) + ": 상위 " +
                   readable_percent(rank.at_least.chance) +
@@ -289,7 +284,7 @@ void write_run(std::ostream& out, const exact::ScoreAnswer& answer) {
   }
   if (rule.uses && rule.cost)
     out << wrap("", "(" + cost_words(*rule.cost) + "으로 보고)", 1) << '\n';
-  write_columns(out, run_rows(rule, question.spending.price));
+  write_columns(out, run_rows(rule));
   out << '\n';
   const std::vector<std::int64_t>& least = answer.least_kept;
   if (rule.uses) {

@@ -239,13 +239,11 @@ std::string score_fraction_text(const BigRational& millionths) {
   return (millionths.numerator.negative() ? "-" : "") + to_string(points_of(millionths));
 }
 
-Rows run_rows(const exact::StoppingRule& rule, std::optional<std::uint64_t> price) {
+Rows run_rows(const exact::StoppingRule& rule) {
   Rows rows = {{"평균 최종 점수", approximate_score_text(rule.expected_final)},
                {"평균 쓰는 횟수", approximate_uses_text(rule.expected_uses)}};
-  if (price) {
-    rows.push_back({"평균 비용",
-                    approximate_money_text(static_cast<long double>(*price) * rule.expected_uses)});
-  }
+  if (rule.expected_cost)
+    rows.push_back({"평균 비용", approximate_money_text(*rule.expected_cost)});
   return rows;
 }
 

@@ -118,7 +118,7 @@ std::string spent_words(const exact::StoppingRule& rule, std::optional<std::uint
 
 /// The rows of a fresh run played by its rule: its expected final score, its expected uses and,
 /// with a price, their expected cost.
-Rows run_rows(const exact::StoppingRule& rule, std::optional<std::uint64_t> price);
+Rows run_rows(const exact::StoppingRule& rule);
 
 /// The chance within a number of uses, with "약 N번에 1번" for a rare one.
 std::string within_text(const BigFraction& chance);

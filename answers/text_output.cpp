@@ -184,7 +184,7 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
   Rows rows = {{""}};
   if (counted) rows.push_back({"쓸 수 있는 횟수"});
   if (priced) rows.push_back({"한 번의 가격"});
-  for (const std::vector<std::string>& row : run_rows(answer.stopping[0], question.prices[0])) {
+  for (const std::vector<std::string>& row : run_rows(answer.stopping[0])) {
     rows.push_back({row[0]});
   }
   if (question.spending.worth) rows.push_back({"비용을 뺀 가치"});
@@ -197,7 +197,7 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
     std::vector<std::string> column = {std::string(flame_kind_names[i])};
     if (counted) column.push_back(count_text(*question.uses_of(static_cast<FlameKind>(i))));
     if (priced) column.push_back(money_text(BigUnsigned(*question.prices[i])));
-    for (std::vector<std::string>& cells : run_rows(answer.stopping[i], question.prices[i])) {
+    for (std::vector<std::string>& cells : run_rows(answer.stopping[i])) {
       column.push_back(std::move(cells[1]));
     }
     if (question.spending.worth)

@@ -184,6 +184,7 @@ struct Answering {
         result.best.push_back(best_within_uses(distributions.back(), *spending.uses));
       result.stopping.push_back(
           stopping_rule(distributions.back(), spending.uses, spending.use_cost()));
+      price_run(result.stopping.back(), spending.price);
     }
     const auto strong = index_of(FlameKind::strong);
     const auto eternal = index_of(FlameKind::eternal);
@@ -225,6 +226,7 @@ struct Answering {
       if (spending.asks_rule()) {
         const std::vector<ScoreChance> scores = score_distribution(tables, score.score.sum);
         StoppingRule rule = stopping_rule(scores, spending.uses, spending.use_cost());
+        price_run(rule, spending.price);
         const Decision decision = decide(rule, scores, value);
         const long double lower = final_below(rule, scores, value);
         rank.decision = RollDecision{decision, std::move(rule), lower};
@@ -243,6 +245,7 @@ struct Answering {
     if (spending.uses) result.best = best_within_uses(result.distribution, *spending.uses);
     if (spending.asks_rule()) {
       result.stopping = stopping_rule(result.distribution, spending.uses, spending.use_cost());
+      price_run(*result.stopping, spending.price);
     }
     const std::int64_t width = shown_width(result.distribution);
     result.ranges = {width, group_scores(result.distribution, width, true)};

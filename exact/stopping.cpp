@@ -364,4 +364,9 @@ long double final_below(const StoppingRule& rule, std::span<const ScoreChance> s
   return below;
 }
 
+void price_run(StoppingRule& rule, std::optional<std::uint64_t> price) {
+  rule.expected_cost.reset();
+  if (price) rule.expected_cost = static_cast<long double>(*price) * rule.expected_uses;
+}
+
 }  // namespace flame::exact

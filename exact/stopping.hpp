@@ -42,6 +42,9 @@ struct StoppingRule {
   /// Of a fresh run played by the rule, to the precision of a long double.
   long double expected_final = 0;
   long double expected_uses = 0;
+  /// With a price of a use (see `price_run`), what a fresh run costs on average: the price times
+  /// `expected_uses`.
+  std::optional<long double> expected_cost{};
   /// The chance that a fresh run ends on each score of the distribution, by its index.
   std::vector<long double> final_chances;
 
@@ -57,6 +60,9 @@ struct StoppingRule {
 /// the score whose distribution is `scores` (ascending, as `score_distribution` gives it).
 StoppingRule stopping_rule(std::span<const ScoreChance> scores, std::optional<std::uint64_t> uses,
                            std::optional<UseCost> cost);
+
+/// Gives `rule` the expected cost of a fresh run at `price` a use; with no price, none.
+void price_run(StoppingRule& rule, std::optional<std::uint64_t> price);
 
 /// For a roll in hand: whether to stop, decided exactly.
 enum class Decision {
