@@ -198,7 +198,8 @@ class Reading {
       problem = problem_in("", std::move(not_read));
       return std::nullopt;
     }
-    if (given.setting && from_paste && *given.setting != *from_paste && asker_.dialogue != nullptr) {
+    if (given.setting && from_paste && *given.setting != *from_paste &&
+        asker_.dialogue != nullptr) {
       // A dialogue takes the setting of the screen pasted into it.
       asker_.dialogue->switched_to = from_paste;
       given.setting = from_paste;

@@ -1,5 +1,6 @@
 #include "questions/question_words.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,7 +21,44 @@ bool starts_with_value(std::string_view text) {
           text.starts_with("≥") || text.starts_with("≤"));
 }
 
+/// Whether `text` is a number alone, as players write one: a sign, digits grouped by commas, a
+/// decimal part ("1,200", "-5.5").
+bool lone_number(std::string_view text) {
+  if (text.starts_with('+') || text.starts_with('-')) text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view decimals =
+      point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto digits = [](std::string_view part, bool commas) {
+    return std::all_of(part.begin(), part.end(),
+                       [commas](char c) { return is_digit(c) || (commas && c == ','); });
+  };
+  return !whole.empty() && is_digit(whole.front()) && digits(whole, true) &&
+         (point == std::string_view::npos || (!decimals.empty() && digits(decimals, false)));
+}
+
 }  // namespace
+
+std::optional<std::string> target_conditions(std::string_view typed, std::string_view expression,
+                                             Problem& problem) {
+  typed = trim_blanks(typed);
+  if (typed.empty()) {
+    problem = {"목표를 쓰세요: 조건 (예: 공 142 이상), 또는 점수."};
+    return std::nullopt;
+  }
+  if (!starts_with_value(typed)) return std::string(typed);
+  if (expression.empty()) {
+    problem = {
+        "점수 {} 이상을 목표로 하려면 위에서 주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 "
+        "쓰세요.",
+        {std::string(typed)}};
+    return std::nullopt;
+  }
+  if (!lone_number(typed)) return std::string(expression) + " " + std::string(typed);
+  std::string number(typed);
+  std::erase(number, ',');
+  return std::string(expression) + " " + number + " 이상";
+}
 
 WordsAsk what_words_ask(std::string_view words) {
   if (notation::find_stat(words)) return WordsAsk::stat;

@@ -31,6 +31,13 @@ std::string words_after(const Arguments& sorted, std::size_t setting_count);
 bool take_score_target(Arguments& sorted, std::size_t setting_count,
                        const std::optional<exact::GivenScore>& asker_score, Problem& problem);
 
+/// A target as a player writes it in a field of its own, as the conditions it stands for: a
+/// condition as written ("공 142 이상"); a value and a comparison ("600 이상") for the score
+/// `expression`; a lone number ("1,200") for that score reaching it. Nothing and the problem when
+/// it is empty, or asks of a score and `expression` is empty.
+std::optional<std::string> target_conditions(std::string_view typed, std::string_view expression,
+                                             Problem& problem);
+
 /// Reads the question's words into `given`: conditions, which may stand in one argument or spread
 /// over several ("공격력 108 이상"), or a stat alone. False and the problem when they cannot be
 /// read.

@@ -28,6 +28,33 @@ TEST(QuestionWordsTest, WhatWordsAsk) {
   }
 }
 
+// A target typed in a field of its own: a condition as written, or a value for the score.
+TEST(QuestionWordsTest, ATargetIsAConditionOrAValueForTheScore) {
+  struct Row {
+    std::string_view typed;
+    std::string_view expression;
+    std::string conditions;
+  };
+  const std::vector<Row> rows = {
+      {"공 142 이상", "STR", "공 142 이상"},
+      {"600", "LUK+0.1DEX", "LUK+0.1DEX 600 이상"},
+      {" 1,200 ", "LUK", "LUK 1200 이상"},
+      {"-5.5", "착감", "착감 -5.5 이상"},
+      // A value with its comparison is the score's, as "--main LUK 600 이상" is.
+      {"600 이하", "LUK", "LUK 600 이하"},
+      {">=600", "LUK", "LUK >=600"},
+  };
+  for (const Row& row : rows) {
+    Problem problem;
+    EXPECT_EQ(target_conditions(row.typed, row.expression, problem), row.conditions) << row.typed;
+  }
+  Problem problem;
+  EXPECT_FALSE(target_conditions(" ", "LUK", problem));
+  EXPECT_NE(worded(problem, Audience::page).find("목표를 쓰세요"), std::string::npos);
+  EXPECT_FALSE(target_conditions("600", "", problem));
+  EXPECT_NE(worded(problem, Audience::page).find("주 능력치를 고르거나"), std::string::npos);
+}
+
 // The same arguments ask the same question, or meet the same refusal, on every face: a score typed
 // alone where conditions go is a condition without its comparison (a score is asked with --score),
 // and a stat asked alone takes no other options.

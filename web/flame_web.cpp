@@ -375,6 +375,38 @@ Reply words_ask(Arguments args) {
   return value_of("conditions");
 }
 
+/// The settings the page offers, as the console's questions take them: {"levels": ["150", ...],
+/// "kinds": ["방어구", "무기"], "flames": ["강환불", "영환불"]}.
+Reply settings(Arguments args) {
+  if (!args.empty()) return refused("설정 목록은 인수를 받지 않습니다.");
+  std::vector<std::string> levels;
+  for (const int level : flame::accepted_levels) levels.push_back(std::to_string(level));
+  const auto names = [](const auto& list) {
+    return std::vector<std::string>(list.begin(), list.end());
+  };
+  std::ostringstream reply;
+  flame::answers::JsonWriter json(reply);
+  json.begin_object();
+  json.key("levels").strings(levels);
+  json.key("kinds").strings(names(flame::equipment_kind_names));
+  json.key("flames").strings(names(flame::flame_kind_names));
+  json.end();
+  return {reply.str(), {}};
+}
+
+/// A target as written in the page's field of its own, as the conditions it stands for: the
+/// target, then the expression of the score the page ranks by ("" for none). See
+/// `flame::questions::target_conditions`.
+Reply target(Arguments args) {
+  if (args.size() != 2) return refused("목표와 점수 식을 주세요.");
+  flame::questions::Problem problem;
+  std::optional<std::string> conditions =
+      flame::questions::target_conditions(args[0], args[1], problem);
+  if (!conditions)
+    return refused(flame::questions::worded(problem, flame::questions::Audience::page));
+  return value_of(*conditions);
+}
+
 /// Conditions restated as the answers restate them ("(공 142 이상 그리고 보공 12% 이상) 또는 착감
 /// 30 이상 (착용 레벨 감소 -30 이하)"): the arguments are read together, as flame-odds reads
 /// the conditions of its arguments.
@@ -395,11 +427,13 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 12> calls = {{{"roll", roll},
+constexpr std::array<Call, 14> calls = {{{"roll", roll},
                                          {"rolls", rolls},
                                          {"meets", meets},
                                          {"conditions_text", conditions_text},
                                          {"words_ask", words_ask},
+                                         {"target", target},
+                                         {"settings", settings},
                                          {"roll_until", roll_until},
                                          {"odds", odds},
                                          {"answer", answer},

@@ -1,9 +1,7 @@
-// The stat table of each setting the page offers, as the core answers it: JSON that the page
-// keeps, to fill its table as it opens, before its core is loaded. Run by the build, with the
-// core's script and WebAssembly as the page runs them and the page's template, whose choices name
-// the settings:
-//   node stat_tables.mjs --core flame_core.js --wasm flame_core.wasm --page page.html \
-//                        --output stat_tables.json
+// The settings the page offers and the stat table of each, as the core answers them: JSON that
+// the page keeps, to fill its choices of setting and its table as it opens, before its core is
+// loaded. Run by the build, with the core's script and WebAssembly as the page runs them:
+//   node stat_tables.mjs --core flame_core.js --wasm flame_core.wasm --output stat_tables.json
 
 import { readFileSync, writeFileSync } from "node:fs";
 import { parseArgs } from "node:util";
@@ -12,10 +10,9 @@ import { connect, flame } from "./page/core.js";
 import { settingKey, statRows } from "./page/stat_table.js";
 
 const { values } = parseArgs({
-  options: { core: { type: "string" }, wasm: { type: "string" }, page: { type: "string" },
-             output: { type: "string" } },
+  options: { core: { type: "string" }, wasm: { type: "string" }, output: { type: "string" } },
 });
-for (const name of ["core", "wasm", "page", "output"]) {
+for (const name of ["core", "wasm", "output"]) {
   if (values[name] === undefined) throw new Error(`stat_tables.mjs: --${name} is missing`);
 }
 
@@ -24,18 +21,11 @@ const context = vm.createContext({ WebAssembly, performance, TextDecoder, TextEn
 vm.runInContext(readFileSync(values.core, "utf8"), context, { filename: values.core });
 await connect(context.createFlameCore, readFileSync(values.wasm));
 
-/// The choices of the template's <select id="id">, in its order.
-function choices(template, id) {
-  const select = template.match(new RegExp(`<select id="${id}">(.*?)</select>`, "s"));
-  if (select === null) throw new Error(`stat_tables.mjs: the page has no choice of ${id}`);
-  return [...select[1].matchAll(/<option[^>]*>([^<]*)<\/option>/g)].map((option) => option[1]);
-}
-
-const template = readFileSync(values.page, "utf8");
+const settings = flame.settings();
 const tables = {};
-for (const level of choices(template, "level")) {
-  for (const kind of choices(template, "kind")) {
-    for (const flameKind of choices(template, "flame")) {
+for (const level of settings.levels) {
+  for (const kind of settings.kinds) {
+    for (const flameKind of settings.flames) {
       const args = [level, kind, flameKind];
       const reply = flame.answer(args);
       if (!("value" in reply)) {
@@ -45,4 +35,4 @@ for (const level of choices(template, "level")) {
     }
   }
 }
-writeFileSync(values.output, JSON.stringify(tables));
+writeFileSync(values.output, JSON.stringify({ settings, tables }));

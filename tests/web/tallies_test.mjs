@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { fractionSum, fractionValue, rollCount, scoreBins, targetOf } from "../../web/page/tallies.js";
+import { fractionValue, rollCount, scoreBins } from "../../web/page/tallies.js";
 
 /// A small generator of the same numbers on every run.
 function numbers(seed) {
@@ -14,26 +14,9 @@ function numbers(seed) {
   };
 }
 
-test("sums of fractions are exact and in lowest terms", () => {
-  const next = numbers(7);
-  for (let round = 0; round < 500; ++round) {
-    const [a, b, c, d] = [next(2000) - 1000, next(999) + 1, next(2000) - 1000, next(999) + 1];
-    const first = b === 1 ? `${a}` : `${a}/${b}`;
-    const second = `${c}/${d}`;
-    const [numerator, denominator = "1"] = fractionSum(first, second).split("/").map(BigInt);
-    // The same sum over the product of the denominators: equal as a cross product.
-    assert.equal(numerator * BigInt(b * d), BigInt(a * d + c * b) * denominator, `${first} + ${second}`);
-    assert.ok(denominator > 0n);
-    // In lowest terms: no divisor from 2 up to the denominator divides both.
-    for (let k = 2n; k <= denominator; ++k) {
-      assert.ok(numerator % k !== 0n || denominator % k !== 0n, `${first} + ${second} not reduced by ${k}`);
-    }
-  }
-  assert.equal(fractionSum("1/3", "2/3"), "1");
-  assert.equal(fractionSum("1/4", "-1/4"), "0");
-  // Beyond a double's 53 bits, still exact.
-  assert.equal(fractionSum("9007199254740993/10", "1/10"), "4503599627370497/5");
+test("a fraction is drawn as its value", () => {
   assert.equal(fractionValue("26/475"), 26 / 475);
+  assert.equal(fractionValue("13"), 13);
 });
 
 test("a roll count is a number as players write it, within the page's limit", () => {
@@ -45,21 +28,6 @@ test("a roll count is a number as players write it, within the page's limit", ()
     assert.equal(read.value, undefined, typed);
     assert.match(read.problem, /10,000/, typed);
   }
-});
-
-test("a target is a condition as written, or a lone number for the score", () => {
-  const cases = [
-    ["공 142 이상", "STR", { condition: "공 142 이상" }],
-    ["600", "LUK+0.1DEX", { condition: "LUK+0.1DEX 600 이상" }],
-    ["1,200", "LUK", { condition: "LUK 1200 이상" }],
-    ["-5.5", "착감", { condition: "착감 -5.5 이상" }],
-    ["600 이상", "LUK", { condition: "600 이상" }],
-  ];
-  for (const [typed, expression, expected] of cases) {
-    assert.deepEqual(targetOf(typed, expression), expected, typed);
-  }
-  assert.match(targetOf("", "LUK").problem, /목표를 쓰세요/);
-  assert.match(targetOf("600", "").problem, /주 능력치를 고르거나/);
 });
 
 test("the scores' histogram holds every score once, in bins of one width", () => {

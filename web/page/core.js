@@ -127,6 +127,18 @@ export const flame = {
     return valueOrThrow(call("words_ask", words));
   },
 
+  /// The settings the core has tables for: {levels, kinds, flames}, each a list of names as the
+  /// questions take them.
+  settings() {
+    return valueOrThrow(call("settings"));
+  },
+
+  /// A target as written in a field of its own ("공 142 이상", "600 이상", or a lone number for the
+  /// score `expression` reaching it), as conditions: {value}, or {problem}.
+  target(typed, expression) {
+    return call("target", typed, expression);
+  },
+
   /// Whether a roll's report lines (as `roll` gives them) meet `conditions`, as flame-odds reads
   /// them: {value: true or false}, or {problem}.
   meets(conditions, lines) {

@@ -2,7 +2,7 @@
 
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { scoreBins, targetOf } from "./tallies.js";
+import { scoreBins } from "./tallies.js";
 import { scoreExpression } from "./args.js";
 import {
   figures,
@@ -224,7 +224,8 @@ export function clearRolls() {
 
 /// The target written in its field, as conditions: {condition}, or {problem}.
 function targetCondition() {
-  return targetOf($("target").value.trim(), scoreExpression());
+  const reply = flame.target($("target").value, scoreExpression());
+  return "value" in reply ? { condition: reply.value } : reply;
 }
 
 /// Where a number of uses falls against the exact uses for 50%, 90% and 99% (`marks`, with

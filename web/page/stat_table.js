@@ -30,12 +30,29 @@ export function fillStatTable(rows) {
   }));
 }
 
+/// What the page keeps of the core's answers: {settings, tables}, as the build asked for them.
+function kept() {
+  const held = $("stat-tables");
+  return held === null ? { settings: null, tables: {} } : JSON.parse(held.textContent);
+}
+
+/// Offers the settings the core has tables for, as the page opens: each choice of level, kind and
+/// flame, the one its `data-opens` names chosen. Choices offered already are kept.
+export function offerSettings(settings = kept().settings) {
+  if (settings === null) return;
+  for (const [id, names] of [["level", settings.levels], ["kind", settings.kinds], ["flame", settings.flames]]) {
+    const select = $(id);
+    if (select.options.length > 0) continue;
+    select.replaceChildren(...names.map((name) => element("option", {}, name)));
+    select.value = select.dataset.opens;
+  }
+}
+
 /// Fills the stat table from the rows kept in the page for the setting chosen, as the page opens;
 /// false when the page keeps none for it (the core's answer fills it once loaded).
 export function showKeptStats() {
-  const tables = $("stat-tables");
-  const kept = tables === null ? undefined : JSON.parse(tables.textContent)[settingKey(settingArgs())];
-  if (kept === undefined) return false;
-  fillStatTable(kept);
+  const rows = kept().tables[settingKey(settingArgs())];
+  if (rows === undefined) return false;
+  fillStatTable(rows);
   return true;
 }

@@ -1,10 +1,11 @@
 // Every stat's odds for the chosen setting.
 
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { fractionSum, fractionValue } from "./tallies.js";
+import { fractionValue } from "./tallies.js";
+import { flame } from "./core.js";
 import { fillStatTable, statRows } from "./stat_table.js";
 import { stored } from "./memory.js";
-import { ask, askAgain, readable } from "./glance.js";
+import { ask, askAgain } from "./glance.js";
 import { drawBars } from "./charts.js";
 
 export let statNames = [];
@@ -54,14 +55,14 @@ export function drawStatChart() {
   showStatValues(name, distribution);
 }
 
-/// Each total a stat can take, with its chance and the chance of that total or better, exact in
-/// the core's forms. A reduction (its totals below 0) is better the lower it goes. A long list is
+/// Each total a stat can take, with its chance and the chance of that total or better, as the core
+/// answers the stat asked alone (better is higher, or lower for a reduction). A long list is
 /// folded, and made only when it is opened.
 function showStatValues(name, distribution) {
   const caption = `${name}: 나올 때 합계마다의 확률 (${distribution.length}가지)`;
   const folded = element("details");
   folded.append(element("summary", {}, caption));
-  const fill = () => folded.append(statValuesTable(distribution));
+  const fill = () => folded.append(statValuesTable(name));
   if (distribution.length <= 12) {
     folded.setAttribute("open", "");
     fill();
@@ -71,11 +72,11 @@ function showStatValues(name, distribution) {
   $("stat-values").replaceChildren(folded);
 }
 
-function statValuesTable(distribution) {
-  const lower = distribution.length > 0 && distribution.every((entry) => entry.total <= 0);
-  const better = lower ? [...distribution] : [...distribution].reverse();
-  let sum = "0";
-  const orBetter = new Map(better.map((entry) => [entry.total, (sum = fractionSum(sum, entry.chance))]));
+function statValuesTable(name) {
+  const reply = flame.answer([...settingArgs(), name]);
+  if (!("value" in reply)) return element("p", { class: "problem" }, reply.problem);
+  const { distribution } = reply.value.stats[0];
+  const lower = distribution.length > 0 && "at_most" in distribution[0];
   const table = element("table");
   const head = element("tr");
   for (const title of ["합계", "확률", lower ? "이 합계 이하" : "이 합계 이상"]) {
@@ -86,7 +87,7 @@ function statValuesTable(distribution) {
     const row = element("tr");
     row.append(element("th", { scope: "row" }, String(entry.total)),
                element("td", { class: "number" }, entry.chance_words),
-               element("td", { class: "number" }, readable("percent", orBetter.get(entry.total))));
+               element("td", { class: "number" }, lower ? entry.at_most_words : entry.at_least_words));
     table.append(row);
   }
   const wrap = element("div", { class: "table-wrap" });

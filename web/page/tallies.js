@@ -1,37 +1,11 @@
-// Arithmetic the page does itself on what the core gave it: sums of exact fractions, a target as
-// the conditions it stands for, and the histogram of the scores rolled. Nothing here reads the
+// Arithmetic the page does itself on what the core gave it: a fraction as a number to draw, a
+// count of rolls as typed, and the histogram of the scores rolled. Nothing here reads the
 // page or calls the core, so tests import it as it is.
 
 /// "a/b" (or "a") as a number, for drawing only; the page shows the core's exact texts.
 export function fractionValue(text) {
   const [numerator, denominator = "1"] = text.split("/");
   return Number(numerator) / Number(denominator);
-}
-
-/// The exact sum of two fractions "a/b" (or whole numbers "a"), as the core reads fractions.
-export function fractionSum(first, second) {
-  const parts = (text) => {
-    const [numerator, denominator = "1"] = text.split("/");
-    return [BigInt(numerator), BigInt(denominator)];
-  };
-  const [a, b] = parts(first);
-  const [c, d] = parts(second);
-  const numerator = a * d + c * b;
-  const gcd = (x, y) => (y === 0n ? x : gcd(y, x % y));
-  const divisor = gcd(numerator < 0n ? -numerator : numerator, b * d);
-  const denominator = (b * d) / divisor;
-  return denominator === 1n ? String(numerator / divisor) : `${numerator / divisor}/${denominator}`;
-}
-
-/// A target as written ("공 142 이상", or a lone number for the score `expression` reaching it) as
-/// conditions: {condition}, or {problem} when there is none.
-export function targetOf(typed, expression) {
-  if (typed === "") return { problem: "목표를 쓰세요: 조건 (예: 공 142 이상), 또는 점수." };
-  if (!/^[+-]?[\d,]+(\.\d+)?$/.test(typed)) return { condition: typed };
-  if (expression === "") {
-    return { problem: `점수 ${typed} 이상을 목표로 하려면 위에서 주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 쓰세요.` };
-  }
-  return { condition: `${expression} ${typed.replaceAll(",", "")} 이상` };
 }
 
 /// The scores in at most ten bins of one whole width from the lowest score up, the empty bins at

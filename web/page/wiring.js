@@ -3,6 +3,7 @@
 import { connect, flame, unpackedCore } from "./core.js";
 import { $ } from "./helpers.js";
 import { rollCount } from "./tallies.js";
+import { offerSettings } from "./stat_table.js";
 import { restoreFields, shareAddress, sharedQuestion, stored, takeSharedSetting } from "./memory.js";
 import { askAgain, bringIntoView } from "./glance.js";
 import { drawStatChart, showStats, statNames } from "./stats.js";
@@ -87,6 +88,7 @@ function wire() {
     button.addEventListener("click", shareAddress);
   }
   flame.ready.then(() => {
+    offerSettings(flame.settings());
     showStats();
     showCharacter();
     showShared(shared);
