@@ -70,65 +70,51 @@ struct QuestionWords {
   }
 };
 
-/// The text between two tables as paragraphs: a blank line ends one, and a line that starts with
-/// a blank (the rest of a wrapped one) goes on with the one before it.
-void write_paragraphs(JsonWriter& json, std::string_view text) {
-  std::string paragraph;
-  const auto flush = [&] {
-    if (paragraph.empty()) return;
-    json.begin_object();
-    json.key("paragraph").string(paragraph);
-    json.end();
-    paragraph.clear();
+/// A text answer as the terminal lays it out, with each block kept as it is written: a paragraph
+/// by its words, a table by its rows.
+class BlockKeepingText : public TextSink {
+ public:
+  struct Block {
+    std::string paragraph;  ///< empty for a table
+    Rows table;
   };
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    const std::string_view line = text.substr(0, end);
-    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-    const std::string_view words = trim_blanks(line);
-    if (words.empty()) {
-      flush();
-      continue;
-    }
-    if (paragraph.empty() || !line.starts_with(' ')) {
-      flush();
-      paragraph = words;
-    } else {
-      paragraph += ' ';
-      paragraph += words;
-    }
-  }
-  flush();
-}
 
-/// The blocks of a text answer: its tables as their rows, the text around them as paragraphs.
-void write_blocks(JsonWriter& json, const TableKeepingStream& answer) {
-  const std::string text = answer.text();
-  const std::string_view whole = text;
-  json.key("blocks").begin_array(Layout::member_lines);
-  std::size_t at = 0;
-  for (const TableKeepingStream::KeptTable& table : answer.tables()) {
-    write_paragraphs(json, whole.substr(at, table.offset - at));
-    json.begin_object();
-    json.key("table").begin_array();
-    for (const std::vector<std::string>& row : table.rows) json.strings(row);
-    json.end();
-    json.end();
-    // Past the table's lines: one a row.
-    at = table.offset;
-    for (std::size_t row = 0; row < table.rows.size() && at < whole.size(); ++row) {
-      const std::size_t end = whole.find('\n', at);
-      at = end == std::string_view::npos ? whole.size() : end + 1;
-    }
+  BlockKeepingText() : TextSink(text_) {}
+
+  [[nodiscard]] std::string text() const { return text_.str(); }
+  [[nodiscard]] const std::vector<Block>& blocks() const { return blocks_; }
+
+ private:
+  void kept_paragraph(std::string_view words) override {
+    if (!words.empty()) blocks_.push_back({std::string(words), {}});
   }
-  write_paragraphs(json, whole.substr(at));
+  void kept_table(const Rows& rows) override { blocks_.push_back({{}, rows}); }
+
+  std::ostringstream text_;
+  std::vector<Block> blocks_;
+};
+
+/// "blocks": the text's paragraphs and tables, in order.
+void write_blocks(JsonWriter& json, const BlockKeepingText& answer) {
+  json.key("blocks").begin_array(Layout::member_lines);
+  for (const BlockKeepingText::Block& block : answer.blocks()) {
+    json.begin_object();
+    if (block.table.empty()) {
+      json.key("paragraph").string(block.paragraph);
+    } else {
+      json.key("table").begin_array();
+      for (const std::vector<std::string>& row : block.table) json.strings(row);
+      json.end();
+    }
+    json.end();
+  }
   json.end();
 }
 
 }  // namespace
 
 void write_page(std::ostream& out, const exact::Answer& answer) {
-  TableKeepingStream text;
+  BlockKeepingText text;
   write_text(text, answer);
   JsonWriter json(out, true);
   json.begin_object(Layout::member_lines);

@@ -105,8 +105,10 @@ struct Forms {
   std::string json;
 };
 
+/// The page's form as the page asks for it, with the answer alone; the JSON with the answer alone
+/// too (the stat table beside it is the JSON's own).
 Forms forms_of(const exact::Question& question) {
-  const exact::Answer answer = exact::answer(question, exact::Beside::stat_table);
+  const exact::Answer answer = exact::answer(question);
   std::ostringstream page;
   std::ostringstream json;
   write_page(page, answer);

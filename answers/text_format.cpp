@@ -7,6 +7,7 @@
 
 #include "answers/readable.hpp"
 #include "numbers/decimal.hpp"
+#include "text/blanks.hpp"
 #include "text/display_width.hpp"
 #include "text/wrap.hpp"
 
@@ -128,13 +129,30 @@ std::vector<std::string> column_lines(const Rows& rows) {
   return lines;
 }
 
-void keep_table(std::ostream& out, const Rows& rows) {
-  if (auto* keeping = dynamic_cast<TableKeepingStream*>(&out)) keeping->keep(rows);
+void TextSink::paragraph(std::string_view text, std::string_view first, std::size_t indent) {
+  out_ << wrap(first, text, indent) << '\n';
+  kept_paragraph(trim_blanks(unjoined(std::string(first) + std::string(text))));
 }
 
-void write_columns(std::ostream& out, const Rows& rows) {
-  keep_table(out, rows);
-  for (const std::string& line : column_lines(rows)) out << line << '\n';
+void TextSink::line(std::string_view text) {
+  out_ << text << '\n';
+  kept_paragraph(trim_blanks(unjoined(text)));
+}
+
+void TextSink::gap() { out_ << '\n'; }
+
+void TextSink::table(const Rows& rows, const std::vector<std::string>& bars) {
+  kept_table(rows);
+  const std::vector<std::string> lines = column_lines(rows);
+  std::size_t width = 0;
+  for (const std::string& line : lines) width = std::max(width, display_width(line));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out_ << lines[i];
+    if (i > 0 && i - 1 < bars.size()) {
+      out_ << std::string(width - display_width(lines[i]) + 3, ' ') << bars[i - 1];
+    }
+    out_ << '\n';
+  }
 }
 
 namespace {
@@ -292,19 +310,19 @@ std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
          money_text(BigUnsigned(*price)) + ")";
 }
 
-void write_odds_rows(std::ostream& out, const exact::ConditionOdds& odds,
+void write_odds_rows(TextSink& out, const exact::ConditionOdds& odds,
                      const std::optional<exact::Cost>& cost, const exact::Spending& given,
                      const SuccessWords& words) {
   if (const std::optional<std::string> budget =
           budget_sentence(given.budget, given.price, given.uses)) {
-    out << *budget << '\n';
+    out.line(*budget);
   }
   Rows rows = roll_count_rows({&odds}, given.uses, words);
   if (cost) {
     const Rows costs = cost_rows({&cost});
     rows.insert(rows.end(), costs.begin(), costs.end());
   }
-  write_columns(out, rows);
+  out.table(rows);
 }
 
 Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs) {

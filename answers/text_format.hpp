@@ -38,34 +38,37 @@ std::vector<exact::ScoreGroup> nonempty(const std::vector<exact::ScoreGroup>& gr
 /// widest cell as a terminal shows it; no blank at the end of a line.
 std::vector<std::string> column_lines(const Rows& rows);
 
-/// A stream for a text answer that keeps, beside the text, each table written to it as columns:
-/// its rows, and where in the text it starts. The page's form lays the tables out anew from them.
-class TableKeepingStream : public std::ostream {
+/// Where a text answer is written, block by block: paragraphs, lines that stand as they are, gaps
+/// between parts and tables. The text is laid out for a terminal: a paragraph wrapped within 80
+/// columns with a hanging indent, a table in columns. A form that keeps the blocks themselves (the
+/// page's) hears of each through `kept_paragraph` and `kept_table`.
+class TextSink {
  public:
-  struct KeptTable {
-    std::size_t offset = 0;  ///< of its first line in the text
-    Rows rows;
-  };
+  explicit TextSink(std::ostream& out) : out_(out) {}
+  TextSink(const TextSink&) = delete;
+  TextSink& operator=(const TextSink&) = delete;
+  TextSink(TextSink&&) = delete;
+  TextSink& operator=(TextSink&&) = delete;
+  virtual ~TextSink() = default;
 
-  TableKeepingStream() : std::ostream(&text_) {}
+  /// `text` after `first`, wrapped with each later line `indent` columns in.
+  void paragraph(std::string_view text, std::string_view first = "", std::size_t indent = 2);
+  /// A line as it stands, never wrapped (a heading, a line of a report).
+  void line(std::string_view text);
+  /// A blank line between parts.
+  void gap();
+  /// `rows` in columns (`column_lines`), one line a row; with `bars`, a bar after each row but
+  /// the first, the bars starting in one column.
+  void table(const Rows& rows, const std::vector<std::string>& bars = {});
 
-  [[nodiscard]] std::string text() const { return text_.str(); }
-  [[nodiscard]] const std::vector<KeptTable>& tables() const { return tables_; }
-  void keep(const Rows& rows) {
-    tables_.push_back({static_cast<std::size_t>(text_.str().size()), rows});
-  }
+ protected:
+  /// Heard of each paragraph and line, by its words alone (the blanks that lay it out dropped).
+  virtual void kept_paragraph(std::string_view /*words*/) {}
+  virtual void kept_table(const Rows& /*rows*/) {}
 
  private:
-  std::stringbuf text_;
-  std::vector<KeptTable> tables_;
+  std::ostream& out_;
 };
-
-/// Tells `out`, when it is a `TableKeepingStream`, that `rows` follow as lines of columns, one
-/// line a row (a bar may follow a line).
-void keep_table(std::ostream& out, const Rows& rows);
-
-/// Writes `column_lines(rows)`, each with a line feed.
-void write_columns(std::ostream& out, const Rows& rows);
 
 /// "3.12% (60398507/1938000000)", with "약 N번에 1번" before the fraction for a rare chance.
 std::string chance_text(const Fraction& chance);
@@ -146,7 +149,7 @@ Rows roll_count_rows(const std::vector<const exact::ConditionOdds*>& answers,
 
 /// For one answer: the budget's sentence when one was given, then the rows of roll counts and,
 /// with a cost, of what a success costs.
-void write_odds_rows(std::ostream& out, const exact::ConditionOdds& odds,
+void write_odds_rows(TextSink& out, const exact::ConditionOdds& odds,
                      const std::optional<exact::Cost>& cost, const exact::Spending& given,
                      const SuccessWords& words);
 

@@ -33,7 +33,7 @@ std::string short_name(std::string_view stat) {
 
 /// Each total a stat takes with its chance and the chance of it or better, when reported; or, for
 /// a stat better higher with many totals, its totals in ranges, as a score's distribution is shown.
-void write_stat_totals(std::ostream& out, const exact::StatTableAnswer& answer) {
+void write_stat_totals(TextSink& out, const exact::StatTableAnswer& answer) {
   const exact::StatSummary& summary = answer.table.stats.front();
   const bool lower = stat::lower_is_better(summary.stat);
   const std::string_view better = lower ? "이 합계 이하" : "이 합계 이상";
@@ -44,36 +44,32 @@ void write_stat_totals(std::ostream& out, const exact::StatTableAnswer& answer) 
       rows.push_back({std::to_string(total), readable_percent(chance),
                       readable_percent(summary.as_good_or_better[i])});
     }
-    write_columns(out, rows);
+    out.table(rows);
     return;
   }
   for (const exact::ScoreGroup& group : nonempty(answer.total_ranges->groups)) {
     rows.push_back({millionths_text(group.low) + " ~ " + millionths_text(group.high),
                     readable_percent(group.chance), readable_percent(group.at_least)});
   }
-  out << wrap("",
-              "(합계 " + millionths_text(answer.total_ranges->width) +
-                  "씩 묶어서: 각 줄은 그 범위의 합계이고, 범위의 끝 합계는 다음 줄에 듭니다)",
-              1)
-      << '\n';
-  write_columns(out, rows);
+  out.paragraph("(합계 " + millionths_text(answer.total_ranges->width) +
+                    "씩 묶어서: 각 줄은 그 범위의 합계이고, 범위의 끝 합계는 다음 줄에 듭니다)",
+                "", 1);
+  out.table(rows);
 }
 
 /// One stat's odds: how often a roll reports it, its mean and median, and each total it can take.
-void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
+void write_one_stat(TextSink& out, const exact::StatTableAnswer& answer) {
   const std::string_view stat = *answer.question.stat;
-  out << setting_line(answer.question.setting) << ": " << stat << '\n';
+  out.line(setting_line(answer.question.setting) + ": " + std::string(stat));
   if (answer.table.stats.empty()) {
-    out << never_rolled_sentence(answer.question.setting.kind, stat) << ".\n";
+    out.line(never_rolled_sentence(answer.question.setting.kind, stat) + ".");
     return;
   }
   const exact::StatSummary& summary = answer.table.stats.front();
-  out << wrap("",
-              "나올 확률 " + plain_percent(summary.chance) + ", 나올 때 평균 " +
-                  mean_text(summary.mean) + ", 중앙값 " + std::to_string(summary.median) +
-                  ", 최고 " + std::to_string(summary.extreme),
-              2)
-      << "\n\n";
+  out.paragraph("나올 확률 " + plain_percent(summary.chance) + ", 나올 때 평균 " +
+                mean_text(summary.mean) + ", 중앙값 " + std::to_string(summary.median) + ", 최고 " +
+                std::to_string(summary.extreme));
+  out.gap();
   const bool lower = stat::lower_is_better(stat);
   write_stat_totals(out, answer);
   // A condition on its best total, as players write it (the short name, the size of a reduction,
@@ -81,48 +77,46 @@ void write_one_stat(std::ostream& out, const exact::StatTableAnswer& answer) {
   const std::string name = short_name(stat);
   const std::string percent = is_percent_marked(stat) ? "%" : "";
   const std::string best = std::to_string(lower ? -summary.extreme : summary.extreme);
-  out << '\n'
-      << wrap("",
-              "조건으로 물으려면: " + unbroken(name + " " + best + percent + " 이상") +
-                  " (또는 \"" + name + (lower ? "<=" : ">=") + std::to_string(summary.extreme) +
-                  percent + "\")",
-              2)
-      << '\n';
+  out.gap();
+  out.paragraph("조건으로 물으려면: " + unbroken(name + " " + best + percent + " 이상") +
+                " (또는 \"" + name + (lower ? "<=" : ">=") + std::to_string(summary.extreme) +
+                percent + "\")");
 }
 
-void write_stat_table(std::ostream& out, const exact::StatTableAnswer& answer) {
+void write_stat_table(TextSink& out, const exact::StatTableAnswer& answer) {
   if (answer.question.stat) {
     write_one_stat(out, answer);
     return;
   }
-  out << setting_line(answer.question.setting) << ": 한 번의 재설정에서 능력치마다 정확한 값\n\n";
+  out.line(setting_line(answer.question.setting) + ": 한 번의 재설정에서 능력치마다 정확한 값");
+  out.gap();
   Rows rows = {{"능력치", "나올 확률", "평균(나올 때)", "중앙값(나올 때)", "최고"}};
   for (const exact::StatSummary& summary : answer.table.stats) {
     rows.push_back({std::string(summary.stat), plain_percent(summary.chance),
                     mean_text(summary.mean), std::to_string(summary.median),
                     std::to_string(summary.extreme)});
   }
-  write_columns(out, rows);
+  out.table(rows);
 }
 
 /// Under `lead`, why each reason's conditions cannot be met, one sentence each.
-void write_reasons(std::ostream& out, const std::string& lead,
+void write_reasons(TextSink& out, const std::string& lead,
                    std::span<const exact::GivenCondition> conditions, EquipmentKind kind,
                    std::span<const exact::Unreachable> reasons) {
   if (reasons.empty()) return;
-  out << lead << '\n';
+  out.line(lead);
   for (const std::string& reason : reason_sentences(conditions, kind, reasons)) {
-    out << wrap("  ", reason, 4) << '\n';
+    out.paragraph(reason, "  ", 4);
   }
 }
 
 /// Said of the sides of an "either" that no roll meets, when another side can be met.
 constexpr std::string_view sides_lead = "이룰 수 없는 쪽 (나머지 쪽만 셉니다):";
 
-void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) {
-  out << setting_line(answer.question.setting) << '\n'
-      << wrap("조건: ", conditions_text(answer.question.conditions), 2) << '\n';
-  out << "한 번에 이룰 확률: " << chance_text(answer.result.chance) << '\n';
+void write_conditions(TextSink& out, const exact::ConditionsAnswer& answer) {
+  out.line(setting_line(answer.question.setting));
+  out.paragraph(conditions_text(answer.question.conditions), "조건: ");
+  out.line("한 번에 이룰 확률: " + chance_text(answer.result.chance));
   const exact::ConditionsQuestion& question = answer.question;
   if (!answer.result.expected_rolls) {
     write_reasons(out, "이 조건은 어떤 재설정으로도 이룰 수 없습니다.", question.conditions,
@@ -135,7 +129,7 @@ void write_conditions(std::ostream& out, const exact::ConditionsAnswer& answer) 
 }
 
 /// Which flame costs less on average, when both have a price.
-void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer) {
+void write_cost_comparison(TextSink& out, const exact::CompareAnswer& answer) {
   const exact::FlameComparison& comparison = *answer.cost_comparison;
   const auto cost_of = [&answer](FlameKind flame) {
     return unbroken(money_text(*answer.costs[index_of(flame)]->expected));
@@ -147,17 +141,12 @@ void write_cost_comparison(std::ostream& out, const exact::CompareAnswer& answer
     case exact::FlameComparison::Verdict::only_one:
       break;  // the sentence on uses says it all
     case exact::FlameComparison::Verdict::same:
-      out << wrap("", "가격까지 보면 두 불꽃 모두 평균 " + cost_of(comparison.flame) + " 듭니다.",
-                  2)
-          << '\n';
+      out.paragraph("가격까지 보면 두 불꽃 모두 평균 " + cost_of(comparison.flame) + " 듭니다.");
       break;
     case exact::FlameComparison::Verdict::less:
-      out << wrap("",
-                  "가격까지 보면 " + std::string(name_of(comparison.flame)) + "이 평균 " +
-                      unbroken(money_text(comparison.difference)) + " 싸게 듭니다 (" +
-                      cost_of(comparison.flame) + " 대 " + cost_of(other) + ").",
-                  2)
-          << '\n';
+      out.paragraph("가격까지 보면 " + std::string(name_of(comparison.flame)) + "이 평균 " +
+                    unbroken(money_text(comparison.difference)) + " 싸게 듭니다 (" +
+                    cost_of(comparison.flame) + " 대 " + cost_of(other) + ").");
       break;
   }
 }
@@ -215,54 +204,48 @@ Rows compare_best_rows(const exact::CompareAnswer& answer) {
 /// Each flame's run of uses (or its budget) played by its best rule, side by side, and which goes
 /// further: whose run is worth more, its final score less what its uses cost where a point has a
 /// worth.
-void write_compare_best(std::ostream& out, const exact::CompareAnswer& answer) {
+void write_compare_best(TextSink& out, const exact::CompareAnswer& answer) {
   const exact::CompareQuestion& question = answer.question;
   const std::string worth =
       question.spending.worth
           ? " (점수 1점에 " + unbroken(money_text(BigUnsigned(*question.spending.worth))) + ")"
           : "";
-  out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
-      << wrap("",
-              "점수 " + score_origin(*question.score) + ": " + spent_words(question) +
-                  " 가장 좋은 규칙대로 쓰면" + worth,
-              2)
-      << "\n\n";
-  write_columns(out, compare_best_rows(answer));
+  out.line(setting_line(question.level_at, question.kind) + ": 강환불과 영환불 비교");
+  out.paragraph("점수 " + score_origin(*question.score) + ": " + spent_words(question) +
+                " 가장 좋은 규칙대로 쓰면" + worth);
+  out.gap();
+  out.table(compare_best_rows(answer));
   if (!answer.best.empty()) {
-    out << wrap("",
-                "(목표: 그 점수 이상이 나오면 멈추기로 할 때 쓸 수 있는 횟수 안에 이룰 확률이 "
-                "그만큼인 가장 높은 점수)",
-                1)
-        << '\n';
+    out.paragraph(
+        "(목표: 그 점수 이상이 나오면 멈추기로 할 때 쓸 수 있는 횟수 안에 이룰 확률이 "
+        "그만큼인 가장 높은 점수)",
+        "", 1);
   }
-  out << '\n';
+  out.gap();
   const std::string_view measure = question.spending.worth ? "비용을 뺀 가치" : "평균 최종 점수";
   if (!answer.further.flame) {
-    out << wrap("", "규칙대로 쓰면 두 불꽃의 " + std::string(measure) + "가 정확히 같습니다.", 2)
-        << '\n';
+    out.paragraph("규칙대로 쓰면 두 불꽃의 " + std::string(measure) + "가 정확히 같습니다.");
     return;
   }
   const FlameKind further = *answer.further.flame;
   const FlameKind other = further == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
-  out << wrap("",
-              "규칙대로 쓰면 " + std::string(name_of(further)) +
-                  "이 더 멀리 갑니다: " + std::string(measure) + " " +
-                  approximate_score_text(answer.stopping[index_of(further)].value()) + " 대 " +
-                  approximate_score_text(answer.stopping[index_of(other)].value()) + " (" +
-                  approximate_score_text(static_cast<long double>(answer.further.difference)) +
-                  " 더 높음).",
-              2)
-      << '\n';
+  out.paragraph("규칙대로 쓰면 " + std::string(name_of(further)) +
+                "이 더 멀리 갑니다: " + std::string(measure) + " " +
+                approximate_score_text(answer.stopping[index_of(further)].value()) + " 대 " +
+                approximate_score_text(answer.stopping[index_of(other)].value()) + " (" +
+                approximate_score_text(static_cast<long double>(answer.further.difference)) +
+                " 더 높음).");
 }
 
-void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
+void write_compare(TextSink& out, const exact::CompareAnswer& answer) {
   if (answer.question.score) {
     write_compare_best(out, answer);
     return;
   }
   const exact::CompareQuestion& question = answer.question;
-  out << setting_line(question.level_at, question.kind) << ": 강환불과 영환불 비교\n"
-      << wrap("조건: ", conditions_text(question.conditions), 2) << "\n\n";
+  out.line(setting_line(question.level_at, question.kind) + ": 강환불과 영환불 비교");
+  out.paragraph(conditions_text(question.conditions), "조건: ");
+  out.gap();
   Rows rows = {{""}, {"한 번에 이룰 확률"}};
   std::vector<const exact::ConditionOdds*> columns;
   for (std::size_t i = 0; i < answer.results.size(); ++i) {
@@ -292,7 +275,7 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
     const Rows cost_table = cost_rows(costs);
     rows.insert(rows.end(), cost_table.begin(), cost_table.end());
   }
-  write_columns(out, rows);
+  out.table(rows);
 
   const exact::FlameComparison& comparison = answer.comparison;
   const auto uses_of = [&answer](FlameKind flame) {
@@ -301,22 +284,22 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
   const FlameKind other =
       comparison.flame == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
   const std::string flame(name_of(comparison.flame));
-  out << '\n';
+  out.gap();
   switch (comparison.verdict) {
     case exact::FlameComparison::Verdict::neither:
-      out << "어느 불꽃으로도 이룰 수 없습니다.\n";
+      out.line("어느 불꽃으로도 이룰 수 없습니다.");
       break;
     case exact::FlameComparison::Verdict::only_one:
-      out << name_of(other) << "로는 이룰 수 없고, " << flame << "로는 평균 "
-          << uses_of(comparison.flame) << " 듭니다.\n";
+      out.line(std::string(name_of(other)) + "로는 이룰 수 없고, " + flame + "로는 평균 " +
+               uses_of(comparison.flame) + " 듭니다.");
       break;
     case exact::FlameComparison::Verdict::same:
-      out << "두 불꽃 모두 평균 " << uses_of(comparison.flame) << " 듭니다.\n";
+      out.line("두 불꽃 모두 평균 " + uses_of(comparison.flame) + " 듭니다.");
       break;
     case exact::FlameComparison::Verdict::less:
-      out << "평균으로 보면 " << flame << "이 "
-          << decimal_text(comparison.difference, {.decimals = 2, .grouped = true})
-          << "번 적게 듭니다 (" << uses_of(comparison.flame) << " 대 " << uses_of(other) << ").\n";
+      out.line("평균으로 보면 " + flame + "이 " +
+               decimal_text(comparison.difference, {.decimals = 2, .grouped = true}) +
+               "번 적게 듭니다 (" + uses_of(comparison.flame) + " 대 " + uses_of(other) + ").");
       break;
   }
   // Why a flame can never meet the conditions, or some side of them, flame by flame.
@@ -331,7 +314,7 @@ void write_compare(std::ostream& out, const exact::CompareAnswer& answer) {
 }
 
 struct TextWriter {
-  std::ostream& out;
+  TextSink& out;
   void operator()(const exact::StatTableAnswer& answer) const { write_stat_table(out, answer); }
   void operator()(const exact::ConditionsAnswer& answer) const { write_conditions(out, answer); }
   void operator()(const exact::CompareAnswer& answer) const { write_compare(out, answer); }
@@ -341,8 +324,11 @@ struct TextWriter {
 
 }  // namespace
 
+void write_text(TextSink& out, const exact::Answer& answer) { std::visit(TextWriter{out}, answer); }
+
 void write_text(std::ostream& out, const exact::Answer& answer) {
-  std::visit(TextWriter{out}, answer);
+  TextSink text(out);
+  write_text(text, answer);
 }
 
 }  // namespace flame::answers

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "answers/text_format.hpp"
 #include "exact/answer.hpp"
 
 namespace flame::answers {
@@ -10,5 +11,8 @@ namespace flame::answers {
 /// the uses it takes (and why none can, when none can); the two flame kinds side by side; a
 /// rated roll with its explanations and score; or a score's distribution.
 void write_text(std::ostream& out, const exact::Answer& answer);
+
+/// The same, block by block to `out`.
+void write_text(TextSink& out, const exact::Answer& answer);
 
 }  // namespace flame::answers

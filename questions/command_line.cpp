@@ -11,9 +11,10 @@ namespace flame::questions {
 
 ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
                            std::string_view prefix) {
-  // JSON holds the setting's stat table beside the answer; text shows the answer alone.
+  // JSON holds the setting's stat table beside the answer; text and the page's form show the
+  // answer alone (the page shows the table of its own question).
   const exact::Beside beside =
-      asked.format == answers::Format::text ? exact::Beside::nothing : exact::Beside::stat_table;
+      asked.format == answers::Format::json ? exact::Beside::stat_table : exact::Beside::nothing;
   answers::write_answer(out, exact::answer(asked.question, beside), asked.format);
   out.flush();
   if (!out) {

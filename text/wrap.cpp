@@ -13,6 +13,12 @@ constexpr char joined_blank = '\x1F';
 
 }  // namespace
 
+std::string unjoined(std::string_view text) {
+  std::string blanks(text);
+  std::replace(blanks.begin(), blanks.end(), joined_blank, ' ');
+  return blanks;
+}
+
 std::string unbroken(std::string_view text) {
   std::string joined(text);
   std::replace(joined.begin(), joined.end(), ' ', joined_blank);

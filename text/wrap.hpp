@@ -13,6 +13,9 @@ inline constexpr std::size_t terminal_width = 80;
 /// 4,808만") or a number with its unit stays on one line.
 std::string unbroken(std::string_view text);
 
+/// `text` on one line, as a page lays it out itself: blanks joined by `unbroken` are blanks again.
+std::string unjoined(std::string_view text);
+
 /// `text` after `first`, broken at blanks into lines of at most `width` display columns, each
 /// further line after `indent` blanks (a hanging indent); the lines are joined by line feeds, with
 /// none at the end. A word wider than a line stands on a line of its own, whole, and so does a

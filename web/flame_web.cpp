@@ -80,10 +80,14 @@ std::optional<flame::Setting> setting_argument(Arguments args, std::string& prob
 /// {"status": n, "out": "...", "err": "..."}: what a run returned and wrote.
 Reply run_reply(flame::ExitStatus status, const std::ostringstream& out,
                 const std::ostringstream& err) {
-  return {"{\"status\": " + std::to_string(status) +
-              ", \"out\": " + flame::answers::json_string(out.str()) +
-              ", \"err\": " + flame::answers::json_string(err.str()) + "}",
-          {}};
+  std::ostringstream reply;
+  flame::answers::JsonWriter json(reply);
+  json.begin_object();
+  json.key("status").number(status);
+  json.key("out").string(out.str());
+  json.key("err").string(err.str());
+  json.end();
+  return {reply.str(), {}};
 }
 
 /// The lines of a roll's report, each ending in a line feed (the last may end without one).
@@ -224,10 +228,62 @@ Reply roll_until(Arguments args) {
     ++uses;
     met = flame::exact::meets(lines, *conditions);
   }
-  return {"{\"uses\": " + std::to_string(uses) + ", \"met\": " + (met ? "true" : "false") +
-              ", \"most\": " + std::to_string(most_rolls_to_target) +
-              ", \"report\": " + flame::answers::json_string(report) + "}",
-          {}};
+  std::ostringstream reply;
+  flame::answers::JsonWriter json(reply);
+  json.begin_object();
+  json.key("uses").number(static_cast<std::int64_t>(uses));
+  json.key("met").boolean(met);
+  json.key("most").number(static_cast<std::int64_t>(most_rolls_to_target));
+  json.key("report").string(report);
+  json.end();
+  return {reply.str(), {}};
+}
+
+/// Plays a run by its best rule with the page's random source: the arguments of a question of a
+/// score that asks a rule (uses, a budget, or a price and a worth), as `answer` takes them. Each
+/// roll is kept when its score is at least the least score the rule keeps with the uses then
+/// left; the last use's roll is kept whatever it scores. Without a limit of uses, at most
+/// `most_rolls_to_target` rolls. The reply is {"uses": n, "stopped": true when the rule kept a
+/// roll before the uses ran out, "score": the last roll's score as the answers write it,
+/// "report": its lines}.
+Reply roll_by_rule(Arguments args) {
+  std::istringstream no_input;
+  std::string problem;
+  const std::optional<flame::questions::AskedQuestion> asked = flame::questions::read_question(
+      args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
+  if (!asked) return refused(problem);
+  const auto* question = std::get_if<flame::exact::ScoreQuestion>(&asked->question);
+  if (question == nullptr || !question->spending.asks_rule()) {
+    return refused(
+        "규칙대로 돌려 보려면 점수와 횟수 (또는 예산, 또는 가격과 점수 1점의 값) 를 주세요.");
+  }
+  const auto answer = std::get<flame::exact::ScoreAnswer>(flame::exact::answer(*question));
+  const std::optional<std::uint64_t> limit = answer.stopping->uses;
+  const std::vector<std::int64_t>& least = answer.least_kept;
+  const flame::RollTables tables = flame::roll_tables(question->setting);
+  std::string report;
+  std::vector<flame::exact::ReportLine> lines;
+  std::uint64_t made = 0;
+  std::int64_t score = 0;
+  bool stopped = false;
+  const std::uint64_t most = limit.value_or(most_rolls_to_target);
+  while (!stopped && made < most) {
+    report.clear();
+    report_lines_of(flame::Simulator(page_random(), tables, report), lines);
+    ++made;
+    score = flame::exact::score_of(lines, question->score.sum);
+    const std::uint64_t left = limit ? *limit - made : 1;
+    stopped = left > 0 && score >= least[static_cast<std::size_t>(limit ? left - 1 : 0)];
+  }
+  std::ostringstream reply;
+  flame::answers::JsonWriter json(reply);
+  json.begin_object();
+  json.key("uses").number(static_cast<std::int64_t>(made));
+  json.key("stopped").boolean(stopped);
+  json.key("score").string(flame::millionths_text(score));
+  json.key("report").string(report);
+  json.end();
+  return {reply.str(), {}};
 }
 
 /// flame-odds with its arguments: exactly what the program would exit with and write.
@@ -259,49 +315,28 @@ Reply answer(Arguments args) {
   return {std::move(page), {}};
 }
 
-/// A number of an answer as flame-odds' text writes it, so that the page shows the same figures:
-/// the kind ("percent": a chance, "plain_percent": a chance in the stat table, "mean": a mean in
-/// the stat table, which may be negative, "one_in": "약 N번에 1번", empty from 1% up, "uses":
-/// expected uses, "count": a whole count, "money", "score": an expected best score; "about_uses",
-/// "about_money", "about_percent": figures of a run worked out to a long double's precision), then
-/// the number as the JSON gives it, a fraction "n/d" or a whole "n" (a decimal "-12.5" for "score"
-/// and the "about_" kinds).
+/// A number as flame-odds' text writes it, for what the page shows beside the figures of an
+/// answer (which carry their own words): the kind ("count": a whole count, "money": an amount,
+/// "percent": a chance, "score": a score), then the number as the JSON gives it, a fraction "n/d"
+/// or a whole "n" (a decimal "-12.5" for "score").
 Reply readable(Arguments args) {
   if (args.size() != 2) return refused("수의 종류와 수를 주세요.");
   const std::string_view wanted = args[0];
-  std::string_view exact = args[1];
+  const std::string_view exact = args[1];
+  namespace answers = flame::answers;
   if (wanted == "score") {
     const std::optional<std::int64_t> millionths = flame::notation::parse_millionths(exact);
     if (!millionths) return refused("읽을 수 없는 점수입니다.");
-    return value_of(flame::answers::expected_score_text(*millionths));
+    return value_of(answers::expected_score_text(*millionths));
   }
-  // Figures worked out to a long double's precision, as the JSON writes them in decimals.
-  if (wanted == "about_uses" || wanted == "about_money" || wanted == "about_percent") {
-    const std::string text(exact);
-    char* end = nullptr;
-    const long double approximate = std::strtold(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size()) return refused("읽을 수 없는 수입니다.");
-    if (wanted == "about_uses") return value_of(flame::answers::approximate_uses_text(approximate));
-    if (wanted == "about_money")
-      return value_of(flame::answers::approximate_money_text(approximate));
-    return value_of(flame::answers::readable_percent(approximate));
-  }
-  // A mean may be negative: its sign is written before the magnitude.
-  const bool negative = wanted == "mean" && exact.starts_with('-');
-  if (negative) exact.remove_prefix(1);
-  const std::optional<flame::BigFraction> value = flame::parse_fraction(exact);
-  if (!value) return refused("읽을 수 없는 수입니다.");
-  namespace answers = flame::answers;
-  if (wanted == "plain_percent") return value_of(answers::plain_percent(*value));
-  if (wanted == "mean") return value_of(answers::mean_text(*value, negative));
-  if (wanted == "percent") return value_of(answers::readable_percent(*value));
-  if (wanted == "one_in") return value_of(answers::about_one_in(*value).value_or(""));
-  if (wanted == "uses") return value_of(answers::uses_text(*value));
-  if (wanted == "money") return value_of(answers::money_text(*value));
   if (wanted == "count") {
     const std::optional<std::uint64_t> count = whole_argument(exact);
     return count ? value_of(answers::count_text(*count)) : refused("읽을 수 없는 횟수입니다.");
   }
+  const std::optional<flame::BigFraction> value = flame::parse_fraction(exact);
+  if (!value) return refused("읽을 수 없는 수입니다.");
+  if (wanted == "percent") return value_of(answers::readable_percent(*value));
+  if (wanted == "money") return value_of(answers::money_text(*value));
   return refused("알 수 없는 수의 종류입니다.");
 }
 
@@ -427,7 +462,7 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 14> calls = {{{"roll", roll},
+constexpr std::array<Call, 15> calls = {{{"roll", roll},
                                          {"rolls", rolls},
                                          {"meets", meets},
                                          {"conditions_text", conditions_text},
@@ -435,6 +470,7 @@ constexpr std::array<Call, 14> calls = {{{"roll", roll},
                                          {"target", target},
                                          {"settings", settings},
                                          {"roll_until", roll_until},
+                                         {"roll_by_rule", roll_by_rule},
                                          {"odds", odds},
                                          {"answer", answer},
                                          {"readable", readable},

@@ -235,7 +235,14 @@ scenario("the page's form of an answer: the JSON answer, the words of its figure
     const reply = await page.evaluate((given) => flame.answer(given), args);
     assert.ok("value" in reply, `${args.join(" ")}: ${reply.problem}`);
     const answer = reply.value;
-    assert.deepEqual(withoutWords(answer, true), nativeJson(args), `the JSON answer in the page's form of ${args.join(" ")}`);
+    // The JSON holds the setting's stat table beside an answer to another question; the page's
+    // form holds the answer alone.
+    const native = nativeJson(args);
+    if (native.question !== "stat_table") {
+      delete native.report_lines;
+      delete native.stats;
+    }
+    assert.deepEqual(withoutWords(answer, true), native, `the JSON answer in the page's form of ${args.join(" ")}`);
     const text = nativeText(args);
     assert.equal(answer.text, text, `the text of ${args.join(" ")}`);
     // The blocks hold the text's words, each once and in order.

@@ -103,8 +103,8 @@ export const flame = {
     return run(call("odds", ...args));
   },
 
-  /// A number of an answer as flame-odds' text writes it: `kind` is "percent", "one_in",
-  /// "uses", "count" or "money", `exact` the number as the JSON gives it ("26/475", "13").
+  /// A number as flame-odds' text writes it: `kind` is "count", "money", "percent" or "score",
+  /// `exact` the number as the JSON gives it ("26/475", "13", "-12.5" for a score).
   readable(kind, exact) {
     return valueOrThrow(call("readable", kind, exact));
   },
@@ -153,6 +153,16 @@ export const flame = {
     if ("problem" in reply) return reply;
     const { uses, met, most, report } = reply.value;
     return { value: { uses, met, most, lines: report.split(/(?<=\n)/).filter((line) => line !== "") } };
+  },
+
+  /// Plays a run by its best rule: `args` ask a score's rule as `answer` takes them (uses, a
+  /// budget, or a price and a worth). {value: {uses, stopped, score, lines}}: the uses made, whether
+  /// the rule kept a roll before the uses ran out, the last roll's score and lines; or {problem}.
+  rollByRule(args) {
+    const reply = call("roll_by_rule", ...args);
+    if ("problem" in reply) return reply;
+    const { uses, stopped, score, report } = reply.value;
+    return { value: { uses, stopped, score, lines: report.split(/(?<=\n)/).filter((line) => line !== "") } };
   },
 
   /// The score of a roll's report lines by a score expression: {value} as the answers write it,

@@ -8,15 +8,7 @@ import { character, scoreArgs, worthArgs } from "./args.js";
 import { figures, headline, questionLine, readable, showAnswer, shown } from "./glance.js";
 import { chartOf } from "./questions.js";
 import { fillLines } from "./rating.js";
-import {
-  addRoll,
-  countUnlisted,
-  mostRolls,
-  rolled,
-  scoreOf,
-  showBest,
-  showSummary,
-} from "./rolls.js";
+import { addRoll, countUnlisted, rolled, showBest, showSummary } from "./rolls.js";
 
 /// Keeps the stats chosen on the device, and says what score they stand for (or why none).
 export function showCharacter() {
@@ -111,18 +103,13 @@ export function runByRule() {
   const run = data.score.stopping;
   const expression = data.score.expression;
   const chosen = setting();
-  const keepFrom = (left) => Number(run.uses === null ? run.keep_from : run.stop_at[left - 1].keep_from);
-  const most = run.uses ?? mostRolls;
-  let lines = [];
-  let value = null;
-  let made = 0;
-  while (made < most) {
-    lines = flame.roll(chosen.level, chosen.kind, chosen.flame);
-    ++made;
-    value = scoreOf(lines, expression).value;
-    const left = run.uses === null ? 1 : run.uses - made;
-    if (left === 0 || Number(value) >= keepFrom(left)) break;
+  const played = flame.rollByRule(asked.args);
+  if ("problem" in played) {
+    answer.classList.add("problem");
+    answer.textContent = played.problem;
+    return;
   }
+  const { uses: made, stopped, score: value, lines } = played.value;
   countUnlisted(made - 1);  // the rolls before the last are counted, not listed
   addRoll(lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame), expression);
   $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
@@ -130,7 +117,6 @@ export function runByRule() {
   showBest();
   showSummary();
   const count = readable("count", String(made));
-  const stopped = run.uses === null || made < run.uses;
   const parts = [questionLine(data),
     headline(`점수 ${value}`, stopped ? `${count}째에 규칙대로 멈췄습니다`
                                        : `${count}을 모두 써서 마지막 결과로 끝났습니다`)];
