@@ -1,6 +1,8 @@
-// Charts: bars of a distribution and the curves of uses, drawn at the screen's scale.
+// Charts: bars of a distribution and the curves of uses, drawn at the screen's scale, and the
+// chart of each kind of answer.
 
 import { svgElement } from "./helpers.js";
+import { fractionValue } from "./tallies.js";
 
 /// The width to draw a chart at: the container's own, so that one unit of the drawing is one
 /// pixel on the screen and its text shows at the size it is given, on a phone too.
@@ -138,3 +140,41 @@ export function drawUsesCurves(container, curves) {
     .join("; "));
   container.append(svg);
 }
+
+/// A score range's label: one score, or "low ~ high" (the high end in the next range).
+export function rangeLabel(groups, range) {
+  return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;
+}
+
+/// The chart of each kind of answer the question form gets, by the "question" its JSON names.
+export const chartOf = {
+  // A stat asked alone: the chance of each total it takes.
+  stat_table: (chart, data) => {
+    const stat = data.stat ? data.stats[0] : undefined;
+    if (stat === undefined) return;
+    drawBars(chart, stat.distribution.map((entry) => ({
+      label: String(entry.total), value: fractionValue(entry.chance), shown: () => entry.chance_words,
+    })), `${stat.stat}: 나올 때 합계마다의 확률`, "합계");
+  },
+  score: (chart, data) => {
+    const groups = data.score.groups;
+    const run = data.score.stopping;
+    if (run) {
+      drawBars(chart, run.final.map((range) => ({
+        label: rangeLabel(groups, range), value: Number(range.chance),
+        shown: () => range.chance_words,
+      })), `규칙대로 쓰면 끝나는 점수: 범위마다의 확률`, "최종 점수");
+      return;
+    }
+    drawBars(chart, groups.ranges.map((range) => ({
+      label: rangeLabel(groups, range), value: fractionValue(range.chance),
+      shown: () => range.chance_words,
+    })), `점수 ${data.score.expression}: 점수 범위마다의 확률`, "점수");
+  },
+  conditions: (chart, data) => drawUsesCurves(chart, [{
+    name: data.flame, chance: data.chance.decimal, marks: data.rolls_for_chance,
+  }]),
+  compare: (chart, data) => !data.score && drawUsesCurves(chart, data.compare.map((entry) => ({
+    name: entry.flame, chance: entry.chance.decimal, marks: entry.rolls_for_chance,
+  }))),
+};

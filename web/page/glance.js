@@ -4,6 +4,7 @@
 import { flame } from "./core.js";
 import { element } from "./helpers.js";
 import { rememberQuestion } from "./memory.js";
+import { rangeLabel } from "./charts.js";
 
 /// The headline of an answer: its figure in large type, and what the figure is.
 export function headline(figure, caption) {
@@ -65,8 +66,7 @@ function blocksView(blocks) {
 export function ask(args, target) {
   const reply = flame.answer(args);
   if ("problem" in reply) {
-    target.classList.add("problem");
-    target.textContent = reply.problem;
+    showProblem(target, reply.problem);
     return null;
   }
   rememberQuestion(args);
@@ -75,6 +75,12 @@ export function ask(args, target) {
 }
 
 export const readable = (kind, exact) => flame.readable(kind, exact);
+
+/// A problem in place of what `target` shows, marked as one.
+export function showProblem(target, problem) {
+  target.classList.add("problem");
+  target.textContent = problem;
+}
 
 /// The chance, the uses for 50%, 90% and 99%, and the cost of one condition answer's JSON.
 export function useFigures(answer, name = "") {
@@ -200,11 +206,6 @@ function scoreRank(score) {
                       ["점수 식", score.expression]]));
   if (better.expected_rolls) parts.push(useFigures(better, "더 높은 점수까지 "));
   return parts;
-}
-
-/// A score range's label: one score, or "low ~ high" (the high end in the next range).
-export function rangeLabel(groups, range) {
-  return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;
 }
 
 /// A score's ranges as a table, empty ranges included: the same ranges as its chart.

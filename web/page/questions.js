@@ -3,29 +3,10 @@
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { character, scoreArgs } from "./args.js";
-import { fractionValue } from "./tallies.js";
 import { stored } from "./memory.js";
-import { rangeLabel, showAnswer, shown } from "./glance.js";
-import { drawBars, drawUsesCurves } from "./charts.js";
-import { statOptions } from "./stats.js";
-
-export function addRow(container, makeFields) {
-  const row = element("div", { class: "row" });
-  row.append(...makeFields());
-  const remove = element("button", { type: "button", class: "plain" }, "빼기");
-  remove.addEventListener("click", () => row.remove());
-  row.append(remove);
-  container.append(row);
-  return row;
-}
-
-export function statField(chosen) {
-  const label = element("label", {}, "능력치");
-  const select = element("select", { class: "stat" });
-  statOptions(select, chosen);
-  label.append(select);
-  return label;
-}
+import { showAnswer, showProblem, shown } from "./glance.js";
+import { chartOf } from "./charts.js";
+import { addRow, statField } from "./fields.js";
 
 export function addTerm(weight = "1", stat = "공격력") {
   addRow($("terms"), () => {
@@ -36,39 +17,6 @@ export function addTerm(weight = "1", stat = "공격력") {
     return [label, statField(stat)];
   });
 }
-
-/// The chart of each kind of answer the question form gets, by the "question" its JSON names.
-export const chartOf = {
-  // A stat asked alone: the chance of each total it takes.
-  stat_table: (chart, data) => {
-    const stat = data.stat ? data.stats[0] : undefined;
-    if (stat === undefined) return;
-    drawBars(chart, stat.distribution.map((entry) => ({
-      label: String(entry.total), value: fractionValue(entry.chance), shown: () => entry.chance_words,
-    })), `${stat.stat}: 나올 때 합계마다의 확률`, "합계");
-  },
-  score: (chart, data) => {
-    const groups = data.score.groups;
-    const run = data.score.stopping;
-    if (run) {
-      drawBars(chart, run.final.map((range) => ({
-        label: rangeLabel(groups, range), value: Number(range.chance),
-        shown: () => range.chance_words,
-      })), `규칙대로 쓰면 끝나는 점수: 범위마다의 확률`, "최종 점수");
-      return;
-    }
-    drawBars(chart, groups.ranges.map((range) => ({
-      label: rangeLabel(groups, range), value: fractionValue(range.chance),
-      shown: () => range.chance_words,
-    })), `점수 ${data.score.expression}: 점수 범위마다의 확률`, "점수");
-  },
-  conditions: (chart, data) => drawUsesCurves(chart, [{
-    name: data.flame, chance: data.chance.decimal, marks: data.rolls_for_chance,
-  }]),
-  compare: (chart, data) => !data.score && drawUsesCurves(chart, data.compare.map((entry) => ({
-    name: entry.flame, chance: entry.chance.decimal, marks: entry.rolls_for_chance,
-  }))),
-};
 
 /// The weighted sum of the term rows in the players' notation, as the core reads it:
 /// "공격력+0.5STR" (a weight of 1 goes unwritten).
@@ -155,8 +103,7 @@ export function showShared(shared) {
   $("shared-chart").replaceChildren();
   $("shared-answer").classList.remove("problem");
   if (shared.problem) {
-    $("shared-answer").classList.add("problem");
-    $("shared-answer").textContent = shared.problem;
+    showProblem($("shared-answer"), shared.problem);
     return;
   }
   const data = showAnswer($("shared-answer"), shared.args);

@@ -5,8 +5,7 @@ import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
 import { decisionArgs, priceArgs, scoreArgs } from "./args.js";
 import { bringIntoView, showAnswer, shown } from "./glance.js";
-import { chooseSetting } from "./stats.js";
-import { addRow, statField } from "./questions.js";
+import { addRow, chooseSetting, statField } from "./fields.js";
 
 export function addLine(stat = "STR", total = "") {
   addRow($("lines"), () => {

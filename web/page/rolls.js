@@ -10,32 +10,29 @@ import {
   questionLine,
   readable,
   reasonList,
+  showProblem,
   shown,
   useFigures,
 } from "./glance.js";
 import { drawBars } from "./charts.js";
-import { fillLines, rateRolled } from "./rating.js";
-
-export let rolled = 0;
-/// The best roll so far by the score it was scored with: {value, expression, lines, chosen,
-/// number}; the scores of the rolls scored with that expression, for the summary.
-let best = null;
-let scores = [];
-
-/// Counts rolls made and not listed (a run by a rule lists its last roll alone).
-export function countUnlisted(made) {
-  rolled += made;
-}
+import {
+  bestRoll,
+  clearRolls as forgetRolls,
+  countRolls,
+  countScore,
+  countScores,
+  rollShownBy,
+  rollsMade,
+  scoresSeen,
+  showsRoll,
+} from "./session.js";
 
 /// The roll's score by `expression` (the score the page ranks rolls by, "" for none), when it reads.
-export function scoreOf(lines, expression) {
+function scoreOf(lines, expression) {
   if (expression === "") return null;
   const scored = flame.score(expression, lines);
   return scored.problem === undefined ? { expression, value: scored.value } : null;
 }
-
-/// The roll behind each view of one, for its button that rates it: one listener serves them all.
-const rollOf = new WeakMap();
 
 /// One roll as the list shows it: its number (in words, "1,001번"), setting (`chosen`, named
 /// `where`) and score, its lines, and a button that rates it.
@@ -46,29 +43,15 @@ function rollView(name, lines, chosen, where, number, score) {
   view.append(element("p", { class: "roll-caption" }, caption.join(" · ")),
               element("pre", {}, lines.join("").trimEnd()),
               element("button", { type: "button", class: "plain rate-roll" }, "이 결과 평가"));
-  rollOf.set(view, { lines, chosen });
+  showsRoll(view, { lines, chosen });
   return view;
 }
 
-/// Rates the roll whose button was tapped, in the list or the best roll's box.
-export function rateTapped(event) {
+/// The roll ({lines, chosen}) whose button to rate it was tapped, in the list or the best roll's
+/// box; none for a tap elsewhere. One listener serves them all.
+export function tappedRoll(event) {
   const button = event.target.closest("button.rate-roll");
-  const roll = button && rollOf.get(button.parentElement);
-  if (roll) rateRolled(roll.lines, roll.chosen);
-}
-
-/// Counts a scored roll in the summary, and keeps it when it is the best so far.
-function countScore(score, lines, chosen, where, number) {
-  if (score === null) return;
-  // A new expression starts anew.
-  if (best !== null && best.expression !== score.expression) {
-    best = null;
-    scores = [];
-  }
-  scores.push(Number(score.value));
-  if (best === null || Number(score.value) > Number(best.value)) {
-    best = { ...score, lines, chosen, where, number };
-  }
+  return button ? rollShownBy(button.parentElement) ?? null : null;
 }
 
 /// Long sessions keep the newest rolls listed, `listedRolls` of them.
@@ -78,17 +61,28 @@ function trimList() {
 }
 
 /// Lists a roll rolled in `chosen` (named `where`), scored by `expression` ("" for none).
-export function addRoll(lines, chosen, where, expression) {
-  ++rolled;
+function addRoll(lines, chosen, where, expression) {
+  countRolls(1);
   const score = scoreOf(lines, expression);
-  const number = readable("count", String(rolled));
+  const number = readable("count", String(rollsMade()));
   $("rolls").prepend(rollView("li", lines, chosen, where, number, score));
   trimList();
-  countScore(score, lines, chosen, where, number);
+  countScore(score, { lines, chosen, where, number });
+}
+
+/// Lists the last roll of a run of `uses` rolls in `chosen`, scored by `expression`, counting the
+/// rolls before it unlisted, and shows the count, the best roll and the summary anew.
+export function listRun({ uses, lines, chosen, expression }) {
+  countRolls(uses - 1);
+  addRoll(lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame), expression);
+  $("roll-total").textContent = `${readable("count", String(rollsMade()))} 돌렸습니다.`;
+  showBest();
+  showSummary();
 }
 
 /// The best roll so far, first and marked in words, not by colour alone.
-export function showBest() {
+function showBest() {
+  const best = bestRoll();
   if (best === null) {
     $("best-roll").replaceChildren();
     return;
@@ -100,7 +94,9 @@ export function showBest() {
 
 /// Many rolls summed up: how many met the target (when one is written), the best score and a
 /// small histogram of the scores.
-export function showSummary() {
+function showSummary() {
+  const best = bestRoll();
+  const scores = scoresSeen();
   const summary = $("roll-summary");
   summary.replaceChildren();
   const listed = $("rolls").children.length;
@@ -134,8 +130,7 @@ function metCount(condition) {
   for (const item of $("rolls").children) {
     let known = metBefore.get(item);
     if (known?.condition !== condition) {
-      const lines = item.querySelector("pre").textContent.split("\n").map((line) => `${line}\n`);
-      const meets = flame.meets(condition, lines);
+      const meets = flame.meets(condition, rollShownBy(item).lines);
       if (meets.problem !== undefined) return null;
       known = { condition, met: meets.value };
       metBefore.set(item, known);
@@ -156,6 +151,7 @@ let listing = Promise.resolve();
 
 /// Rolls `times` times in one call into the core, then lists the newest of them (at most
 /// `listedRolls`) a slice at a time, with the progress shown, and brings the newest into view.
+/// Resolves to the newest roll's lines once they are listed.
 export function roll(times) {
   // A run that failed has said so (as an error of the page); the next one starts anyway.
   listing = listing.catch(() => {}).then(() => rollAndList(times));
@@ -167,7 +163,7 @@ async function rollAndList(times) {
   const where = flame.settingLine(chosen.level, chosen.kind, chosen.flame);
   let expression = scoreExpression();
   const rollMany = (scoredBy) => flame.rolls(chosen.level, chosen.kind, chosen.flame, times, listedRolls,
-                                             rolled + 1, scoredBy);
+                                             rollsMade() + 1, scoredBy);
   let made = rollMany(expression);
   if ("problem" in made) {
     // A score expression that does not read scores nothing, as a single roll's does.
@@ -182,11 +178,13 @@ async function rollAndList(times) {
     // The best of these, by the first roll of the highest score, then every score counted.
     const atBest = bestMade.at;
     const listedAt = atBest - (times - listed);
-    countScore({ expression, value: rolledScores[atBest] }, bestMade.lines, chosen, where,
-               listedAt >= 0 ? numbers[listedAt] : readable("count", String(rolled + atBest + 1)));
-    for (const [i, value] of rolledScores.entries()) if (i !== atBest) scores.push(Number(value));
+    countScore({ expression, value: rolledScores[atBest] }, {
+      lines: bestMade.lines, chosen, where,
+      number: listedAt >= 0 ? numbers[listedAt] : readable("count", String(rollsMade() + atBest + 1)),
+    });
+    countScores(rolledScores.filter((_, i) => i !== atBest));
   }
-  rolled += times;
+  countRolls(times);
   const progress = $("roll-progress");
   progress.max = listed;
   progress.value = 0;
@@ -204,18 +202,16 @@ async function rollAndList(times) {
     if (end < listed) await new Promise((resolve) => setTimeout(resolve, 0));
   }
   progress.hidden = true;
-  $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
-  // The rating form starts from the newest roll, which comes into view.
-  fillLines(reports[listed - 1]);
+  $("roll-total").textContent = `${readable("count", String(rollsMade()))} 돌렸습니다.`;
   showBest();
   showSummary();
+  // The newest roll comes into view.
   $("rolls").firstElementChild?.scrollIntoView({ block: "nearest" });
+  return reports[listed - 1];
 }
 
 export function clearRolls() {
-  rolled = 0;
-  best = null;
-  scores = [];
+  forgetRolls();
   $("rolls").replaceChildren();
   $("best-roll").replaceChildren();
   $("roll-summary").replaceChildren();
@@ -240,45 +236,37 @@ function luckOf(uses, marks, words) {
 
 /// Rolls with the page's sampler until the target is met (at most 10,000 rolls), and says how
 /// many uses it took, what they cost at the price given, and how that count stands against the
-/// exact odds.
+/// exact odds. The last roll's lines, or null when none was rolled.
 export function rollToTarget() {
   const answer = $("target-answer");
   answer.classList.remove("problem");
   const target = targetCondition();
   if (target.problem) {
-    answer.classList.add("problem");
-    answer.textContent = target.problem;
-    return;
+    showProblem(answer, target.problem);
+    return null;
   }
   const price = $("target-price").value.trim();
   const chosen = setting();
   const exact = flame.answer([...settingArgs(), target.condition, ...(price !== "" ? ["--price", price] : [])]);
   if ("problem" in exact) {
-    answer.classList.add("problem");
-    answer.textContent = exact.problem;
-    return;
+    showProblem(answer, exact.problem);
+    return null;
   }
   const data = exact.value;
   const parts = [questionLine(data)];
   if (data.chance.fraction === "0") {
     parts.push(headline("0%", "이 목표는 이 설정에서 이룰 수 없습니다"), reasonList(data.reasons ?? []));
     answer.replaceChildren(...parts);
-    return;
+    return null;
   }
   const until = flame.rollUntil(chosen.level, chosen.kind, chosen.flame, target.condition);
   if (until.problem !== undefined) {
-    answer.classList.add("problem");
-    answer.textContent = until.problem;
-    return;
+    showProblem(answer, until.problem);
+    return null;
   }
   const result = until.value;
-  rolled += result.uses - 1;  // the rolls before the last are counted, not listed
-  addRoll(result.lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame),
-          scoreExpression());
-  $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
-  fillLines(result.lines);
-  showBest();
-  showSummary();
+  // The rolls before the last are counted, not listed.
+  listRun({ uses: result.uses, lines: result.lines, chosen, expression: scoreExpression() });
   const uses = readable("count", String(result.uses));
   if (result.met) {
     parts.push(headline(uses, "만에 목표를 이루었습니다"));
@@ -297,4 +285,5 @@ export function rollToTarget() {
       `설정이 바뀌어 목표까지 돌려 본 결과 (${flame.settingLine(chosen.level, chosen.kind, chosen.flame)}) 를 지웠습니다.`));
     shown.delete(answer);
   });
+  return result.lines;
 }

@@ -5,49 +5,25 @@ import { fractionValue } from "./tallies.js";
 import { flame } from "./core.js";
 import { fillStatTable, statRows } from "./stat_table.js";
 import { stored } from "./memory.js";
-import { ask, askAgain } from "./glance.js";
+import { ask } from "./glance.js";
+import { statOptions } from "./fields.js";
+import { setStats, statDistribution, statNames } from "./session.js";
 import { drawBars } from "./charts.js";
-
-export let statNames = [];
-let statDistributions = new Map();
-
-/// Fills a stat choice with the setting's stats. A stat already chosen that the setting cannot
-/// roll stays chosen and is flagged in words, never replaced behind the player's back.
-export function statOptions(select, chosen) {
-  const options = statNames.map((name) => element("option", { value: name }, name));
-  const missing = Boolean(chosen) && !statNames.includes(chosen);
-  if (missing) options.push(element("option", { value: chosen }, `${chosen} (이 설정에는 없음)`));
-  select.replaceChildren(...options);
-  if (chosen) select.value = chosen;
-  select.classList.toggle("flagged", missing);
-  select.setAttribute("aria-invalid", missing ? "true" : "false");
-}
 
 export function showStats() {
   stored.set("setting", setting());
   const odds = ask(settingArgs(), $("answer"));
   if (odds === null) return;
-  statNames = odds.stats.map((stat) => stat.stat);
-  statDistributions = new Map(odds.stats.map((stat) => [stat.stat, stat.distribution]));
+  setStats(odds.stats);
   fillStatTable(statRows(odds));
-  statOptions($("chart-stat"), $("chart-stat").value || statNames[0]);
+  statOptions($("chart-stat"), $("chart-stat").value || statNames()[0]);
   for (const select of document.querySelectorAll("select.stat")) statOptions(select, select.value);
   drawStatChart();
 }
 
-/// A setting chosen by the page for the player (a pasted screen's, a rolled roll's): when it is
-/// another than the one shown, the stats and every answer shown follow it.
-export function chooseSetting(chosen) {
-  const ids = ["level", "kind", "flame"];
-  if (ids.every((id) => $(id).value === String(chosen[id]))) return;
-  for (const id of ids) $(id).value = String(chosen[id]);
-  showStats();
-  askAgain();
-}
-
 export function drawStatChart() {
   const name = $("chart-stat").value;
-  const distribution = statDistributions.get(name) || [];
+  const distribution = statDistribution(name);
   drawBars($("stat-chart"), distribution.map((entry) => ({
     label: String(entry.total), value: fractionValue(entry.chance),
     shown: () => entry.chance_words,

@@ -6,10 +6,11 @@ import { rollCount } from "./tallies.js";
 import { offerSettings } from "./stat_table.js";
 import { restoreFields, shareAddress, sharedQuestion, stored, takeSharedSetting } from "./memory.js";
 import { askAgain, bringIntoView } from "./glance.js";
-import { drawStatChart, showStats, statNames } from "./stats.js";
+import { statNames } from "./session.js";
+import { drawStatChart, showStats } from "./stats.js";
 import { addTerm, askQuestion, showShared, showWhatApplies } from "./questions.js";
-import { addLine, rate, ratePaste } from "./rating.js";
-import { clearRolls, mostRolls, rateTapped, roll, rollToTarget } from "./rolls.js";
+import { addLine, fillLines, rate, ratePaste, rateRolled } from "./rating.js";
+import { clearRolls, listRun, mostRolls, roll, rollToTarget, tappedRoll } from "./rolls.js";
 import { askBuy, runByRule, showBuyWhatApplies, showCharacter } from "./worth.js";
 
 /// Whether the core is loaded and the page has shown what it shows on opening.
@@ -25,6 +26,12 @@ const whenLoaded = (action) => (...given) => {
       // A core that cannot load answers nothing: the page says so once, above.
     });
   }
+};
+
+/// A roll made on the page goes into the rating form, ready to rate: the newest of many rolls, or
+/// the last of a run.
+const toRate = (lines) => {
+  if (lines) fillLines(lines);
 };
 
 /// The controls wired to their jobs, and the core loaded: once the whole page is read, since the
@@ -49,7 +56,7 @@ function wire() {
     }));
   }
   $("chart-stat").addEventListener("change", whenLoaded(drawStatChart));
-  $("roll-once").addEventListener("click", whenLoaded(() => roll(1)));
+  $("roll-once").addEventListener("click", whenLoaded(() => roll(1).then(toRate)));
   // Enter in a field submits the form it is in. A count that does not read rolls nothing: the
   // field says why.
   $("roll-form").addEventListener("submit", (event) => {
@@ -57,11 +64,17 @@ function wire() {
     const count = rollCount($("roll-count").value, mostRolls);
     $("roll-count-problem").textContent = count.problem ?? "";
     $("roll-count").setAttribute("aria-invalid", count.problem ? "true" : "false");
-    if (count.problem === undefined) whenLoaded(roll)(count.value);
+    if (count.problem === undefined) whenLoaded(() => roll(count.value).then(toRate))();
   });
   $("roll-clear").addEventListener("click", clearRolls);
-  for (const id of ["rolls", "best-roll"]) $(id).addEventListener("click", whenLoaded(rateTapped));
-  $("add-term").addEventListener("click", whenLoaded(() => addTerm("1", statNames[0])));
+  // A roll's button rates it, in its own setting.
+  for (const id of ["rolls", "best-roll"]) {
+    $(id).addEventListener("click", whenLoaded((event) => {
+      const tapped = tappedRoll(event);
+      if (tapped !== null) rateRolled(tapped.lines, tapped.chosen);
+    }));
+  }
+  $("add-term").addEventListener("click", whenLoaded(() => addTerm("1", statNames()[0])));
   // A tap answers, and brings the answer into view.
   const onSubmit = (id, action, answer) => $(id).addEventListener("submit", (event) => {
     event.preventDefault();
@@ -75,15 +88,19 @@ function wire() {
   onSubmit("lines-form", rate, "rating");
   onSubmit("buy-form", askBuy, "buy-answer");
   $("buy-run").addEventListener("click", whenLoaded(() => {
-    runByRule();
+    const played = runByRule();
+    if (played !== null) {
+      listRun(played);
+      toRate(played.lines);
+    }
     bringIntoView($("buy-run-answer"));
   }));
   $("buy-worth").addEventListener("change", () => stored.set("worth", $("buy-worth").value.trim()));
-  onSubmit("target-form", rollToTarget, "target-answer");
+  onSubmit("target-form", () => toRate(rollToTarget()), "target-answer");
   $("condition-text").addEventListener("input", whenLoaded(showWhatApplies));
   $("comparison").addEventListener("change", whenLoaded(showWhatApplies));
   $("buy-uses").addEventListener("input", whenLoaded(showBuyWhatApplies));
-  $("add-line").addEventListener("click", whenLoaded(() => addLine(statNames[0], "")));
+  $("add-line").addEventListener("click", whenLoaded(() => addLine(statNames()[0], "")));
   for (const button of document.querySelectorAll("button.share")) {
     button.addEventListener("click", shareAddress);
   }
@@ -102,7 +119,7 @@ function wire() {
     addTerm("1", "공격력");
     showWhatApplies();
     // The rating form starts empty, until a roll is rolled or pasted.
-    addLine(statNames[0], "");
+    addLine(statNames()[0], "");
     $("answer").replaceChildren();
     // Served as the installable site (it links a manifest), the page keeps its files for offline
     // use; opened from disk, there is nothing to keep.

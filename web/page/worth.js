@@ -5,10 +5,8 @@ import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
 import { character, scoreArgs, worthArgs } from "./args.js";
-import { figures, headline, questionLine, readable, showAnswer, shown } from "./glance.js";
-import { chartOf } from "./questions.js";
-import { fillLines } from "./rating.js";
-import { addRoll, countUnlisted, rolled, showBest, showSummary } from "./rolls.js";
+import { figures, headline, questionLine, readable, showAnswer, showProblem, shown } from "./glance.js";
+import { chartOf } from "./charts.js";
 
 /// Keeps the stats chosen on the device, and says what score they stand for (or why none).
 export function showCharacter() {
@@ -22,8 +20,7 @@ export function showCharacter() {
   }
   const ready = flame.readyScore(main, sub);
   if (ready.problem !== undefined) {
-    hint.classList.add("problem");
-    hint.textContent = ready.problem;
+    showProblem(hint, ready.problem);
     return;
   }
   hint.textContent = `점수 식: ${ready.value}`;
@@ -72,8 +69,7 @@ export function askBuy() {
   chart.replaceChildren();
   const asked = buyQuestion();
   if (asked.missing) {
-    answer.classList.add("problem");
-    answer.textContent = asked.missing;
+    showProblem(answer, asked.missing);
     return;
   }
   const data = showAnswer(answer, asked.args);
@@ -82,22 +78,21 @@ export function askBuy() {
 }
 
 /// Rolls with the page's sampler by the rule of the form's question until it says stop or the uses
-/// run out (10,000 rolls at most with no limit), and shows where the run stopped.
+/// run out (10,000 rolls at most with no limit), and shows where the run stopped. The run played,
+/// {uses, lines, chosen, expression}, or null when none was.
 export function runByRule() {
   const answer = $("buy-run-answer");
   answer.classList.remove("problem");
   const asked = buyQuestion();
   const problem = asked.missing ?? ($("buy-compare").checked ? "규칙대로 돌려 보기는 불꽃 하나로 합니다: 비교를 끄세요." : "");
   if (problem !== "") {
-    answer.classList.add("problem");
-    answer.textContent = problem;
-    return;
+    showProblem(answer, problem);
+    return null;
   }
   const result = flame.answer(asked.args);
   if ("problem" in result) {
-    answer.classList.add("problem");
-    answer.textContent = result.problem;
-    return;
+    showProblem(answer, result.problem);
+    return null;
   }
   const data = result.value;
   const run = data.score.stopping;
@@ -105,17 +100,10 @@ export function runByRule() {
   const chosen = setting();
   const played = flame.rollByRule(asked.args);
   if ("problem" in played) {
-    answer.classList.add("problem");
-    answer.textContent = played.problem;
-    return;
+    showProblem(answer, played.problem);
+    return null;
   }
   const { uses: made, stopped, score: value, lines } = played.value;
-  countUnlisted(made - 1);  // the rolls before the last are counted, not listed
-  addRoll(lines, chosen, flame.settingLine(chosen.level, chosen.kind, chosen.flame), expression);
-  $("roll-total").textContent = `${readable("count", String(rolled))} 돌렸습니다.`;
-  fillLines(lines);
-  showBest();
-  showSummary();
   const count = readable("count", String(made));
   const parts = [questionLine(data),
     headline(`점수 ${value}`, stopped ? `${count}째에 규칙대로 멈췄습니다`
@@ -130,4 +118,5 @@ export function runByRule() {
       `설정이 바뀌어 규칙대로 돌려 본 결과 (${flame.settingLine(chosen.level, chosen.kind, chosen.flame)}) 를 지웠습니다.`));
     shown.delete(answer);
   });
+  return { uses: made, lines, chosen, expression };
 }
