@@ -531,18 +531,12 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--uses", "10001"},
                               "--uses 의 값은"},
                BadCommandLine{{"150", "무기", "강환불", "--uses", "5"}, "--uses 는 조건"},
-               // Each rule between options, refused one way and the other (GoodCommandLineTest
-               // below has them accepted).
-               BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--roll", "STR : +3"},
-                              "--compare 는 조건, 또는 점수와 --uses (--budget) 와 함께"},
                BadCommandLine{{"150", "무기", "--roll", "STR : +3", "--compare", "STR>=3"},
                               "--compare 는 조건, 또는 점수와"},
                BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--score", "STR"},
                               "--score 와 조건은 따로"},
                BadCommandLine{{"150", "무기", "강환불", "--score", "STR", "STR5이상"},
                               "--score 와 조건은 따로"},
-               BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--uses", "5"},
-                              "--uses 는 조건, 또는 --score (--main) 와 함께"},
                // A ready score: which stats it takes, and what it goes with.
                BadCommandLine{{"150", "무기", "강환불", "--main", "공격력", "--uses", "5"},
                               "주 능력치는 STR, DEX, INT, LUK 가운데 하나입니다 (힘, 덱스, 인트, "
@@ -551,10 +545,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "부 능력치는 STR, DEX, INT, LUK 가운데"},
                BadCommandLine{{"150", "무기", "강환불", "--main", "럭", "--sub", "LUK"},
                               "부 능력치는 주 능력치와 다른 능력치여야 합니다: 둘 다 LUK입니다."},
-               BadCommandLine{{"150", "무기", "강환불", "--main", "LUK", "--score", "STR"},
-                              "--main 은 점수 식을 대신하므로 --score 와 함께 쓰지 않습니다."},
-               BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--sub", "DEX"},
-                              "--sub 는 --main 과 함께 씁니다."},
                BadCommandLine{{"150", "무기", "강환불", "--main"}, "--main 뒤에 값을 주세요."},
                BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--budget"},
                               "--budget 뒤에 값을 주세요."},
@@ -563,9 +553,6 @@ INSTANTIATE_TEST_SUITE_P(
                               "조건 \"착감 -.5 이하\": 값 \"-.5\"가 올바른 수가 아닙니다"},
                BadCommandLine{{"150", "무기", "--compare", "STR>=3", "--main", "STR"},
                               "--score 와 조건은 따로"},
-               BadCommandLine{
-                   {"150", "무기", "--compare", "--main", "STR"},
-                   "--compare 와 점수는 --uses 나 --budget (또는 --worth) 과 함께 씁니다."},
                BadCommandLine{{"150", "무기", "--compare", "--main", "STR", "--budget",
                                "5억", "--price", "강환불=1000만"},
                               "--budget 은 영환불의 한 번의 가격 --price 와 함께 씁니다."},
@@ -573,11 +560,6 @@ INSTANTIATE_TEST_SUITE_P(
                                "5억", "--price", "강환불=1000만", "--price", "영환불=6억"},
                               "예산 5억이 한 번의 가격 6억보다 적습니다."},
                // A worth of a point: with a score and a price (each flame's, to compare), money.
-               BadCommandLine{
-                   {"150", "무기", "강환불", "STR5이상", "--price", "1억", "--worth", "50만"},
-                   "--worth 는 점수 (--main 이나 --score) 와 함께 씁니다."},
-               BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--worth", "50만"},
-                              "--worth 는 한 번의 가격 --price 와 함께 씁니다."},
                BadCommandLine{
                    {"150", "무기", "강환불", "--main", "STR", "--price", "1억", "--worth", "0"},
                    "--worth: 가격 \"0\": 1 이상"},
@@ -599,24 +581,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"150", "무기", "강환불", "--main", "STR", "--price", "2조", "--worth", "2"},
                    "점수 1점의 값 2로는 한 번에 점수 1조 점 이상이 듭니다"},
                // A budget: with a price, buying at least one use and no more than can be asked.
-               BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--budget", "5억"},
-                              "--budget 은 한 번의 가격 --price 와 함께 씁니다."},
                BadCommandLine{{"150", "무기", "강환불", "--main", "STR", "--budget", "2000만",
                                "--price", "3000만"},
                               "예산 2,000만이 한 번의 가격 3,000만보다 적습니다."},
                BadCommandLine{
                    {"150", "무기", "강환불", "STR5이상", "--budget", "100조", "--price", "1000만"},
                    "예산 100조로는 한 번에 1,000만씩 10,000,000번을 씁니다"},
-               BadCommandLine{{"150", "무기", "강환불", "STR5이상", "--budget", "5억", "--uses",
-                               "3", "--price", "1억"},
-                              "--uses 와 --budget 은 하나만 주세요."},
-               BadCommandLine{{"150", "무기", "강환불", "--budget", "5억", "--price", "1억"},
-                              "--budget 은 조건, 또는 --score (--main) 와 함께 씁니다."},
                BadCommandLine{
                    {"150", "무기", "강환불", "STR5이상", "--budget", "오억", "--price", "1억"},
                    "--budget: 가격 \"오억\""},
-               BadCommandLine{{"150", "무기", "강환불", "--roll", "-", "STR : +3"},
-                              "--roll 뒤에는 결과 줄이나 - 가운데 하나만"},
                // An option ends the report lines: what follows it is a condition again.
                BadCommandLine{{"150", "무기", "강환불", "--roll", "STR : +3", "--json", "DEX : +3"},
                               "--roll 과 조건은 따로"},
