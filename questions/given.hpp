@@ -27,9 +27,8 @@ struct Given {
   /// With one flame, a price given for no flame in particular is that flame's.
   Prices prices;
 
-  /// What is spent on `flame`: its price, and with a budget the uses it buys (as read by
-  /// `uses_bought`).
-  [[nodiscard]] exact::Spending spending_on(FlameKind flame) const {
+  /// What is spent, with `flame`'s price (the uses a budget buys at it are `uses_bought`'s).
+  [[nodiscard]] exact::Spending priced_for(FlameKind flame) const {
     exact::Spending on = spending;
     on.price = prices[index_of(flame)];
     return on;

@@ -132,7 +132,7 @@ std::optional<std::uint64_t> uses_bought(const Given& given, FlameKind flame, Pr
 }
 
 std::optional<exact::Spending> spending_on(const Given& given, FlameKind flame, Problem& problem) {
-  exact::Spending on = given.spending_on(flame);
+  exact::Spending on = given.priced_for(flame);
   if (on.budget) {
     on.uses = uses_bought(given, flame, problem);
     if (!on.uses) return std::nullopt;
