@@ -1,6 +1,7 @@
 #include "answers/page_output.hpp"
 
 #include <cstddef>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -70,8 +71,8 @@ struct QuestionWords {
   }
 };
 
-/// A text answer as the terminal lays it out, with each block kept as it is written: a paragraph
-/// by its words, a table by its rows.
+/// A text answer laid out for a terminal on `text`, with each block kept as it is written: a
+/// paragraph by its words, a table by its rows.
 class BlockKeepingText : public TextSink {
  public:
   struct Block {
@@ -79,9 +80,8 @@ class BlockKeepingText : public TextSink {
     Rows table;
   };
 
-  BlockKeepingText() : TextSink(text_) {}
+  explicit BlockKeepingText(std::ostream& text) : TextSink(text) {}
 
-  [[nodiscard]] std::string text() const { return text_.str(); }
   [[nodiscard]] const std::vector<Block>& blocks() const { return blocks_; }
 
  private:
@@ -90,7 +90,6 @@ class BlockKeepingText : public TextSink {
   }
   void kept_table(const Rows& rows) override { blocks_.push_back({{}, rows}); }
 
-  std::ostringstream text_;
   std::vector<Block> blocks_;
 };
 
@@ -114,15 +113,16 @@ void write_blocks(JsonWriter& json, const BlockKeepingText& answer) {
 }  // namespace
 
 void write_page(std::ostream& out, const exact::Answer& answer) {
-  BlockKeepingText text;
-  write_text(text, answer);
+  std::ostringstream text;
+  BlockKeepingText blocks(text);
+  write_text(blocks, answer);
   JsonWriter json(out, true);
   json.begin_object(Layout::member_lines);
   write_json_members(json, answer);
   json.key("setting_words").string(std::visit(SettingWords{}, answer));
   json.key("question_words").string(std::visit(QuestionWords{}, answer));
-  json.key("text").string(text.text());
-  write_blocks(json, text);
+  json.key("text").string(text.str());
+  write_blocks(json, blocks);
   json.end();
   out << '\n';
 }
