@@ -13,6 +13,7 @@
 #include "exact/question.hpp"
 #include "notation/price.hpp"
 #include "notation/ready_score.hpp"
+#include "notation/stat_name.hpp"
 #include "notation/words.hpp"
 #include "program/messages.hpp"
 #include "prompts/console_messages.hpp"
@@ -23,6 +24,7 @@
 #include "questions/pasted_report.hpp"
 #include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
+#include "text/particle.hpp"
 #include "text/wrap.hpp"
 
 namespace flame::odds {
@@ -88,6 +90,34 @@ std::string_view option_of(std::string_view word) {
   return option ? option->name : word;
 }
 
+/// The words of a line with each option's word read as its option, and a value glued to an
+/// option's word read apart from it ("예산5억": "--budget", "5억").
+std::vector<std::string> options_of(const std::vector<std::string>& words) {
+  std::vector<std::string> read;
+  for (const std::string& word : words) {
+    const std::string_view option = option_of(word);
+    if (option != word) {
+      read.emplace_back(option);
+      continue;
+    }
+    std::optional<questions::Option> glued;
+    for (const questions::Option& candidate : questions::options) {
+      const std::string_view said = candidate.dialogue_word;
+      if (!said.empty() && word.size() > said.size() && word.starts_with(said) &&
+          is_digit(word[said.size()])) {
+        glued = candidate;
+      }
+    }
+    if (glued) {
+      read.emplace_back(glued->name);
+      read.push_back(word.substr(glued->dialogue_word.size()));
+    } else {
+      read.push_back(word);
+    }
+  }
+  return read;
+}
+
 /// The word that clears a dialogue's main or sub stat: "주스탯 없음".
 constexpr std::string_view none_word = "없음";
 
@@ -112,17 +142,29 @@ ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
   const std::optional<std::vector<std::string>> words = notation::split_words(line, problem);
   if (!words || words->empty() || words->size() % 2 != 0) return ReadyLine::other;
   ReadyStats next = stats;
+  bool main_given = false;
+  bool sub_given = false;
   for (std::size_t i = 0; i < words->size(); i += 2) {
     const std::string& value = (*words)[i + 1];
     const std::string_view option = option_of((*words)[i]);
     if (option == "--main") {
       next.main = value == none_word ? "" : value;
+      main_given = true;
       if (next.main.empty()) next.sub.clear();
     } else if (option == "--sub") {
       next.sub = value == none_word ? "" : value;
+      sub_given = true;
     } else {
       return ReadyLine::other;
     }
+  }
+  // A main stat given alone that is the sub stat kept takes its place: the sub stat goes.
+  std::string cleared;
+  const std::optional<std::string_view> main_stat = notation::find_stat(next.main);
+  if (main_given && !sub_given && main_stat && main_stat == notation::find_stat(next.sub)) {
+    cleared = "부스탯 " + next.sub + std::string(particle_after(next.sub, Particle::eun_neun)) +
+              " 주스탯과 같아 지웠습니다. ";
+    next.sub.clear();
   }
   if (next.main.empty()) {
     if (!next.sub.empty()) {
@@ -144,7 +186,7 @@ ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
   stats = next;
   score = std::move(ready);
   said = wrap("",
-              "점수 식: " + answers::score_origin(*score) +
+              cleared + "점수 식: " + answers::score_origin(*score) +
                   ". 붙여 넣은 결과와 횟수 (예산) 질문에 씁니다 (없애려면 주스탯 없음).",
               2) +
          "\n";
@@ -226,8 +268,7 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
       problem += "\n";
       return std::nullopt;
     }
-    words = std::move(*split);
-    for (std::string& word : words) word = option_of(word);
+    words = options_of(*split);
     // "평가" last: the roll to rate is pasted next, as with "--roll -".
     if (!words.empty() && words.back() == "--roll") words.emplace_back("-");
     if (!roll_in_hand.empty() && asks_of_roll_in_hand(words)) {

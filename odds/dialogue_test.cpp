@@ -75,6 +75,9 @@ TEST(OddsDialogueTest, KoreanWordsForTheOptions) {
       {"점수 STR 평가\n" + roll, "--score STR --roll -\n" + roll},
       {"주스탯 LUK 부스탯 DEX 횟수 5\n", "--main LUK --sub DEX --uses 5\n"},
       {"주스탯 STR 예산 5억 가격 3000만\n", "--main STR --budget 5억 --price 3000만\n"},
+      // A value glued to its word is read apart from it.
+      {"주스탯 STR 예산5억 가격3000만\n", "--main STR --budget 5억 --price 3000만\n"},
+      {"공142+ 횟수5\n", "공142+ --uses 5\n"},
   };
   for (const auto& [words, options] : same) {
     const std::string answer = answers_of(words);
@@ -129,6 +132,12 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
       {"주스탯 LUK\n예산 5억 가격 3000만\n",
        {"점수 LUK+4공격력+10올스탯 (주 능력치 LUK): 16번을 가장 좋은 규칙대로"},
        "조건:",
+       0},
+      // A main stat that is the sub stat kept takes its place, and the sub stat goes, said so.
+      {"주스탯 LUK 부스탯 DEX\n주스탯 덱스\n횟수 5\n",
+       {"부스탯 DEX는 주스탯과 같아 지웠습니다. 점수 식: DEX+4공격력+10올스탯",
+        "점수 DEX+4공격력+10올스탯 (주 능력치 DEX): 5번"},
+       "둘 다",
        0},
       // 주스탯 없음 clears the sub stat too: a main stat set again stands alone.
       {"주스탯 LUK 부스탯 DEX\n주스탯 없음\n주스탯 STR\n횟수 5\n",
