@@ -618,4 +618,11 @@ std::optional<WeightedSum> parse_score(std::string_view text, std::string& probl
   return terms;
 }
 
+bool holds_condition_word(std::string_view word) {
+  for (std::size_t at = 0; at < word.size(); ++at) {
+    if (word_at_front(word.substr(at))) return true;
+  }
+  return false;
+}
+
 }  // namespace flame::notation

@@ -21,6 +21,11 @@ inline constexpr std::int64_t max_condition_number = 100'000'000;
 /// a redirection, or in the program itself (a dialogue, a page), where nothing takes them.
 enum class TypedIn { shell, program };
 
+/// Whether `word` is one of the words that conditions are written with besides stats and values:
+/// a comparison (이상, 이하, 초과, 미만), "그리고", "또는", or one of them glued to a value or to
+/// another ("142이상", "이상그리고").
+bool holds_condition_word(std::string_view word);
+
 /// Reads one or more conditions on weighted sums of stats, each in either of two forms:
 ///  - with symbols, ending after the bound: `SUM>=N`, `SUM≥N`, `SUM<=N`, `SUM≤N`, `SUM>N`,
 ///    `SUM<N`, `SUM=N`;

@@ -11,6 +11,7 @@
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
 #include "exact/question.hpp"
+#include "notation/condition.hpp"
 #include "notation/price.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/stat_name.hpp"
@@ -88,6 +89,27 @@ std::string dialogue_help() {
 std::string_view option_of(std::string_view word) {
   const std::optional<questions::Option> option = questions::dialogue_option(word);
   return option ? option->name : word;
+}
+
+/// The first word of a line that is no option, stat or value but comes near a dialogue's word
+/// ("예싼": "예산"), as that word; nothing when none does.
+std::optional<std::string_view> near_dialogue_word(const std::vector<std::string>& words) {
+  static const std::vector<std::string_view> dialogue_words = [] {
+    std::vector<std::string_view> known;
+    for (const questions::Option& option : questions::options) {
+      if (!option.dialogue_word.empty()) known.push_back(option.dialogue_word);
+    }
+    return known;
+  }();
+  for (const std::string& word : words) {
+    if (word.starts_with('-') || option_of(word) != word || notation::find_stat(word) ||
+        notation::holds_condition_word(word)) {
+      continue;
+    }
+    if (std::any_of(word.begin(), word.end(), [](char c) { return is_digit(c); })) continue;
+    if (const auto near = notation::nearest_word(word, dialogue_words)) return near;
+  }
+  return std::nullopt;
 }
 
 /// The words of a line with each option's word read as its option, and a value glued to an
@@ -268,6 +290,7 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
       problem += "\n";
       return std::nullopt;
     }
+    dialogue.near_word = near_dialogue_word(*split);
     words = options_of(*split);
     // "평가" last: the roll to rate is pasted next, as with "--roll -".
     if (!words.empty() && words.back() == "--roll") words.emplace_back("-");

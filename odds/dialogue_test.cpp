@@ -86,6 +86,26 @@ TEST(OddsDialogueTest, KoreanWordsForTheOptions) {
   }
 }
 
+// A word that comes near one of the dialogue's is suggested after the problem, as a misspelt
+// option is on the command line; a stat's name is not taken for one.
+TEST(OddsDialogueTest, AMisspeltWordIsSuggested) {
+  const struct {
+    std::string line;
+    std::string suggested;
+  } rows[] = {
+      {"예싼 5억", "혹시: 예산?"},
+      {"공 142 이상 횟쑤 5", "혹시: 횟수?"},
+      {"주스탣 LUK 가격 3000만", "혹시: 주스탯?"},
+  };
+  for (const auto& row : rows) {
+    const Session session = run("200\n무기\n영환불\n" + row.line + "\n끝\n");
+    EXPECT_NE(session.err.find(row.suggested), std::string::npos) << session.err;
+  }
+  const Session stat =
+      run("200\n무기\n영환불\n점프 3 이상 공 5 이하 보공 3% 이상 데미 1 이상\n끝\n");
+  EXPECT_EQ(stat.err.find("혹시: 가치"), std::string::npos) << stat.err;
+}
+
 // 주스탯 (and 부스탯) alone on a line keep a ready score for the questions that rank by one,
 // until changed or cleared.
 TEST(OddsDialogueTest, MainStatKeptForTheQuestionsThatFollow) {

@@ -251,6 +251,10 @@ std::optional<AskedQuestion> read_question(std::span<const std::string_view> arg
   std::optional<AskedQuestion> asked = reading.read(args, found);
   // A paste given up before it began is no problem: nothing is said of it.
   const bool gave_up = asker.dialogue != nullptr && asker.dialogue->gave_up;
+  if (!asked && asker.dialogue != nullptr && asker.dialogue->near_word) {
+    found.rule += " 혹시: {}?";
+    found.values.emplace_back(*asker.dialogue->near_word);
+  }
   if (!asked && !gave_up) problem = said(found, asker.audience);
   return asked;
 }

@@ -31,6 +31,9 @@ struct DialogueLine {
   /// Set when a pasted screen brought a setting other than the dialogue's: the roll is rated in
   /// its own, which the dialogue then takes.
   std::optional<Setting> switched_to;
+  /// A dialogue's word that a word of the line comes near ("예싼": "예산"), suggested after a
+  /// problem with the line.
+  std::optional<std::string_view> near_word{};
 };
 
 /// Who asks: whom problems are said to, the setting when it is chosen already (a dialogue's; the
