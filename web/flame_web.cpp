@@ -47,6 +47,17 @@ struct Reply {
 Reply value_of(std::string_view text) { return {flame::answers::json_string(text), {}}; }
 Reply refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
 
+/// A value that is a JSON object, its members written by `members` with the JSON writer.
+template <typename Members>
+Reply object_of(const Members& members) {
+  std::ostringstream reply;
+  flame::answers::JsonWriter json(reply);
+  json.begin_object();
+  members(json);
+  json.end();
+  return {reply.str(), {}};
+}
+
 /// The arguments, each written as its length in bytes, a colon and its bytes: "3:2006:무기".
 /// False when the text does not hold such a list.
 bool decode_arguments(std::string_view encoded, std::vector<std::string_view>& args) {
@@ -80,14 +91,11 @@ std::optional<flame::Setting> setting_argument(Arguments args, std::string& prob
 /// {"status": n, "out": "...", "err": "..."}: what a run returned and wrote.
 Reply run_reply(flame::ExitStatus status, const std::ostringstream& out,
                 const std::ostringstream& err) {
-  std::ostringstream reply;
-  flame::answers::JsonWriter json(reply);
-  json.begin_object();
-  json.key("status").number(status);
-  json.key("out").string(out.str());
-  json.key("err").string(err.str());
-  json.end();
-  return {reply.str(), {}};
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("status").number(status);
+    json.key("out").string(out.str());
+    json.key("err").string(err.str());
+  });
 }
 
 /// The lines of a roll's report, each ending in a line feed (the last may end without one).
@@ -185,27 +193,55 @@ Reply rolls(Arguments args) {
       reports.push_back(report);
     }
   }
-  std::ostringstream reply;
-  flame::answers::JsonWriter json(reply);
-  json.begin_object();
-  json.key("reports").strings(reports);
-  json.key("numbers").strings(numbers);
-  if (weights) {
-    json.key("scores").strings(scores);
-    json.key("best").begin_object();
-    json.key("at").number(static_cast<std::int64_t>(best_at));
-    json.key("report").string(best_report);
-    json.end();
-  } else {
-    json.key("scores").null();
-    json.key("best").null();
-  }
-  json.end();
-  return {reply.str(), {}};
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("reports").strings(reports);
+    json.key("numbers").strings(numbers);
+    if (weights) {
+      json.key("scores").strings(scores);
+      json.key("best").begin_object();
+      json.key("at").number(static_cast<std::int64_t>(best_at));
+      json.key("report").string(best_report);
+      json.end();
+    } else {
+      json.key("scores").null();
+      json.key("best").null();
+    }
+  });
 }
 
 /// The most rolls that one roll to a target makes.
 constexpr std::uint64_t most_rolls_to_target = 10'000;
+
+/// The last of a run of rolls: how many were made, and its report as the console program prints
+/// it and as the engine reads it.
+struct LastRoll {
+  std::uint64_t made = 0;
+  std::string report;
+  std::vector<flame::exact::ReportLine> lines;
+};
+
+/// Rolls with the page's random source until `done(roll)` says the roll is the last, or `most`
+/// rolls are made; the last roll.
+template <typename Done>
+LastRoll roll_while_not(const flame::RollTables& tables, std::uint64_t most, const Done& done) {
+  LastRoll last;
+  while (last.made < most) {
+    last.report.clear();
+    report_lines_of(flame::Simulator(page_random(), tables, last.report), last.lines);
+    ++last.made;
+    if (done(last)) break;
+  }
+  return last;
+}
+
+/// The question that `args` ask, read as `flame-odds` reads them, with problems said to a page's
+/// user (the problem alone, with neither the program's name nor its command-line help); nothing
+/// and the problem in `problem` otherwise.
+std::optional<flame::questions::AskedQuestion> page_question(Arguments args, std::string& problem) {
+  std::istringstream no_input;
+  return flame::questions::read_question(
+      args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
+}
 
 /// Rolls with the page's random source until a roll meets the conditions, or `most_rolls_to_target`
 /// rolls: the setting, then the conditions as `flame-odds` reads them. The reply is {"uses": n,
@@ -217,26 +253,16 @@ Reply roll_until(Arguments args) {
   if (!setting) return refused(problem);
   const auto conditions = flame::notation::parse_conditions(args[3], problem);
   if (!conditions) return refused(problem);
-  const flame::RollTables tables = flame::roll_tables(*setting);
-  std::string report;
-  std::vector<flame::exact::ReportLine> lines;
-  std::uint64_t uses = 0;
   bool met = false;
-  while (!met && uses < most_rolls_to_target) {
-    report.clear();
-    report_lines_of(flame::Simulator(page_random(), tables, report), lines);
-    ++uses;
-    met = flame::exact::meets(lines, *conditions);
-  }
-  std::ostringstream reply;
-  flame::answers::JsonWriter json(reply);
-  json.begin_object();
-  json.key("uses").number(static_cast<std::int64_t>(uses));
-  json.key("met").boolean(met);
-  json.key("most").number(static_cast<std::int64_t>(most_rolls_to_target));
-  json.key("report").string(report);
-  json.end();
-  return {reply.str(), {}};
+  const LastRoll last = roll_while_not(
+      flame::roll_tables(*setting), most_rolls_to_target,
+      [&](const LastRoll& roll) { return met = flame::exact::meets(roll.lines, *conditions); });
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("uses").number(static_cast<std::int64_t>(last.made));
+    json.key("met").boolean(met);
+    json.key("most").number(static_cast<std::int64_t>(most_rolls_to_target));
+    json.key("report").string(last.report);
+  });
 }
 
 /// Plays a run by its best rule with the page's random source: the arguments of a question of a
@@ -247,10 +273,8 @@ Reply roll_until(Arguments args) {
 /// roll before the uses ran out, "score": the last roll's score as the answers write it,
 /// "report": its lines}.
 Reply roll_by_rule(Arguments args) {
-  std::istringstream no_input;
   std::string problem;
-  const std::optional<flame::questions::AskedQuestion> asked = flame::questions::read_question(
-      args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
+  const std::optional<flame::questions::AskedQuestion> asked = page_question(args, problem);
   if (!asked) return refused(problem);
   const auto* question = std::get_if<flame::exact::ScoreQuestion>(&asked->question);
   if (question == nullptr || !question->spending.asks_rule()) {
@@ -260,30 +284,22 @@ Reply roll_by_rule(Arguments args) {
   const auto answer = std::get<flame::exact::ScoreAnswer>(flame::exact::answer(*question));
   const std::optional<std::uint64_t> limit = answer.stopping->uses;
   const std::vector<std::int64_t>& least = answer.least_kept;
-  const flame::RollTables tables = flame::roll_tables(question->setting);
-  std::string report;
-  std::vector<flame::exact::ReportLine> lines;
-  std::uint64_t made = 0;
   std::int64_t score = 0;
   bool stopped = false;
-  const std::uint64_t most = limit.value_or(most_rolls_to_target);
-  while (!stopped && made < most) {
-    report.clear();
-    report_lines_of(flame::Simulator(page_random(), tables, report), lines);
-    ++made;
-    score = flame::exact::score_of(lines, question->score.sum);
-    const std::uint64_t left = limit ? *limit - made : 1;
-    stopped = left > 0 && score >= least[static_cast<std::size_t>(limit ? left - 1 : 0)];
-  }
-  std::ostringstream reply;
-  flame::answers::JsonWriter json(reply);
-  json.begin_object();
-  json.key("uses").number(static_cast<std::int64_t>(made));
-  json.key("stopped").boolean(stopped);
-  json.key("score").string(flame::millionths_text(score));
-  json.key("report").string(report);
-  json.end();
-  return {reply.str(), {}};
+  const LastRoll last = roll_while_not(
+      flame::roll_tables(question->setting), limit.value_or(most_rolls_to_target),
+      [&](const LastRoll& roll) {
+        score = flame::exact::score_of(roll.lines, question->score.sum);
+        const std::uint64_t left = limit ? *limit - roll.made : 1;
+        stopped = left > 0 && score >= least[static_cast<std::size_t>(limit ? left - 1 : 0)];
+        return stopped;
+      });
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("uses").number(static_cast<std::int64_t>(last.made));
+    json.key("stopped").boolean(stopped);
+    json.key("score").string(flame::millionths_text(score));
+    json.key("report").string(last.report);
+  });
 }
 
 /// flame-odds with its arguments: exactly what the program would exit with and write.
@@ -299,10 +315,8 @@ Reply odds(Arguments args) {
 /// neither the program's name nor its command-line help), answered in the page's form: one call
 /// gives the page all it shows of an answer.
 Reply answer(Arguments args) {
-  std::istringstream no_input;
   std::string problem;
-  std::optional<flame::questions::AskedQuestion> asked = flame::questions::read_question(
-      args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
+  std::optional<flame::questions::AskedQuestion> asked = page_question(args, problem);
   if (!asked) return refused(problem);
   asked->format = flame::answers::Format::page;
   std::ostringstream out;
@@ -419,14 +433,11 @@ Reply settings(Arguments args) {
   const auto names = [](const auto& list) {
     return std::vector<std::string>(list.begin(), list.end());
   };
-  std::ostringstream reply;
-  flame::answers::JsonWriter json(reply);
-  json.begin_object();
-  json.key("levels").strings(levels);
-  json.key("kinds").strings(names(flame::equipment_kind_names));
-  json.key("flames").strings(names(flame::flame_kind_names));
-  json.end();
-  return {reply.str(), {}};
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("levels").strings(levels);
+    json.key("kinds").strings(names(flame::equipment_kind_names));
+    json.key("flames").strings(names(flame::flame_kind_names));
+  });
 }
 
 /// A target as written in the page's field of its own, as the conditions it stands for: the
