@@ -6,10 +6,10 @@
 
 namespace flame::answers {
 
-void write_answer(std::ostream& out, const exact::Answer& answer, Format format) {
+void write_answer(std::ostream& out, const exact::Answer& answer, Format format, Brevity brevity) {
   switch (format) {
     case Format::text:
-      write_text(out, answer);
+      write_text(out, answer, brevity);
       return;
     case Format::json:
       write_json(out, answer);

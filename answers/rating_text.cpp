@@ -99,45 +99,42 @@ std::string_view suggested_main_stat(const std::vector<exact::ReportLine>& repor
   return main;
 }
 
-/// Stop or go on, in a headline: the roll's score beside what going on is worth; then where going
-/// on ends (a fresh run, since the next use replaces the roll).
-void write_decision(TextSink& out, const exact::ScoreRank& rank) {
+/// Stop or go on, in a headline: the roll's score and standing beside the least score worth
+/// keeping with the uses in hand; then where going on ends (a fresh run, since the next use
+/// replaces the roll) and, where a use costs points, what going on is worth net of that cost.
+void write_verdict(TextSink& out, const exact::ScoreRank& rank) {
   const exact::RollDecision& decision = *rank.decision;
   const exact::StoppingRule& rule = decision.rule;
   const std::string in_hand =
-      rule.uses ? "남은 횟수 " + count_text(*rule.uses) : cost_words(*rule.cost) + "으로 보면";
-  // Going on is worth C_N, or t.
-  const std::string worth_text = worth_beside_score_text(rule.value(), rank.value);
-  std::string headline;
-  switch (decision.decision) {
-    case exact::Decision::stop:
-      headline = "멈추세요: 점수 " + millionths_text(rank.value) + ", 계속할 가치 " + worth_text +
-                 " (" + in_hand + ")";
-      break;
-    case exact::Decision::equal:
-      headline = "멈추세요: 점수 " + millionths_text(rank.value) +
-                 ", 계속할 가치와 정확히 같습니다 (" + in_hand +
-                 "). 계속해도 평균이 같으니 한 번을 아낍니다.";
-      break;
-    case exact::Decision::go_on:
-      headline = "계속하세요: 점수 " + millionths_text(rank.value) + ", 계속할 가치 " + worth_text +
-                 " (" + in_hand + ")";
-      break;
+      rule.uses ? "남은 " + count_text(*rule.uses)
+                : "1점에 " + money_text(BigUnsigned(rule.cost->worth)) + "으로 보면";
+  const std::string verdict =
+      decision.decision == exact::Decision::go_on ? "계속하세요" : "멈추세요";
+  std::string headline = verdict + ": 점수 " + millionths_text(rank.value) + " (상위 " +
+                         readable_percent(rank.at_least.chance) + "), 멈출 점수 " +
+                         millionths_text(decision.stop_line) + " (" + in_hand + ")";
+  if (decision.decision == exact::Decision::equal) {
+    headline += ". 계속해도 평균이 정확히 같으니 한 번을 아낍니다";
   }
   out.paragraph(headline);
-  std::string going_on = "계속하면 평균 최종 점수 " + approximate_score_text(rule.expected_final) +
-                         ", 지금보다 낮게 끝날 확률 " + readable_percent(decision.chance_lower) +
-                         ", 평균 " + approximate_uses_text(rule.expected_uses);
-  if (rule.expected_cost)
-    going_on += " (" + unbroken(approximate_money_text(*rule.expected_cost)) + ")";
-  out.paragraph(going_on + ".", "  ", 4);
+  out.paragraph("계속하면 평균 최종 점수 " + approximate_score_text(rule.expected_final) +
+                    ", 지금보다 낮게 끝날 확률 " + readable_percent(decision.chance_lower),
+                "  ", 4);
+  std::string spent = "멈출 때까지 평균 " + approximate_uses_text(rule.expected_uses);
+  if (rule.expected_cost) spent += ", " + approximate_money_text(*rule.expected_cost);
+  if (rule.cost) {
+    // Going on is worth C_N, or t: the final score less what the uses cost, in points.
+    spent += "; 계속할 가치 " + worth_beside_score_text(rule.value(), rank.value) +
+             " (평균 최종 점수에서 비용을 점수로 뺀 값)";
+  }
+  out.paragraph(spent, "  ", 4);
 }
 
 /// The score and its rank first, then what going on for a better score takes.
 void write_rank(TextSink& out, const exact::RateRollAnswer& answer) {
   const exact::ScoreRank& rank = *answer.score;
   const exact::RollScore& score = *answer.question.score;
-  if (rank.decision) write_decision(out, rank);
+  if (rank.decision) write_verdict(out, rank);
   out.paragraph("점수 " + millionths_text(rank.value) + ": 상위 " +
                 readable_percent(rank.at_least.chance) + " (한 번의 재설정이 이 점수 이상일 확률 " +
                 chance_words(rank.at_least.chance) + ")");
@@ -168,9 +165,14 @@ void write_score_rows(TextSink& out, const std::vector<exact::ScoreGroup>& group
 
 }  // namespace
 
-void write_rating(TextSink& out, const exact::RateRollAnswer& answer) {
+void write_rating(TextSink& out, const exact::RateRollAnswer& answer, Brevity brevity) {
   const exact::RollRating& rating = answer.rating;
   const exact::RateRollQuestion& question = answer.question;
+  if (!brevity.whole && answer.score && answer.score->decision && !rating.impossible) {
+    write_verdict(out, *answer.score);
+    out.line(more_line(brevity));
+    return;
+  }
   out.line(setting_line(question.setting));
   if (answer.score && !rating.impossible) {
     write_rank(out, answer);
@@ -247,7 +249,7 @@ void write_final_scores(TextSink& out, const exact::ScoreAnswer& answer) {
 
 /// A run of uses played by its best rule: where it ends, the rule, and the chance of each final
 /// score; then, with uses, the targets a player may set instead, by the best score seen.
-void write_run(TextSink& out, const exact::ScoreAnswer& answer) {
+void write_run(TextSink& out, const exact::ScoreAnswer& answer, Brevity brevity) {
   const exact::StoppingRule& rule = *answer.stopping;
   const exact::ScoreQuestion& question = answer.question;
   const std::string asked = rule.uses
@@ -267,15 +269,20 @@ void write_run(TextSink& out, const exact::ScoreAnswer& answer) {
         "규칙: 남은 횟수가 이만큼일 때 이 점수 이상이 나오면 멈춥니다. 마지막 "
         "한 번은 나온 결과를 그대로 둡니다.");
     bool left_out = false;
-    out.table(rule_rows(least, left_out));
+    out.table(rule_rows(least, left_out, brevity.whole ? rule_rows_shown : rule_rows_brief));
     if (left_out) {
       out.paragraph("(줄 사이에 빠진 횟수의 멈출 점수는 위아래 줄의 점수 사이입니다)", "", 1);
     }
   } else {
     const BigRational& t = *rule.threshold;
     out.paragraph("규칙: " + millionths_text(least.front()) +
-                  " 이상이 나오면 멈춥니다 (계속할 가치 " + exact_score_text(t) + ", 정확히 " +
-                  score_fraction_text(t) + ").");
+                  " 이상이 나오면 멈춥니다. 계속할 가치 (평균 최종 점수에서 멈출 때까지 드는 "
+                  "비용을 점수로 뺀 값) " +
+                  exact_score_text(t) + ", 정확히 " + score_fraction_text(t) + ".");
+  }
+  if (!brevity.whole) {
+    out.line(more_line(brevity));
+    return;
   }
   out.gap();
   write_final_scores(out, answer);
@@ -295,11 +302,11 @@ void write_run(TextSink& out, const exact::ScoreAnswer& answer) {
 
 }  // namespace
 
-void write_score_distribution(TextSink& out, const exact::ScoreAnswer& answer) {
+void write_score_distribution(TextSink& out, const exact::ScoreAnswer& answer, Brevity brevity) {
   const std::vector<exact::ScoreChance>& scores = answer.distribution;
   out.line(setting_line(answer.question.setting));
   if (answer.stopping) {
-    write_run(out, answer);
+    write_run(out, answer, brevity);
     return;
   }
   out.paragraph("점수 " + score_origin(answer.question.score) +

@@ -16,6 +16,10 @@ namespace {
 /// The most decimals of a percentage.
 constexpr int max_decimals = 15;
 
+/// A chance above 0 that rounds to 0 at nine decimals, and one below 1 that rounds to 1.
+constexpr std::string_view below_billionth = "0.0000001% 미만";
+constexpr std::string_view all_but_billionth = "99.99% 넘게";
+
 BigFraction big(const Fraction& chance) {
   return {BigUnsigned(static_cast<std::uint64_t>(chance.numerator)),
           BigUnsigned(chance.denominator)};
@@ -49,6 +53,12 @@ namespace {
 template <class AnyFraction>
 std::string percent_text(const AnyFraction& chance, bool zero, bool whole) {
   if (zero) return "0%";
+  // A chance that nine decimals cannot tell from 0 or 1 is said as players say it; the digits
+  // that would tell it apart are noise to them (the exact fraction stays in the JSON).
+  constexpr std::uint64_t nine_decimals = 1'000'000'000;
+  const std::uint64_t billionths = scaled_magnitude(chance, 9);
+  if (billionths == 0) return std::string(below_billionth);
+  if (billionths == nine_decimals && !whole) return std::string(all_but_billionth);
   // Three significant digits below 1%; and a chance below 1 never shows as 100%: it gets the
   // decimals that tell it apart.
   int decimals = 2;
@@ -109,7 +119,11 @@ std::string money_text(const BigFraction& amount) {
     next = next * step;
     ++top;
   }
-  const std::size_t lowest = top == 0 ? 0 : top - 1;
+  // An amount that is no whole number (an expected cost) is rounded as players write money: to
+  // 만 from 1만 up.
+  const bool whole =
+      quotient(amount.numerator, amount.denominator) * amount.denominator == amount.numerator;
+  const std::size_t lowest = top == 0 ? 0 : (top == 1 && !whole ? 1 : top - 1);
   BigUnsigned unit(1);
   for (std::size_t i = 0; i < lowest; ++i) unit = unit * step;
   // The amount in the lowest unit shown, rounded half up: below 10^8 but for the last unit.

@@ -45,10 +45,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadableCase{{2, 999}, "0.200%", "약 500번에 1번"},
         ReadableCase{{1, 1'700'000'000}, "0.0000000588%", "약 1,700,000,000번에 1번"},
         ReadableCase{{999'999, 1'000'000}, "99.9999%", std::nullopt},
-        // The largest parts a chance can have: fifteen decimals, the most shown.
-        ReadableCase{{INT64_MAX - 1, INT64_MAX}, "100.000000000000000%", std::nullopt},
+        ReadableCase{{999'999'998, 1'000'000'000}, "99.9999998%", std::nullopt},
+        // Nine decimals cannot tell these from 1 or 0: no digits of noise.
+        ReadableCase{{INT64_MAX - 1, INT64_MAX}, "99.99% 넘게", std::nullopt},
+        ReadableCase{{1'999'999'999, 2'000'000'000}, "99.99% 넘게", std::nullopt},
+        ReadableCase{{1, 2'000'000'001}, "0.0000001% 미만", "약 2,000,000,001번에 1번"},
         // The rarest outcome of a roll.
-        ReadableCase{{1, 387'600'000'000}, "0.000000000258%", "약 387,600,000,000번에 1번"}));
+        ReadableCase{{1, 387'600'000'000}, "0.0000001% 미만", "약 387,600,000,000번에 1번"}));
 
 TEST(ReadableTest, PlainPercentHasTwoDecimals) {
   EXPECT_EQ(plain_percent({4, 19}), "21.05%");
@@ -65,6 +68,8 @@ TEST(ReadableTest, ApproximateChancesStayWithinZeroAndOne) {
   EXPECT_EQ(readable_percent(1.0L), "100.00%");
   EXPECT_EQ(readable_percent(1.0L + 1e-15L), "100.00%");
   EXPECT_EQ(readable_percent(0.25L), "25.00%");
+  // The float noise of a sum of chances near 1.
+  EXPECT_EQ(readable_percent(0.999999999999997L), "99.99% 넘게");
 }
 
 TEST(ReadableTest, ManyUsesOfARareChance) {
@@ -86,6 +91,10 @@ TEST(ReadableTest, MoneyInKoreanUnits) {
       {{big(1'000'000'000'000), big(1)}, "1조"},
       {{big(30'000'000), big(1)}, "3,000만"},
       {{big(30'001'234), big(1)}, "3,000만 1,234"},
+      // An amount that is no whole number (an expected cost), to 만 from 1만 up.
+      {{big(177'048'373), big(2)}, "약 8,852만"},
+      {{big(19'999), big(2)}, "약 1만"},
+      {{big(19'997), big(2)}, "약 9,999"},
       {{big(150'000'000), big(1)}, "1억 5,000만"},
       // Beyond 1억, the two largest units, rounded half up, with "약" when not exact.
       {{big(548'076'923), big(1)}, "약 5억 4,808만"},

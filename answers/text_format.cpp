@@ -38,7 +38,6 @@ std::string score_mean_text(const exact::ScoreSummary& summary) {
 namespace {
 
 /// The most rows of the rule: beyond them, it is shown at a few numbers of uses left.
-constexpr std::size_t rule_rows_shown = 20;
 
 /// A stretch of uses left, counted from 1, that keeps the same least score.
 struct RuleSpan {
@@ -49,7 +48,7 @@ struct RuleSpan {
 
 }  // namespace
 
-Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
+Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out, std::size_t most_shown) {
   std::vector<RuleSpan> spans;
   for (std::size_t at = 0; at < least.size(); ++at) {
     const std::uint64_t n = at + 1;
@@ -59,11 +58,13 @@ Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
       spans.push_back({n, n, least[at]});
     }
   }
-  left_out = spans.size() > rule_rows_shown;
+  left_out = spans.size() > most_shown;
   if (left_out) {
     std::vector<std::uint64_t> marks = {1, 2, 3};
     for (std::uint64_t scale = 1; scale <= least.size(); scale *= 10) {
-      for (const std::uint64_t step : {5U, 10U, 20U}) marks.push_back(step * scale);
+      for (const std::uint64_t step : {5U, 10U, 20U}) {
+        if (most_shown >= rule_rows_shown || step != 20) marks.push_back(step * scale);
+      }
     }
     marks.push_back(least.size());
     std::vector<RuleSpan> marked;
@@ -83,6 +84,10 @@ Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out) {
     rows.push_back({uses + "번", millionths_text(span.score) + " 이상"});
   }
   return rows;
+}
+
+std::string more_line(Brevity brevity) {
+  return "(자세히 보려면 " + std::string(brevity.more_word) + ")";
 }
 
 std::string cost_words(const exact::UseCost& cost) {
@@ -261,7 +266,7 @@ Rows run_rows(const exact::StoppingRule& rule) {
   Rows rows = {{"평균 최종 점수", approximate_score_text(rule.expected_final)},
                {"평균 쓰는 횟수", approximate_uses_text(rule.expected_uses)}};
   if (rule.expected_cost)
-    rows.push_back({"평균 비용", approximate_money_text(*rule.expected_cost)});
+    rows.push_back({std::string(run_cost_words), approximate_money_text(*rule.expected_cost)});
   return rows;
 }
 
@@ -319,14 +324,15 @@ void write_odds_rows(TextSink& out, const exact::ConditionOdds& odds,
   }
   Rows rows = roll_count_rows({&odds}, given.uses, words);
   if (cost) {
-    const Rows costs = cost_rows({&cost});
+    const Rows costs = cost_rows({&cost}, words);
     rows.insert(rows.end(), costs.begin(), costs.end());
   }
   out.table(rows);
 }
 
-Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs) {
-  Rows rows = {{"한 번의 가격"}, {"평균 비용"}};
+Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs,
+               const SuccessWords& words) {
+  Rows rows = {{"한 번의 가격"}, {std::string(words.cost)}};
   for (const unsigned percent : exact::target_percents) {
     rows.push_back({std::to_string(percent) + "% 확률로 드는 비용"});
   }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answers/format.hpp"
 #include "exact/cost.hpp"
 #include "exact/score_groups.hpp"
 #include "exact/spending.hpp"
@@ -105,11 +106,20 @@ std::string score_mean_text(const exact::ScoreSummary& summary);
 std::string exact_score_text(const BigRational& millionths);
 std::string score_fraction_text(const BigRational& millionths);
 
+/// The most stretches of a rule that its table shows in full, in a whole answer and in brief.
+inline constexpr std::size_t rule_rows_shown = 20;
+inline constexpr std::size_t rule_rows_brief = 8;
+
 /// The rule as rows, the most uses left first: each stretch of uses left that keeps the same least
 /// score. Past `rule_rows_shown` stretches, only those holding 1, 2, 3, 5, 10, 20, 50... uses left
 /// and the uses in hand are shown, each as it is; the stretches between them keep least scores
-/// between theirs. Says whether any was left out.
-Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out);
+/// between theirs (past `most_shown` in brief, without the marks of 20, 200...). Says whether any
+/// was left out.
+Rows rule_rows(const std::vector<std::int64_t>& least, bool& left_out,
+               std::size_t most_shown = rule_rows_shown);
+
+/// The line that ends an answer given in brief: the word that asks for the whole of it.
+std::string more_line(Brevity brevity);
 
 /// What a use costs in points, in words: "한 번에 3,000만, 점수 1점에 50만".
 std::string cost_words(const exact::UseCost& cost);
@@ -131,11 +141,17 @@ struct SuccessWords {
   std::string_view expected;    ///< the row of expected uses
   std::string_view for_chance;  ///< after "50% 확률로 "
   std::string_view within;      ///< after "N번 안에 "
+  std::string_view cost;        ///< the row of the expected cost of a success
 };
 inline constexpr SuccessWords condition_words = {"첫 성공까지 평균 횟수", "이루는 횟수",
-                                                 "이룰 확률"};
+                                                 "이룰 확률", "첫 성공까지 평균 비용"};
 inline constexpr SuccessWords better_score_words = {
-    "더 높은 점수까지 평균 횟수", "더 높은 점수가 나오는 횟수", "더 높은 점수가 나올 확률"};
+    "더 높은 점수까지 평균 횟수", "더 높은 점수가 나오는 횟수", "더 높은 점수가 나올 확률",
+    "더 높은 점수까지 평균 비용"};
+
+/// The row of what a run played by its rule costs on average, named apart from what one success
+/// costs.
+inline constexpr std::string_view run_cost_words = "멈출 때까지 평균 비용";
 
 /// "예산 5억 = 16번 (한 번에 3,000만)": the uses a budget buys, when one was given.
 std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
@@ -155,6 +171,7 @@ void write_odds_rows(TextSink& out, const exact::ConditionOdds& odds,
 
 /// The rows of what a success costs: the price of a use, the expected cost and the cost for each
 /// target chance; a column per answer, "-" where an answer has no price or no success.
-Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs);
+Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs,
+               const SuccessWords& words);
 
 }  // namespace flame::answers

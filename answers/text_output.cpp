@@ -229,12 +229,20 @@ void write_compare_best(TextSink& out, const exact::CompareAnswer& answer) {
   }
   const FlameKind further = *answer.further.flame;
   const FlameKind other = further == FlameKind::strong ? FlameKind::eternal : FlameKind::strong;
-  out.paragraph("규칙대로 쓰면 " + std::string(name_of(further)) +
-                "이 더 멀리 갑니다: " + std::string(measure) + " " +
-                approximate_score_text(answer.stopping[index_of(further)].value()) + " 대 " +
-                approximate_score_text(answer.stopping[index_of(other)].value()) + " (" +
+  const exact::StoppingRule& better = answer.stopping[index_of(further)];
+  const exact::StoppingRule& worse = answer.stopping[index_of(other)];
+  out.paragraph("규칙대로 쓰면 " + std::string(name_of(further)) + "이 낫습니다 (" +
+                std::string(measure) + "로 견줍니다): " + approximate_score_text(better.value()) +
+                " 대 " + approximate_score_text(worse.value()) + " (" +
                 approximate_score_text(static_cast<long double>(answer.further.difference)) +
                 " 더 높음).");
+  // By value net of cost, the side chosen may end lower: say why it is chosen all the same.
+  if (question.spending.worth && better.expected_final < worse.expected_final) {
+    out.paragraph("평균 최종 점수는 " + std::string(name_of(other)) + "이 더 높지만 (" +
+                  approximate_score_text(worse.expected_final) + " 대 " +
+                  approximate_score_text(better.expected_final) +
+                  "), 그만큼 오르는 점수보다 드는 비용이 더 큽니다.");
+  }
 }
 
 void write_compare(TextSink& out, const exact::CompareAnswer& answer) {
@@ -272,7 +280,7 @@ void write_compare(TextSink& out, const exact::CompareAnswer& answer) {
                   [](const auto& cost) { return cost.has_value(); })) {
     std::vector<const std::optional<exact::Cost>*> costs;
     for (const std::optional<exact::Cost>& cost : answer.costs) costs.push_back(&cost);
-    const Rows cost_table = cost_rows(costs);
+    const Rows cost_table = cost_rows(costs, condition_words);
     rows.insert(rows.end(), cost_table.begin(), cost_table.end());
   }
   out.table(rows);
@@ -315,20 +323,25 @@ void write_compare(TextSink& out, const exact::CompareAnswer& answer) {
 
 struct TextWriter {
   TextSink& out;
+  Brevity brevity;
   void operator()(const exact::StatTableAnswer& answer) const { write_stat_table(out, answer); }
   void operator()(const exact::ConditionsAnswer& answer) const { write_conditions(out, answer); }
   void operator()(const exact::CompareAnswer& answer) const { write_compare(out, answer); }
-  void operator()(const exact::RateRollAnswer& answer) const { write_rating(out, answer); }
-  void operator()(const exact::ScoreAnswer& answer) const { write_score_distribution(out, answer); }
+  void operator()(const exact::RateRollAnswer& answer) const { write_rating(out, answer, brevity); }
+  void operator()(const exact::ScoreAnswer& answer) const {
+    write_score_distribution(out, answer, brevity);
+  }
 };
 
 }  // namespace
 
-void write_text(TextSink& out, const exact::Answer& answer) { std::visit(TextWriter{out}, answer); }
+void write_text(TextSink& out, const exact::Answer& answer, Brevity brevity) {
+  std::visit(TextWriter{out, brevity}, answer);
+}
 
-void write_text(std::ostream& out, const exact::Answer& answer) {
+void write_text(std::ostream& out, const exact::Answer& answer, Brevity brevity) {
   TextSink text(out);
-  write_text(text, answer);
+  write_text(text, answer, brevity);
 }
 
 }  // namespace flame::answers

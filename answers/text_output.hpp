@@ -10,9 +10,10 @@ namespace flame::answers {
 /// Writes an answer as text for people: the stat table; the chance of meeting conditions, with
 /// the uses it takes (and why none can, when none can); the two flame kinds side by side; a
 /// rated roll with its explanations and score; or a score's distribution.
-void write_text(std::ostream& out, const exact::Answer& answer);
+/// With `brevity`, an answer that decides gives its verdict first and alone.
+void write_text(std::ostream& out, const exact::Answer& answer, Brevity brevity = {});
 
 /// The same, block by block to `out`.
-void write_text(TextSink& out, const exact::Answer& answer);
+void write_text(TextSink& out, const exact::Answer& answer, Brevity brevity = {});
 
 }  // namespace flame::answers

@@ -229,7 +229,8 @@ struct Answering {
         price_run(rule, spending.price);
         const Decision decision = decide(rule, scores, value);
         const long double lower = final_below(rule, scores, value);
-        rank.decision = RollDecision{decision, std::move(rule), lower};
+        const std::int64_t stop_line = least_kept(rule, scores).back();
+        rank.decision = RollDecision{decision, std::move(rule), lower, stop_line};
       }
       result.score = rank;
     }

@@ -87,6 +87,9 @@ struct RollDecision {
   StoppingRule rule;
   /// The chance that going on ends below the roll in hand.
   long double chance_lower = 0;
+  /// The least score worth keeping with the uses in hand (millionths), decided exactly: the roll in
+  /// hand is kept when it scores at least this.
+  std::int64_t stop_line = 0;
 };
 
 /// A rated roll's score, how it ranks, and what going on for a better one takes.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "answers/readable.hpp"
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
 #include "exact/question.hpp"
@@ -16,13 +17,19 @@
 #include "notation/ready_score.hpp"
 #include "notation/stat_name.hpp"
 #include "notation/words.hpp"
+#include "numbers/big_unsigned.hpp"
 #include "program/messages.hpp"
 #include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
+#include "questions/arguments.hpp"
 #include "questions/command_line.hpp"
+#include "questions/given.hpp"
 #include "questions/options.hpp"
 #include "questions/pasted_report.hpp"
+#include "questions/run.hpp"
+#include "questions/spending_values.hpp"
+#include "questions/voice.hpp"
 #include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
 #include "text/particle.hpp"
@@ -40,7 +47,20 @@ using questions::read_question;
 
 namespace {
 
-/// Examples of a dialogue's lines, each with what it asks.
+/// What a run of uses takes in a dialogue, first in its help.
+constexpr std::string_view run_examples =
+    "진행하며 쓰기: 한 번 정해 두면, 붙여 넣는 결과마다 멈출지 계속할지 짧게 답하고\n"
+    "남은 횟수와 돈을 셉니다.\n"
+    "  주스탯 LUK 부스탯 DEX       점수를 정해 둡니다\n"
+    "  가격 3000만 예산 5억        가격과 예산 (또는 횟수 16, 가치 50만): 여러 줄로\n"
+    "                              나눠 써도 됩니다\n"
+    "  장비 모자                   장비 이름: 그 장비를 새로 셉니다\n"
+    "  (flame 의 결과 붙여 넣기)   한 번 쓴 것으로 세고 멈출지 답합니다. 같은 화면을\n"
+    "                              다시 붙여 넣으면 세지 않습니다\n"
+    "  멈출까, 계속할까, 어때      지금 결과를 다시 판정합니다\n"
+    "  자세히                      마지막 답을 전부 봅니다\n";
+
+/// Examples of a dialogue's other lines, each with what it asks.
 constexpr std::string_view dialogue_examples =
     "  공격력142이상               조건: 한 번에 이룰 확률과 필요한 횟수\n"
     "  공 >= 142, 공격력 142 이상  같은 조건 (>, <, =, 초과, 미만, 142+ 도 됩니다)\n"
@@ -77,7 +97,8 @@ std::string dialogue_help() {
     words +=
         std::string(option.dialogue_word) + unbroken(" ") + "(" + std::string(option.name) + ")";
   }
-  return wrap("",
+  return std::string(run_examples) + "\n" +
+         wrap("",
               "설정 뒤에 flame-odds 명령줄에 쓰는 것을 그대로 한 줄에 씁니다. 옵션은 우리말로도 "
               "됩니다: " +
                   words + ".",
@@ -229,21 +250,39 @@ bool is_one_of(std::string_view word, std::initializer_list<std::string_view> wo
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-/// Whether a line's words ask only how to go on (uses, a budget, prices, a worth, and their
-/// values): of the roll in hand, when there is one.
-bool asks_of_roll_in_hand(const std::vector<std::string>& words) {
-  if (words.empty()) return false;
+/// What a line sets of a run when its words (options read) give only uses, a budget, prices and a
+/// worth (and perhaps --json or --detail): what they give, read; nothing for any other line, or
+/// when a value cannot be read (the problem then said in `problem`).
+std::optional<questions::Arguments> run_words(const std::vector<std::string>& words,
+                                              const Setting& setting, exact::Spending& given,
+                                              std::string& problem) {
   const auto takes_money = [](std::string_view word) {
     return word == "--uses" || word == "--budget" || word == "--price" || word == "--worth";
   };
-  if (!takes_money(words[0])) return false;
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (words[i] == "--json") continue;
-    if (!takes_money(words[i]) || i + 1 == words.size()) return false;
-    ++i;  // its value, and the parts of an amount that the blanks split
-    while (i + 1 < words.size() && notation::continues_price(words[i], words[i + 1])) ++i;
+  if (words.empty() || !takes_money(words[0])) return std::nullopt;
+  for (const std::string& word : words) {
+    if (word.starts_with("--") && !takes_money(word) && word != "--json" && word != "--detail") {
+      return std::nullopt;
+    }
   }
-  return true;
+  const std::vector<std::string_view> args(words.begin(), words.end());
+  questions::Problem found;
+  std::optional<questions::Arguments> sorted = questions::sort_arguments(args, found);
+  questions::Given read;
+  read.setting = setting;
+  if (sorted && !sorted->positional.empty()) return std::nullopt;
+  if (!sorted || !questions::read_spending(*sorted, read, found)) {
+    problem = questions::said(found, Audience::dialogue);
+    return std::nullopt;
+  }
+  given = read.priced_for(setting.flame);
+  return sorted;
+}
+
+/// The words that ask for the verdict of the roll in hand.
+bool asks_verdict(std::string_view line) {
+  return is_one_of(line, {"멈출까", "멈출까?", "계속할까", "계속할까?", "멈출까 계속할까",
+                          "멈출까 계속할까?", "어때", "어때?", "판정", "결정"});
 }
 
 /// The setting that a line names alone: a level, a kind and a flame in any order, perhaps after
@@ -272,11 +311,22 @@ std::optional<Setting> named_setting(std::string_view line) {
   return Setting{*level, *kind, *flame};
 }
 
-/// The question that one line asks after the setting, or nothing and the problem. A line that
-/// asks only how to go on asks it of the roll in hand, when there is one.
+/// The words of a line, each option's word read as its option; nothing and the problem for a line
+/// that cannot be split into words.
+std::optional<std::vector<std::string>> line_words(std::string_view line, DialogueLine& dialogue,
+                                                   std::string& problem) {
+  std::optional<std::vector<std::string>> split = notation::split_words(line, problem);
+  if (!split) {
+    problem += "\n";
+    return std::nullopt;
+  }
+  dialogue.near_word = near_dialogue_word(*split);
+  return options_of(*split);
+}
+
+/// The question that one line asks after the setting, or nothing and the problem.
 std::optional<AskedQuestion> line_question(const Setting& setting,
                                            const std::optional<exact::GivenScore>& score,
-                                           const std::vector<std::string>& roll_in_hand,
                                            std::string_view line, std::istream& in,
                                            DialogueLine& dialogue, std::ostream* cue,
                                            std::string& problem) {
@@ -285,19 +335,11 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
     words = {"--roll", "-"};
     dialogue.first_pasted_line = line;
   } else {
-    std::optional<std::vector<std::string>> split = notation::split_words(line, problem);
-    if (!split) {
-      problem += "\n";
-      return std::nullopt;
-    }
-    dialogue.near_word = near_dialogue_word(*split);
-    words = options_of(*split);
+    std::optional<std::vector<std::string>> read = line_words(line, dialogue, problem);
+    if (!read) return std::nullopt;
+    words = std::move(*read);
     // "평가" last: the roll to rate is pasted next, as with "--roll -".
     if (!words.empty() && words.back() == "--roll") words.emplace_back("-");
-    if (!roll_in_hand.empty() && asks_of_roll_in_hand(words)) {
-      words.emplace_back("--roll");
-      words.insert(words.end(), roll_in_hand.begin(), roll_in_hand.end());
-    }
   }
   const std::vector<std::string_view> args(words.begin(), words.end());
   return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score, cue},
@@ -328,6 +370,38 @@ ReadyLine said_ready_stats(std::string_view line, ReadyStats& stats,
   return ready;
 }
 
+/// The word that names the item of a run: "장비 모자".
+constexpr std::string_view item_word = "장비";
+/// The item's name until the player gives one.
+constexpr std::string_view unnamed_item = "이름 없는 장비";
+
+/// What a run is now, on one line: the item, the rolls made and the money spent, what is left.
+std::string run_line(std::string_view item, const questions::ItemRun& run) {
+  const exact::Spending& planned = run.planned();
+  const exact::Spending left = run.left();
+  std::string line = std::string(item) + ": " + answers::count_text(run.rolls()) + " 씀";
+  if (const std::optional<std::uint64_t> spent = run.money_spent(); spent && run.rolls() > 0) {
+    line += " (" + answers::money_text(BigUnsigned(*spent)) + ")";
+  }
+  if (planned.uses) {
+    line += ", 남은 횟수 " + answers::count_text(left.uses.value_or(0));
+  } else if (planned.budget) {
+    line +=
+        ", 남은 예산 " + answers::money_text(BigUnsigned(left.budget.value_or(*planned.budget)));
+    if (planned.price) line += " = " + answers::count_text(left.uses.value_or(0));
+  }
+  if (planned.price) {
+    line += ", 한 번에 " + answers::money_text(BigUnsigned(*planned.price));
+  }
+  if (planned.worth) line += ", 1점에 " + answers::money_text(BigUnsigned(*planned.worth));
+  if (!planned.price && !planned.uses && !planned.budget) {
+    line += " (가격과 횟수나 예산을 주면 남은 것을 셉니다: 가격 3000만 예산 5억)";
+  } else if (planned.budget && !planned.price) {
+    line += " (가격을 주면 횟수를 셉니다)";
+  }
+  return line;
+}
+
 }  // namespace
 
 /// Says that the dialogue now asks of `setting`, and what it drops: the roll in hand, which was of
@@ -348,7 +422,47 @@ struct DialogueState {
   ReadyStats ready_stats;
   std::optional<exact::GivenScore> ready_score;  ///< of the ready stats, for what ranks by one
   std::vector<std::string> roll_in_hand;         ///< the report lines of the last roll rated
-  std::optional<std::string> pending;  ///< a line that ended a paste: the next question, unasked
+  std::optional<std::string> pending;   ///< a line that ended a paste: the next question, unasked
+  std::string item{unnamed_item};       ///< the run's item, as the player named it
+  questions::ItemRun run{};             ///< what the run spends, and the rolls made in it
+  std::optional<AskedQuestion> last{};  ///< the last question answered, for "자세히"
+
+  /// Starts a new run on another item or setting: what it plans to spend stays, the rolls go.
+  void new_run() {
+    questions::ItemRun next;
+    next.plan(run.planned());
+    run = std::move(next);
+    roll_in_hand.clear();
+  }
+
+  void say_run() { out << '\n' << wrap("", run_line(item, run), 2) << '\n'; }
+
+  /// The question of the roll in hand, with what the run has left to spend; nothing (and a
+  /// problem) when there is no roll in hand.
+  std::optional<AskedQuestion> roll_in_hand_question(answers::Format format, bool detail,
+                                                     std::string& problem) {
+    if (roll_in_hand.empty()) {
+      problem = "평가할 결과가 아직 없습니다: flame 의 결과를 붙여 넣으세요.\n";
+      return std::nullopt;
+    }
+    std::vector<std::string_view> args = {"--roll"};
+    args.insert(args.end(), roll_in_hand.begin(), roll_in_hand.end());
+    if (detail) args.emplace_back("--detail");
+    DialogueLine dialogue;
+    std::optional<AskedQuestion> question = read_question(
+        args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score, cue}, problem);
+    if (question) {
+      question->format = format;
+      with_run(*question);
+    }
+    return question;
+  }
+
+  /// A roll rated in a run is rated with what the run has left to spend.
+  void with_run(AskedQuestion& question) const {
+    auto* rated = std::get_if<exact::RateRollQuestion>(&question.question);
+    if (rated != nullptr && rated->score) rated->score->spending = run.left();
+  }
 
   /// The question that a line (`asked`, without its blanks) asks; nothing for a line that sets
   /// something and is said so, or a problem in `problem` (empty when there is nothing to say).
@@ -357,32 +471,87 @@ struct DialogueState {
     switch (said_ready_stats(asked, ready_stats, ready_score, out, err)) {
       case ReadyLine::refused:
         return std::nullopt;
-      case ReadyLine::set: {
+      case ReadyLine::set:
         // A new score rates the roll in hand again.
         if (roll_in_hand.empty()) return std::nullopt;
-        std::vector<std::string_view> args = {"--roll"};
-        args.insert(args.end(), roll_in_hand.begin(), roll_in_hand.end());
-        DialogueLine dialogue;
-        return read_question(
-            args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score, cue}, problem);
-      }
+        return roll_in_hand_question(answers::Format::text, false, problem);
       case ReadyLine::other:
         break;
     }
     if (const std::optional<Setting> named = named_setting(asked)) {
       say_switched(out, *named, !roll_in_hand.empty() && *named != setting);
-      if (*named != setting) roll_in_hand.clear();
+      if (*named != setting) new_run();
       setting = *named;
       return std::nullopt;
     }
+    if (asks_verdict(asked)) return roll_in_hand_question(answers::Format::text, false, problem);
+    if (is_one_of(asked, {"자세히", "--detail"})) {
+      if (!last) {
+        problem = "자세히 볼 답이 아직 없습니다: 먼저 질문하거나 결과를 붙여 넣으세요.\n";
+        return std::nullopt;
+      }
+      AskedQuestion whole = *last;
+      whole.brevity.whole = true;
+      return whole;
+    }
     DialogueLine dialogue;
+    if (!starts_paste(line)) {
+      std::string not_split;
+      std::optional<std::vector<std::string>> words = line_words(line, dialogue, not_split);
+      if (words && words->size() >= 2 && words->front() == item_word) {
+        std::string name;
+        for (std::size_t i = 1; i < words->size(); ++i) name += (i > 1 ? " " : "") + (*words)[i];
+        item = name;
+        new_run();
+        say_run();
+        return std::nullopt;
+      }
+      exact::Spending given;
+      std::string not_read;
+      if (words) {
+        if (std::optional<questions::Arguments> sorted =
+                run_words(*words, setting, given, not_read)) {
+          run.plan(given);
+          say_run();
+          if (!roll_in_hand.empty()) {
+            return roll_in_hand_question(sorted->format, sorted->detail, problem);
+          }
+          // With a score and no roll in hand: how a fresh run is best played.
+          const exact::Spending left = run.left();
+          if (!ready_score || !left.asks_rule()) return std::nullopt;
+          return AskedQuestion{exact::ScoreQuestion{setting, *ready_score, left},
+                               sorted->format,
+                               {sorted->detail, "자세히"}};
+        }
+        if (!not_read.empty()) {
+          problem = std::move(not_read);
+          return std::nullopt;
+        }
+      }
+    }
     std::optional<AskedQuestion> question =
-        line_question(setting, ready_score, roll_in_hand, line, in, dialogue, cue, problem);
+        line_question(setting, ready_score, line, in, dialogue, cue, problem);
     pending = std::move(dialogue.next_question);
     if (dialogue.switched_to) {
-      // A pasted screen of another setting: rated in its own, which the dialogue takes.
+      // A pasted screen of another setting: rated in its own, which the dialogue takes, in a new
+      // run.
       say_switched(out, *dialogue.switched_to, false);
       setting = *dialogue.switched_to;
+      new_run();
+    }
+    if (question && !dialogue.roll_prints.empty()) {
+      // Each roll given is a use of the run; a roll counted before is not counted again.
+      const std::size_t fresh = run.count(dialogue.roll_prints);
+      if (fresh == 0) {
+        out << '\n' << wrap("", "이미 센 결과입니다: 다시 세지 않았습니다.", 2) << '\n';
+      }
+      // A player who only rates rolls hears nothing of a run until they name or plan one.
+      const exact::Spending& planned = run.planned();
+      if (item != unnamed_item || planned.price || planned.uses || planned.budget ||
+          planned.worth) {
+        say_run();
+      }
+      with_run(*question);
     }
     return question;
   }
@@ -390,7 +559,8 @@ struct DialogueState {
 
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
                              bool input_is_typed) {
-  DialogueState state{in, out, err, input_is_typed ? &err : nullptr, {}, {}, {}, {}, {}};
+  DialogueState state{in, out, err, input_is_typed ? &err : nullptr, {}, {},
+                      {}, {},  {},  std::string(unnamed_item),       {}, {}};
   switch (ask_setting(in, out, err, state.setting)) {
     case Asked::output_failed:
       err << messages::output_failed << '\n';
@@ -446,6 +616,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
     if (const auto* rated = std::get_if<exact::RateRollQuestion>(&question->question)) {
       state.roll_in_hand = rated->lines;
     }
+    state.last = question;
     out << '\n';
     if (answer_question(*question, out, err, "") != exit_success) {
       return exit_failure;

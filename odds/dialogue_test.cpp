@@ -120,13 +120,13 @@ TEST(OddsDialogueTest, MainStatKeptForTheQuestionsThatFollow) {
   ASSERT_NE(kept, std::string::npos) << out;
   // The roll is rated by it, five uses are asked of it in hand; a condition is no score's.
   const std::size_t rated = out.find("점수 81.4: 상위", kept);
-  const std::size_t bought = out.find("(남은 횟수 5번)", rated);
+  const std::size_t bought = out.find("(남은 5번)", rated);
   const std::size_t condition = out.find("조건: 공142이상", bought);
   EXPECT_NE(rated, std::string::npos) << out;
   EXPECT_NE(bought, std::string::npos) << out;
   EXPECT_NE(condition, std::string::npos) << out;
   // Without the sub stat, then without any: the rating's hint is back.
-  const std::size_t without_sub = out.find("점수 79: 상위", condition);
+  const std::size_t without_sub = out.find("점수 79 (상위", condition);
   EXPECT_NE(without_sub, std::string::npos) << out;
   const std::size_t cleared = out.find("이제 점수 없이 평가합니다.", without_sub);
   EXPECT_NE(cleared, std::string::npos) << out;
@@ -185,10 +185,9 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
       {"주스탯 STR 부스탯 DEX\nSTR : +79\nDEX : +24\n착용 레벨 감소 : -25\n"
        "보스 몬스터 공격 시 데미지 : +12%\n\n횟수 20\n예산 5억 가격 3000만\n가격 3000만 가치 50만\n"
        "주스탯 LUK\n",
-       {"점수 81.4: 상위", "계속하세요: 점수 81.4, 계속할 가치", "(남은 횟수 20번)",
-        "계속하세요: 점수 81.4, 계속할 가치 495.07 (남은 횟수 16번)",
-        "계속할 가치 183.94 (한 번에 3,000만, 점수 1점에 50만으로",
-        "점수 식: LUK+0.1DEX+4공격력+10올스탯", "점수 2.4: 상위"},
+       {"점수 81.4: 상위", "계속하세요: 점수 81.4 (상위 34.10%), 멈출 점수", "(남은 20번)",
+        "계속하세요: 점수 81.4 (상위 34.10%), 멈출 점수 495.2 (남은 16번)", "(남은 16번)",
+        "계속할 가치", "점수 식: LUK+0.1DEX+4공격력+10올스탯", "점수 2.4 (상위"},
        "알 수 없는",
        0},
       // A line that is a setting, in any order or after 설정, switches to it; the ready stats stay,
@@ -209,7 +208,7 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
       // The setting in use named again keeps the roll in hand: uses are asked of it.
       {"주스탯 STR\n" + a_roll + "200 무기 영환불\n횟수 5\n",
        {"설정을 바꿉니다: 레벨 200 · 무기 · 영환불.\n",
-        "계속하세요: 점수 79, 계속할 가치 336.74 (남은 횟수 5번)"},
+        "계속하세요: 점수 79 (상위 34.76%), 멈출 점수 342 (남은 5번)"},
        "지웠습니다",
        0},
       // Options on a line of their own, JSON among them, are asked of the roll in hand.

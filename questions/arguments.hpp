@@ -30,6 +30,7 @@ struct Arguments {
   std::optional<std::string> score_target;
   bool compare = false;
   answers::Format format = answers::Format::text;
+  bool detail = false;  ///< the whole of an answer that decides, not its verdict alone
 };
 
 /// Sorts `args` into options and positional arguments: each option by its row of `options`,

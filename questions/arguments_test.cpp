@@ -23,6 +23,7 @@ std::string described(const Arguments& sorted) {
   if (sorted.roll_from_input) said += "input ";
   if (sorted.compare) said += "compare ";
   if (sorted.format == answers::Format::json) said += "json ";
+  if (sorted.detail) said += "detail ";
   add("score", sorted.score);
   add("main", sorted.main_stat);
   add("sub", sorted.sub_stat);
@@ -43,6 +44,7 @@ TEST(ArgumentsTest, EachOptionSetsWhatItsRowSays) {
   const std::vector<Row> rows = {
       {{"200", "무기", "--compare", "공", "142", "이상"}, "[200] [무기] [공] [142] [이상] compare"},
       {{"--roll", "STR : +12", "DEX : +3", "--json"}, "roll:STR : +12 roll:DEX : +3 rate json"},
+      {{"--detail", "--roll", "-"}, "rate input detail"},
       {{"--roll", "-"}, "rate input"},
       {{"--score", "LUK+4공격력"}, "score=LUK+4공격력"},
       {{"--main", "LUK", "--sub", "DEX"}, "main=LUK sub=DEX"},

@@ -15,7 +15,7 @@ ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::o
   // answer alone (the page shows the table of its own question).
   const exact::Beside beside =
       asked.format == answers::Format::json ? exact::Beside::stat_table : exact::Beside::nothing;
-  answers::write_answer(out, exact::answer(asked.question, beside), asked.format);
+  answers::write_answer(out, exact::answer(asked.question, beside), asked.format, asked.brevity);
   out.flush();
   if (!out) {
     err << prefix << messages::output_failed << '\n';

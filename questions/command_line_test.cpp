@@ -346,7 +346,7 @@ TEST(OddsCommandLineTest, PricesGiveTheCost) {
   ASSERT_EQ(one.status, exit_success) << one.err;
   // 475/26 uses at 3000만 each: 142,500,000,000/26, about 5억 4,808만.
   EXPECT_NE(one.out.find("한 번의 가격                    3,000만\n"
-                         "평균 비용                약 5억 4,808만\n"
+                         "첫 성공까지 평균 비용    약 5억 4,808만\n"
                          "50% 확률로 드는 비용        3억 9,000만\n"),
             std::string::npos)
       << one.out;
@@ -662,11 +662,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "레벨 150 · 무기 · 강환불\n점수 STR: "},
         GoodCommandLine{{"150", "무기", "강환불", "--roll", "STR : +48", "DEX : +32", "INT : +40",
                          "--score", "STR", "--uses", "3"},
-                        "레벨 150 · 무기 · 강환불\n멈추세요: 점수 48, 계속할 가치 30.83 (남은 횟수 "
-                        "3번)\n"},
+                        "멈추세요: 점수 48 (상위 9.56%), 멈출 점수 32 (남은 3번)\n"},
         GoodCommandLine{{"150", "무기", "강환불", "--score", "STR", "--uses", "3", "--roll", "-"},
-                        "레벨 150 · 무기 · 강환불\n멈추세요: 점수 48, 계속할 가치 30.83 (남은 횟수 "
-                        "3번)\n",
+                        "멈추세요: 점수 48 (상위 9.56%), 멈출 점수 32 (남은 3번)\n",
                         "STR : +48\nDEX : +32\nINT : +40\n"},
         // The report lines end at the next option, here --json.
         GoodCommandLine{

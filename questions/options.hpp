@@ -47,7 +47,7 @@ struct Option {
 };
 
 /// Every option a question takes, in the order `--help` lists them.
-inline constexpr std::array<Option, 13> options = {{
+inline constexpr std::array<Option, 14> options = {{
     {"--compare",
      "컴페어",
      OptionValue::none,
@@ -112,6 +112,14 @@ inline constexpr std::array<Option, 13> options = {{
      "--json",
      "결과를 JSON 객체 하나로 출력합니다 (늘 UTF-8)",
      {},
+     {}},
+    {"--detail",
+     "디테일",
+     OptionValue::none,
+     [](Arguments& sorted, std::string&&) { sorted.detail = true; },
+     "--detail",
+     "결정을 주는 답 (진행 중의 평가, 예산이나 가치의 규칙) 을 짧은 결론 대신 전부 보여 줍니다",
+     "자세히",
      {}},
     {"--help",
      "헬프",

@@ -8,6 +8,7 @@
 #include "prompts/console_messages.hpp"
 #include "prompts/line_reader.hpp"
 #include "prompts/setting_messages.hpp"
+#include "questions/run.hpp"
 #include "setting/refusals.hpp"
 #include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
@@ -122,6 +123,10 @@ bool PasteReader::ends_dialogue_paste(std::string_view line) const {
 
 void PasteReader::end_roll() {
   if (roll_.empty()) return;
+  paste_.roll_prints.push_back(roll_print(roll_));
+  if (paste_.roll_prints.size() > ItemRun::prints_kept) {
+    paste_.roll_prints.erase(paste_.roll_prints.begin());
+  }
   paste_.last_roll = std::move(roll_);
   roll_.clear();
   ++paste_.rolls;

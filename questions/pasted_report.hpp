@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ namespace flame::questions {
 struct Paste {
   std::vector<std::string> last_roll;
   std::size_t rolls = 0;
+  /// Each roll's `roll_print`, in order (the last `ItemRun::prints_kept` of a longer paste).
+  std::vector<std::uint64_t> roll_prints;
   std::optional<std::string> level;
   std::optional<std::string> kind;
   std::optional<std::string> flame;

@@ -14,6 +14,7 @@
 #include "questions/arguments.hpp"
 #include "questions/combinations.hpp"
 #include "questions/given.hpp"
+#include "questions/options.hpp"
 #include "questions/pasted_report.hpp"
 #include "questions/question_words.hpp"
 #include "questions/spending_values.hpp"
@@ -69,10 +70,19 @@ class Reading {
     if (!given) return std::nullopt;
     std::optional<exact::Question> question = build(*sorted, std::move(*given), problem);
     if (!question) return std::nullopt;
-    return AskedQuestion{std::move(*question), sorted->format};
+    return AskedQuestion{std::move(*question), sorted->format, brevity_of(*sorted)};
   }
 
  private:
+  /// A text answer that decides is given in brief, the word that asks for the whole after it;
+  /// the page lays out the whole of it itself.
+  [[nodiscard]] answers::Brevity brevity_of(const Arguments& sorted) const {
+    const std::optional<questions::Option> detail = find_option("--detail");
+    const bool dialogue = asker_.audience == Audience::dialogue;
+    return {sorted.detail || asker_.audience == Audience::page,
+            dialogue ? detail->dialogue_word : detail->name};
+  }
+
   /// The setting (the asker's, or the first positional arguments), the question's words, the
   /// score, and what is spent.
   std::optional<Given> read_given(const Arguments& sorted, std::size_t setting_count,
@@ -218,6 +228,7 @@ class Reading {
     question.setting = given.setting ? *given.setting : *from_paste;
     question.lines = std::move(paste.last_roll);
     question.rolls_pasted = std::max<std::size_t>(paste.rolls, 1);
+    if (asker_.dialogue != nullptr) asker_.dialogue->roll_prints = std::move(paste.roll_prints);
     const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
     std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, not_read);
     if (!report) {

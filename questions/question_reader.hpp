@@ -18,6 +18,7 @@ namespace flame::questions {
 struct AskedQuestion {
   exact::Question question;
   answers::Format format = answers::Format::text;
+  answers::Brevity brevity{};  ///< how much of an answer that decides its text gives
 };
 
 /// What a dialogue adds to reading the question of one of its lines.
@@ -34,6 +35,8 @@ struct DialogueLine {
   /// A dialogue's word that a word of the line comes near ("예싼": "예산"), suggested after a
   /// problem with the line.
   std::optional<std::string_view> near_word{};
+  /// The `roll_print` of each roll that the line gave, in order: a run counts the new ones.
+  std::vector<std::uint64_t> roll_prints{};
 };
 
 /// Who asks: whom problems are said to, the setting when it is chosen already (a dialogue's; the

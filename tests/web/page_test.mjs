@@ -693,7 +693,7 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   const reached = (name) => readableScore(further.compare.find((entry) => entry.flame === name).stopping.value);
   const other = further.further.flame === "강환불" ? "영환불" : "강환불";
   assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
-               `${further.further.flame}더 멀리 갑니다: 평균 최종 점수 ${await reached(further.further.flame)} 대 `
+               `${further.further.flame}낫습니다 (평균 최종 점수로 견줍니다): ${await reached(further.further.flame)} 대 `
                + `${await reached(other)}`);
   await checkPhoneLayout(phone, "bought-both");
   await checkState(phone, "bought-both");

@@ -109,7 +109,7 @@ function chanceCaption(chance, what) {
 /// their cost.
 function runFigures(run) {
   const pairs = [["평균 최종 점수", run.expected_final_words], ["평균 쓰는 횟수", run.expected_uses_words]];
-  if (run.expected_cost !== undefined) pairs.push(["평균 비용", run.expected_cost_words]);
+  if (run.expected_cost !== undefined) pairs.push(["멈출 때까지 평균 비용", run.expected_cost_words]);
   return pairs;
 }
 
@@ -122,7 +122,7 @@ function furtherAtAGlance(data) {
   const further = data.further.flame;
   const parts = [further === null
     ? headline("같음", `규칙대로 쓰면 두 불꽃의 ${measure}가 같습니다`)
-    : headline(further, `더 멀리 갑니다: ${measure} ${run(further).value_words} 대 `
+    : headline(further, `낫습니다 (${measure}로 견줍니다): ${run(further).value_words} 대 `
         + `${run(further === "강환불" ? "영환불" : "강환불").value_words}`)];
   parts.push(sideBySide(data.compare.map((entry) => {
     const stopping = entry.stopping;

@@ -1,0 +1,77 @@
+#include "questions/run.hpp"
+
+#include <algorithm>
+
+namespace flame::questions {
+
+std::uint64_t roll_print(std::span<const std::string> lines) {
+  constexpr std::uint64_t offset = 14'695'981'039'346'656'037ULL;
+  constexpr std::uint64_t prime = 1'099'511'628'211ULL;
+  std::uint64_t print = offset;
+  const auto take = [&print](unsigned char byte) {
+    print ^= byte;
+    print *= prime;
+  };
+  for (const std::string& line : lines) {
+    for (const char c : line) take(static_cast<unsigned char>(c));
+    take('\n');
+  }
+  return print;
+}
+
+void ItemRun::plan(const exact::Spending& given) {
+  if (given.price && planned_.price && *given.price != *planned_.price) {
+    spent_before_ = *money_spent();
+    rolls_at_price_ = rolls_;
+  }
+  if (given.uses || given.budget) {
+    planned_.uses = given.budget ? std::nullopt : given.uses;
+    planned_.budget = given.budget;
+    since_plan_ = 0;
+  }
+  if (given.price) planned_.price = given.price;
+  if (given.worth) planned_.worth = given.worth;
+}
+
+std::size_t ItemRun::count(std::span<const std::uint64_t> prints) {
+  // The longest start of the paste that the last rolls counted were: a screen pasted again, or
+  // grown by the rolls made since.
+  std::size_t known = std::min(prints.size(), prints_.size());
+  while (known > 0 &&
+         !std::equal(prints.begin(), prints.begin() + static_cast<std::ptrdiff_t>(known),
+                     prints_.end() - static_cast<std::ptrdiff_t>(known))) {
+    --known;
+  }
+  const std::size_t fresh = prints.size() - known;
+  prints_.insert(prints_.end(), prints.begin() + static_cast<std::ptrdiff_t>(known), prints.end());
+  if (prints_.size() > prints_kept) {
+    prints_.erase(prints_.begin(), prints_.end() - static_cast<std::ptrdiff_t>(prints_kept));
+  }
+  rolls_ += fresh;
+  since_plan_ += fresh;
+  return fresh;
+}
+
+std::optional<std::uint64_t> ItemRun::money_spent() const {
+  if (!planned_.price) return std::nullopt;
+  return spent_before_ + (rolls_ - rolls_at_price_) * *planned_.price;
+}
+
+exact::Spending ItemRun::left() const {
+  exact::Spending left{std::nullopt, planned_.price, std::nullopt, planned_.worth};
+  if (planned_.uses) {
+    if (*planned_.uses > since_plan_) left.uses = *planned_.uses - since_plan_;
+  } else if (planned_.budget && planned_.price) {
+    const std::uint64_t spent = since_plan_ * *planned_.price;
+    const std::uint64_t money = *planned_.budget > spent ? *planned_.budget - spent : 0;
+    left.budget = money;
+    if (money / *planned_.price > 0) left.uses = money / *planned_.price;
+  }
+  return left;
+}
+
+bool ItemRun::spent_out() const {
+  return (planned_.uses || (planned_.budget && planned_.price)) && !left().uses;
+}
+
+}  // namespace flame::questions
