@@ -72,6 +72,65 @@ std::optional<ReportLine> read_report_line(std::string_view line, std::string& p
   return ReportLine{*stat, negative ? -total : total};
 }
 
+namespace {
+
+bool is_digit_char(char c) { return c >= '0' && c <= '9'; }
+
+/// Whether `word` is a value of a report line: digits after a sign or none, "%" after them.
+bool is_value_word(std::string_view word) {
+  if (word.ends_with('%')) word.remove_suffix(1);
+  if (word.starts_with('+') || word.starts_with('-')) word.remove_prefix(1);
+  return !word.empty() && word.size() <= max_total_digits &&
+         std::all_of(word.begin(), word.end(), is_digit_char);
+}
+
+/// The words of a typed roll: blanks, colons and commas between values part them; a comma within
+/// a number (3,000) is dropped; a value glued to a name ("공108", "STR+24") stands apart.
+std::vector<std::string> roll_words(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto end_word = [&words, &word] {
+    if (!word.empty()) words.push_back(std::move(word));
+    word.clear();
+  };
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    const bool digit_after = i + 1 < line.size() && is_digit_char(line[i + 1]);
+    if (c == ',' && !word.empty() && is_digit_char(word.back()) && digit_after) continue;
+    if (c == ' ' || c == '\t' || c == ':' || c == ',') {
+      end_word();
+      continue;
+    }
+    // A value starts where a digit, or a sign before one, follows a letter of a name.
+    const bool starts_value = is_digit_char(c) || ((c == '+' || c == '-') && digit_after);
+    if (starts_value && !word.empty() && !is_digit_char(word.back()) && word.back() != '+' &&
+        word.back() != '-') {
+      end_word();
+    }
+    word += c;
+  }
+  end_word();
+  return words;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> split_roll_line(std::string_view line) {
+  std::vector<std::string> lines;
+  std::string name;
+  for (const std::string& word : roll_words(line)) {
+    if (!is_value_word(word)) {
+      name += (name.empty() ? "" : " ") + word;
+      continue;
+    }
+    if (name.empty() || !find_stat(name)) return std::nullopt;
+    lines.push_back(name + " : " + word);
+    name.clear();
+  }
+  if (!name.empty() || lines.size() < 2) return std::nullopt;
+  return lines;
+}
+
 std::optional<std::vector<ReportLine>> read_report(std::span<const std::string_view> lines,
                                                    std::string& problem) {
   if (lines.empty()) {

@@ -30,6 +30,12 @@ std::string too_many_lines_message();
 /// message in Korean in `problem`.
 std::optional<ReportLine> read_report_line(std::string_view line, std::string& problem);
 
+/// A whole roll typed on one line as players read it off the game's window ("STR 24 INT 30 LUK 54
+/// 공 108 마 78"): two or more stats each followed by its value, with or without "+", ":", "%" and
+/// commas, short names too; as report lines that `read_report_line` reads ("STR : 24"). Nothing
+/// for any other line (a condition, a single report line).
+std::optional<std::vector<std::string>> split_roll_line(std::string_view line);
+
 /// Reads the lines of one report: each with `read_report_line`, no stat twice, at most
 /// `max_report_lines`. Nothing and a message otherwise.
 std::optional<std::vector<ReportLine>> read_report(std::span<const std::string_view> lines,

@@ -15,6 +15,7 @@
 #include "notation/condition.hpp"
 #include "notation/price.hpp"
 #include "notation/ready_score.hpp"
+#include "notation/report_line.hpp"
 #include "notation/stat_name.hpp"
 #include "notation/words.hpp"
 #include "numbers/big_unsigned.hpp"
@@ -242,6 +243,7 @@ bool starts_paste(std::string_view line) {
   line = trim_blanks(line);
   if (PasteReader::is_shell_prompt(line)) return true;
   if (line.starts_with('-')) return false;
+  if (notation::split_roll_line(line)) return true;
   return line.find(':') != std::string_view::npos ||
          line.starts_with(trim_blanks(messages::continue_question));
 }
@@ -331,7 +333,10 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
                                            DialogueLine& dialogue, std::ostream* cue,
                                            std::string& problem) {
   std::vector<std::string> words;
-  if (starts_paste(line)) {
+  if (notation::split_roll_line(line)) {
+    // A whole roll typed on one line is a roll by itself: nothing more is read after it.
+    words = {"--roll", std::string(trim_blanks(line))};
+  } else if (starts_paste(line)) {
     words = {"--roll", "-"};
     dialogue.first_pasted_line = line;
   } else {

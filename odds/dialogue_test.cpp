@@ -445,5 +445,38 @@ TEST(OddsDialogueTest, AnOverlongPastedRollIsRefusedWhole) {
   EXPECT_NE(session.out.find("조건: STR5이상"), std::string::npos);
 }
 
+// A run set over several lines: each roll given counts down the uses and money left, once.
+TEST(OddsDialogueTest, ARunCountsDown) {
+  const std::string screen =
+      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
+  const Session session =
+      run("200\n무기\n영환불\n주스탯 LUK 부스탯 DEX\n장비 모자\n가격 3천만\n"
+          "예산5억원\n" +
+          screen + "STR 79 DEX 24 착감 -25 보공 12%\n" + screen + "멈출까\n자세히\n끝\n");
+  EXPECT_EQ(session.status, exit_success);
+  EXPECT_EQ(session.err, "");
+  std::size_t at = 0;
+  for (const std::string_view shown :
+       {"모자: 0번 씀 (가격과", "모자: 0번 씀, 한 번에 3,000만",
+        "모자: 0번 씀, 남은 예산 5억 = 16번, 한 번에 3,000만",
+        "모자: 1번 씀 (3,000만), 남은 예산 4억 7,000만 = 15번",
+        "계속하세요: 점수 2.4 (상위 94.58%), 멈출 점수 488 (남은 15번)", "(자세히 보려면 자세히)",
+        // The same roll typed on one line is another roll; the first screen again is none.
+        "모자: 2번 씀 (6,000만), 남은 예산 4억 4,000만 = 14번", "이미 센 결과입니다",
+        "모자: 2번 씀 (6,000만)", "(남은 14번)", "(남은 14번)", "평가할 결과:\n  STR : +79"}) {
+    at = session.out.find(shown, at);
+    ASSERT_NE(at, std::string::npos) << shown << "\n" << session.out;
+  }
+  // A budget read with a price of the run needs no price on its line.
+  EXPECT_EQ(session.out.find("함께 씁니다"), std::string::npos);
+}
+
+// Asking for the verdict or the whole answer before there is one says what to do first.
+TEST(OddsDialogueTest, VerdictWordsNeedARoll) {
+  const Session session = run("200\n무기\n영환불\n멈출까\n자세히\n끝\n");
+  EXPECT_NE(session.err.find("평가할 결과가 아직 없습니다"), std::string::npos) << session.err;
+  EXPECT_NE(session.err.find("자세히 볼 답이 아직 없습니다"), std::string::npos) << session.err;
+}
+
 }  // namespace
 }  // namespace flame::odds

@@ -72,6 +72,13 @@ bool PasteReader::add(std::string_view line) {
     end_roll();
     return true;
   }
+  // A whole roll typed on one line: its report lines, one by one.
+  if (const std::optional<std::vector<std::string>> typed = notation::split_roll_line(line)) {
+    for (const std::string& part : *typed) {
+      if (!add(part)) return false;
+    }
+    return true;
+  }
   if (is_shell_prompt(line)) {
     // A shell's prompt, with the command typed after it: around a session, never a roll's line.
     screen_seen_ = true;

@@ -34,6 +34,11 @@ void ItemRun::plan(const exact::Spending& given) {
 }
 
 std::size_t ItemRun::count(std::span<const std::uint64_t> prints) {
+  // A screen pasted again, whenever it was counted: nothing new.
+  if (!prints.empty() &&
+      std::search(prints_.begin(), prints_.end(), prints.begin(), prints.end()) != prints_.end()) {
+    return 0;
+  }
   // The longest start of the paste that the last rolls counted were: a screen pasted again, or
   // grown by the rolls made since.
   std::size_t known = std::min(prints.size(), prints_.size());

@@ -30,8 +30,10 @@ class ItemRun {
   /// price and worth, each when given; the uses counted against a plan start again from here.
   void plan(const exact::Spending& given);
 
-  /// Counts the rolls of a paste, given by their prints in order: those after the longest run of
-  /// rolls at its start that the last counted rolls already were. How many were new.
+  /// Counts the rolls of a paste, given by their prints in order: none when the paste's rolls were
+  /// counted before, in that order (a screen pasted again); otherwise those after the longest run
+  /// of rolls at its start that the last counted rolls were (a screen grown by the rolls made
+  /// since). How many were new.
   std::size_t count(std::span<const std::uint64_t> prints);
 
   /// What is left to spend: the uses left (of the uses given, or that the money left buys), the

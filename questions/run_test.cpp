@@ -30,7 +30,8 @@ TEST(RunTest, RollsCountedOnce) {
       {{3, 4, 5}, 0},        // its end alone
       {{6}, 1},              // a roll typed
       {{6, 7}, 1},           // the typed roll and one more
-      {{2, 8}, 2},           // an older roll is no start of what was counted last
+      {{2, 3}, 0},           // an older screen pasted again
+      {{2, 8}, 2},           // an older roll before a new one: another screen
   };
   ItemRun run;
   std::uint64_t total = 0;
