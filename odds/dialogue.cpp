@@ -544,8 +544,14 @@ struct DialogueState {
       setting = *dialogue.switched_to;
       new_run();
     }
-    if (question && !dialogue.roll_prints.empty()) {
-      // Each roll given is a use of the run; a roll counted before is not counted again.
+    if (question) take_rolls(dialogue, *question);
+    return question;
+  }
+
+  /// Each roll a line gave is a use of the run; a roll counted before is not counted again. The
+  /// question of the roll in hand is then asked with what the run has left.
+  void take_rolls(const DialogueLine& dialogue, AskedQuestion& question) {
+    if (!dialogue.roll_prints.empty()) {
       const std::size_t fresh = run.count(dialogue.roll_prints);
       if (fresh == 0) {
         out << '\n' << wrap("", "이미 센 결과입니다: 다시 세지 않았습니다.", 2) << '\n';
@@ -556,9 +562,47 @@ struct DialogueState {
           planned.worth) {
         say_run();
       }
-      with_run(*question);
+      with_run(question);
     }
-    return question;
+  }
+
+  /// The dialogue's first line, after the level's prompt: a level (the other two questions of the
+  /// setting follow), a setting on one line, or a pasted screen that brings its own setting, rated
+  /// at once. Nothing and how asking ended when no setting was had.
+  std::optional<Asked> first_line(std::optional<AskedQuestion>& rated) {
+    std::string line;
+    bool too_long = false;
+    const Asked asked = ask_line(in, out, messages::level_prompt, line, too_long);
+    if (asked != Asked::accepted) return asked;
+    const std::string_view typed = trim_blanks(line);
+    if (const std::optional<Setting> named = named_setting(typed); named && !too_long) {
+      setting = *named;
+      return std::nullopt;
+    }
+    std::string_view not_level;
+    if (!too_long && !read_level(typed, not_level) && starts_paste(typed)) {
+      DialogueLine dialogue;
+      dialogue.first_pasted_line = typed;
+      const std::vector<std::string_view> args = {"--roll", "-"};
+      std::string problem;
+      rated = read_question(args, in, Asker{Audience::dialogue, std::nullopt, &dialogue, {}, cue},
+                            problem);
+      pending = std::move(dialogue.next_question);
+      if (rated) {
+        setting = std::get<exact::RateRollQuestion>(rated->question).setting;
+        out << '\n' << "설정: " << answers::setting_line(setting) << " (붙여 넣은 화면에서)\n";
+        take_rolls(dialogue, *rated);
+        return std::nullopt;
+      }
+      // A paste without the setting's answers: the setting is asked for, then it may come again.
+      err << problem;
+      return ask_setting(in, out, err, setting);
+    }
+    if (too_long) {
+      err << messages::line_too_long << '\n';
+      return ask_setting(in, out, err, setting);
+    }
+    return ask_setting(in, out, err, setting, typed);
   }
 };
 
@@ -566,7 +610,8 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
                              bool input_is_typed) {
   DialogueState state{in, out, err, input_is_typed ? &err : nullptr, {}, {},
                       {}, {},  {},  std::string(unnamed_item),       {}, {}};
-  switch (ask_setting(in, out, err, state.setting)) {
+  std::optional<AskedQuestion> pasted_first;
+  switch (state.first_line(pasted_first).value_or(Asked::accepted)) {
     case Asked::output_failed:
       err << messages::output_failed << '\n';
       return exit_failure;
@@ -577,8 +622,15 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       break;
   }
   out << '\n';
-  if (answer_question({exact::StatTableQuestion{state.setting}, answers::Format::text}, out, err,
-                      "") != exit_success) {
+  // A screen pasted first is answered at once; otherwise the setting's odds come first.
+  if (pasted_first) {
+    state.roll_in_hand = std::get<exact::RateRollQuestion>(pasted_first->question).lines;
+    state.last = pasted_first;
+  }
+  if (answer_question(pasted_first ? *pasted_first
+                                   : AskedQuestion{exact::StatTableQuestion{state.setting},
+                                                   answers::Format::text},
+                      out, err, "") != exit_success) {
     return exit_failure;
   }
   std::string line;
@@ -618,8 +670,8 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       err << problem;
       continue;
     }
-    if (const auto* rated = std::get_if<exact::RateRollQuestion>(&question->question)) {
-      state.roll_in_hand = rated->lines;
+    if (const auto* roll = std::get_if<exact::RateRollQuestion>(&question->question)) {
+      state.roll_in_hand = roll->lines;
     }
     state.last = question;
     out << '\n';

@@ -478,5 +478,42 @@ TEST(OddsDialogueTest, VerdictWordsNeedARoll) {
   EXPECT_NE(session.err.find("자세히 볼 답이 아직 없습니다"), std::string::npos) << session.err;
 }
 
+// The first prompt takes a level (the setting's other questions follow), a setting on one line,
+// or a pasted screen that brings its setting and is rated at once.
+TEST(OddsDialogueTest, FirstPromptTakesASettingOrAPaste) {
+  const struct {
+    std::string input;
+    std::vector<std::string_view> shown;
+    std::string_view problem;
+  } sessions[] = {
+      {"150 방어구 강환불\n끝\n", {"레벨 150 · 방어구 · 강환불: 한 번의 재설정에서"}, ""},
+      {"설정 무기 200 영환불\n끝\n", {"레벨 200 · 무기 · 영환불: 한 번의 재설정에서"}, ""},
+      {testing::pasted_screen() + "끝\n",
+       {"설정: 레벨 150 · 방어구 · 강환불 (붙여 넣은 화면에서)",
+        "평가할 결과 (붙여 넣은 결과 2개 중 마지막 결과):\n  STR : +48"},
+       ""},
+      // Report lines alone bring no setting: it is asked for, and the dialogue goes on.
+      {"STR : +79\nDEX : +24\n\n200\n무기\n영환불\n끝\n",
+       {"레벨 200 · 무기 · 영환불: 한 번의 재설정에서"},
+       "레벨, 종류, 불꽃을 주세요"},
+      // A refused level is refused as always, and asked again.
+      {"2000\n200\n무기\n영환불\n끝\n", {"레벨 200 · 무기 · 영환불: 한 번의 재설정에서"}, "2000"},
+  };
+  for (const auto& session_case : sessions) {
+    const Session session = run(session_case.input);
+    EXPECT_EQ(session.status, exit_success) << session_case.input;
+    std::size_t at = 0;
+    for (const std::string_view shown : session_case.shown) {
+      at = session.out.find(shown, at);
+      ASSERT_NE(at, std::string::npos) << shown << "\n" << session.out;
+    }
+    if (session_case.problem.empty()) {
+      EXPECT_EQ(session.err, "") << session_case.input;
+    } else {
+      EXPECT_NE(session.err.find(session_case.problem), std::string::npos) << session.err;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace flame::odds

@@ -29,15 +29,22 @@ std::string accepted_list(const Range& values) {
   return list;
 }
 
-/// Asks `prompt` until `check` accepts the answer (returns no problem).
+/// Asks `prompt` until `check` accepts the answer (returns no problem); `first`, when given, is
+/// the answer to the prompt already shown.
 template <class Check>
 Asked ask_until_accepted(std::istream& in, std::ostream& out, std::ostream& err,
-                         std::string_view prompt, const std::string& accepted, Check check) {
+                         std::string_view prompt, const std::string& accepted, Check check,
+                         std::optional<std::string_view> first = std::nullopt) {
   std::string answer;
   for (;;) {
     bool too_long = false;
-    const Asked asked = ask_line(in, out, prompt, answer, too_long);
-    if (asked != Asked::accepted) return asked;
+    if (first) {
+      answer = *first;
+      first.reset();
+    } else {
+      const Asked asked = ask_line(in, out, prompt, answer, too_long);
+      if (asked != Asked::accepted) return asked;
+    }
     if (too_long) {
       err << messages::line_too_long << ' ' << accepted << '\n';
     } else if (answer.empty()) {
@@ -83,7 +90,8 @@ Asked ask_line(std::istream& in, std::ostream& out, std::string_view prompt, std
   return Asked::input_ended;
 }
 
-Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Setting& setting) {
+Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Setting& setting,
+                  std::optional<std::string_view> level_answer) {
   const auto check_level = [&setting](std::string_view line) -> std::string_view {
     std::string_view problem;
     const std::optional<std::size_t> level_at = read_level(line, problem);
@@ -92,7 +100,7 @@ Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Settin
     return {};
   };
   Asked asked = ask_until_accepted(in, out, err, messages::level_prompt,
-                                   accepted_list(accepted_levels), check_level);
+                                   accepted_list(accepted_levels), check_level, level_answer);
   if (asked == Asked::accepted) {
     asked =
         ask_until_accepted(in, out, err, messages::kind_prompt, accepted_list(equipment_kind_names),

@@ -24,8 +24,9 @@ Asked ask_line(std::istream& in, std::ostream& out, std::string_view prompt, std
 /// is accepted, and fills `setting`. The level is read as a whole number; the kinds are compared
 /// exactly. A refused answer gets one line on `err`: the problem, the answer as received (quoted,
 /// with what would not show made visible) and the accepted answers; then the question is asked
-/// again.
-Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Setting& setting);
+/// again. With `level_answer`, the level's prompt was shown already and that is its answer.
+Asked ask_setting(std::istream& in, std::ostream& out, std::ostream& err, Setting& setting,
+                  std::optional<std::string_view> level_answer = std::nullopt);
 
 /// Says on `err` that input ended before the setting was complete, on a line of its own after the
 /// prompt that waited.
