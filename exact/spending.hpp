@@ -24,6 +24,8 @@ struct Spending {
   /// Whether a question of a score asks how to play a run of uses: with uses (or a budget), or
   /// with a cost per use and no limit.
   [[nodiscard]] bool asks_rule() const { return uses || use_cost(); }
+
+  friend bool operator==(const Spending&, const Spending&) = default;
 };
 
 }  // namespace flame::exact

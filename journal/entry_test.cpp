@@ -1,0 +1,92 @@
+#include "journal/entry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace flame::journal {
+namespace {
+
+Entry an_entry() {
+  Entry entry;
+  entry.time = "2026-12-18T06:06:34Z";
+  entry.run = "2026-12-18T06:00:00Z 모자";
+  entry.item = "모자 \"좋은\" \\ 것";
+  entry.setting = {200, EquipmentKind::weapon, FlameKind::eternal};
+  entry.lines = {"STR : +79", "보스 몬스터 공격 시 데미지 : +12%"};
+  entry.score = "LUK+0.1DEX+4공격력+10올스탯";
+  entry.main_stat = "LUK";
+  entry.sub_stat = "DEX";
+  entry.value = 81'400'000;
+  entry.verdict = exact::Decision::go_on;
+  entry.planned = {.price = 30'000'000, .budget = 500'000'000};
+  entry.rolls = 3;
+  entry.since_plan = 2;
+  entry.spent = 90'000'000;
+  entry.print = 0x0123'4567'89ab'cdefULL;
+  return entry;
+}
+
+TEST(EntryTest, ReadsBackWhatItWrote) {
+  const Entry entry = an_entry();
+  const std::string line = entry_line(entry);
+  ASSERT_TRUE(line.ends_with("}\n"));
+  EXPECT_EQ(line.find('\n'), line.size() - 1);  // one line, whatever the item's name holds
+  std::string problem;
+  const std::optional<Entry> read = read_entry(line.substr(0, line.size() - 1), problem);
+  ASSERT_TRUE(read) << problem << "\n" << line;
+  EXPECT_EQ(*read, entry);
+  // Nothing optional given: read back as nothing.
+  Entry bare = an_entry();
+  bare.value.reset();
+  bare.verdict.reset();
+  bare.planned = {};
+  bare.spent.reset();
+  bare.score.clear();
+  bare.main_stat.clear();
+  bare.sub_stat.clear();
+  EXPECT_EQ(read_entry(entry_line(bare), problem), bare) << problem;
+  // A negative score with six decimals.
+  bare.value = -1'000'001;
+  EXPECT_EQ(read_entry(entry_line(bare), problem), bare) << problem;
+}
+
+// Lines torn by a crash or edited by hand are no entries; each says why.
+TEST(EntryTest, DamagedLinesAreRefused) {
+  const std::string line = entry_line(an_entry());
+  const std::string whole = line.substr(0, line.size() - 1);
+  const auto replaced = [&whole](const std::string& from, const std::string& to) {
+    std::string edited = whole;
+    edited.replace(edited.find(from), from.size(), to);
+    return edited;
+  };
+  const std::string damaged[] = {
+      whole.substr(0, whole.size() / 2),             // torn
+      "",                                            // nothing
+      "hello",                                       // no JSON
+      replaced("\"journal\": 1", "\"journal\": 2"),  // a version not known
+      replaced("\"level\": 200", "\"level\": \"200\""),
+      replaced("\"level\": 200", "\"level\": 199"),
+      replaced("\"flame\": \"영환불\"", "\"flame\": \"불\""),
+      replaced("\"value\": 81.4", "\"value\": 81.4.4"),
+      replaced("\"verdict\": \"go_on\"", "\"verdict\": \"maybe\""),
+      replaced("\"rolls\": 3", "\"rolls\": -3"),
+      replaced("\"lines\": [", "\"lines\": [3, "),
+      whole + "x",
+  };
+  for (const std::string& text : damaged) {
+    std::string problem;
+    EXPECT_FALSE(read_entry(text, problem)) << text;
+    EXPECT_FALSE(problem.empty()) << text;
+  }
+}
+
+TEST(EntryTest, TimeIsUtc) {
+  const std::string now = time_now();
+  ASSERT_EQ(now.size(), 20U) << now;
+  EXPECT_EQ(now[10], 'T');
+  EXPECT_EQ(now.back(), 'Z');
+}
+
+}  // namespace
+}  // namespace flame::journal

@@ -1,0 +1,109 @@
+#include "journal/item_summary.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "exact/answer.hpp"
+#include "exact/within_uses.hpp"
+#include "notation/condition.hpp"
+#include "notation/ready_score.hpp"
+#include "notation/report_line.hpp"
+
+namespace flame::journal {
+namespace {
+
+/// The roll of `lines` as a report; nothing when its lines cannot be read.
+std::optional<std::vector<exact::ReportLine>> report_of(const std::vector<std::string>& lines) {
+  const std::vector<std::string_view> views(lines.begin(), lines.end());
+  std::string problem;
+  return notation::read_report(views, problem);
+}
+
+/// The chance that one roll of `setting` scores at least as much as `lines` do.
+std::optional<Fraction> at_least(const Setting& setting, const std::vector<std::string>& lines,
+                                 const exact::GivenScore& score) {
+  std::optional<std::vector<exact::ReportLine>> report = report_of(lines);
+  if (!report) return std::nullopt;
+  exact::RateRollQuestion question{setting, lines, std::move(*report), exact::RollScore{score, {}}};
+  const exact::Answer answer = exact::answer(question);
+  const auto& rated = std::get<exact::RateRollAnswer>(answer);
+  if (!rated.score) return std::nullopt;
+  return rated.score->at_least.chance;
+}
+
+ItemSummary summary_of(std::string item, std::vector<const Entry*> entries) {
+  ItemSummary summary;
+  summary.item = std::move(item);
+  const Entry& last = *entries.back();
+  summary.setting = last.setting;
+  // Each run's money is what its last entry says it spent.
+  std::map<std::string, std::uint64_t> spent_by_run;
+  for (const Entry* entry : entries) {
+    if (entry->setting != last.setting) continue;
+    summary.rolls.push_back(*entry);
+    if (entry->spent) spent_by_run[entry->run] = *entry->spent;
+  }
+  if (!spent_by_run.empty()) {
+    std::uint64_t spent = 0;
+    for (const auto& [run, money] : spent_by_run) spent += money;
+    summary.spent = spent;
+  }
+  summary.score = score_of(last);
+  if (!summary.score) return summary;
+  for (const Entry& roll : summary.rolls) {
+    const std::optional<std::vector<exact::ReportLine>> report = report_of(roll.lines);
+    summary.values.push_back(report ? std::optional(exact::score_of(*report, summary.score->sum))
+                                    : std::nullopt);
+  }
+  for (std::size_t i = 0; i < summary.values.size(); ++i) {
+    if (summary.values[i] &&
+        (!summary.best || *summary.values[i] > *summary.values[*summary.best])) {
+      summary.best = i;
+    }
+  }
+  if (summary.best) {
+    const std::optional<Fraction> best_or_more =
+        at_least(summary.setting, summary.rolls[*summary.best].lines, *summary.score);
+    const auto made = static_cast<std::uint64_t>(summary.rolls.size());
+    if (best_or_more && made <= most_rolls) {
+      summary.luck = exact::chance_within(*best_or_more, made);
+    }
+  }
+  summary.in_hand = at_least(summary.setting, summary.rolls.back().lines, *summary.score);
+  return summary;
+}
+
+}  // namespace
+
+std::optional<exact::GivenScore> score_of(const Entry& entry) {
+  std::string problem;
+  if (!entry.main_stat.empty()) {
+    return notation::ready_score(
+        entry.main_stat,
+        entry.sub_stat.empty() ? std::nullopt : std::optional<std::string_view>(entry.sub_stat),
+        problem);
+  }
+  if (entry.score.empty()) return std::nullopt;
+  auto sum = notation::parse_score(entry.score, problem);
+  if (!sum) return std::nullopt;
+  return exact::GivenScore{entry.score, std::move(*sum)};
+}
+
+std::vector<ItemSummary> summarize(std::span<const Entry> entries) {
+  // Items by when they were last used, the latest first.
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<const Entry*>> by_item;
+  for (const Entry& entry : entries) {
+    std::vector<const Entry*>& of_item = by_item[entry.item];
+    of_item.push_back(&entry);
+    std::erase(order, entry.item);
+    order.push_back(entry.item);
+  }
+  std::vector<ItemSummary> summaries;
+  for (auto name = order.rbegin(); name != order.rend(); ++name) {
+    summaries.push_back(summary_of(*name, std::move(by_item[*name])));
+  }
+  return summaries;
+}
+
+}  // namespace flame::journal

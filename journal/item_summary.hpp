@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "exact/question.hpp"
+#include "journal/entry.hpp"
+#include "numbers/big_unsigned.hpp"
+#include "numbers/fraction.hpp"
+#include "option_data/settings.hpp"
+
+namespace flame::journal {
+
+/// What an item's entries say, exactly: its rolls (of the setting it has now), what they cost,
+/// the best under the item's score, how lucky the rolls have been, and where the roll in hand
+/// stands.
+struct ItemSummary {
+  std::string item;
+  Setting setting;                     ///< of its last entry
+  std::vector<Entry> rolls;            ///< its entries of that setting, in order
+  std::optional<std::uint64_t> spent;  ///< money its runs spent, where they had a price
+  /// The score of its last entry, and each roll's value under it (none for a roll whose lines
+  /// cannot be read).
+  std::optional<exact::GivenScore> score;
+  std::vector<std::optional<std::int64_t>> values;
+  std::optional<std::size_t> best;  ///< the roll with the highest value, the first of equals
+  /// The chance that as many rolls as were made give a best at least as high: small when the
+  /// rolls were lucky, near 1 when not.
+  std::optional<BigFraction> luck;
+  /// The chance that one roll scores at least as much as the roll in hand (the last).
+  std::optional<Fraction> in_hand;
+};
+
+/// Every item of the entries, the one used last first; the luck of an item of more than
+/// `most_rolls` rolls is not worked out.
+std::vector<ItemSummary> summarize(std::span<const Entry> entries);
+
+/// The most rolls an item's luck is worked out for.
+inline constexpr std::uint64_t most_rolls = 10'000;
+
+/// The score an entry was rated by, read again from its words; nothing without one.
+std::optional<exact::GivenScore> score_of(const Entry& entry);
+
+}  // namespace flame::journal
