@@ -738,4 +738,8 @@ void write_json(std::ostream& out, const exact::Answer& answer) {
   out << '\n';
 }
 
+void write_chance(JsonWriter& json, const Fraction& chance) { write_fraction(json, chance); }
+
+void write_chance(JsonWriter& json, const BigFraction& chance) { write_fraction(json, chance); }
+
 }  // namespace flame::answers

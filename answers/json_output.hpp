@@ -14,6 +14,11 @@ namespace flame::answers {
 /// exact.
 void write_json(std::ostream& out, const exact::Answer& answer);
 
+/// A chance (or any exact fraction) as every answer writes one: {"fraction": "n/d", "decimal":
+/// 0.25}.
+void write_chance(JsonWriter& json, const Fraction& chance);
+void write_chance(JsonWriter& json, const BigFraction& chance);
+
 /// The members of that object, written into the object `json` has open; with words when `json`
 /// writes them (the page's form).
 void write_json_members(JsonWriter& json, const exact::Answer& answer);

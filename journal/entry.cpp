@@ -254,7 +254,7 @@ std::string entry_line(const Entry& entry) {
   json.key("time").string(entry.time);
   json.key("run").string(entry.run);
   json.key("item").string(entry.item);
-  json.key("level").number(static_cast<std::int64_t>(entry.setting.level_at));
+  json.key("level").number(entry.setting.level());
   json.key("equipment").string(name_of(entry.setting.kind));
   json.key("flame").string(name_of(entry.setting.flame));
   json.key("lines").strings(entry.lines);
@@ -381,12 +381,13 @@ std::optional<Entry> read_entry(std::string_view line, std::string& problem) {
     problem = "기록의 값이 빠졌거나 맞지 않습니다";
     return std::nullopt;
   }
-  entry.setting = Setting{static_cast<std::size_t>(*level), *kind, *flame};
   std::string_view level_problem;
-  if (!read_level(std::to_string(*level), level_problem)) {
+  const std::optional<std::size_t> level_at = read_level(std::to_string(*level), level_problem);
+  if (!level_at) {
     problem = "기록의 레벨이 맞지 않습니다";
     return std::nullopt;
   }
+  entry.setting = Setting{*level_at, *kind, *flame};
   return entry;
 }
 

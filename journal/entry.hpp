@@ -17,6 +17,9 @@ namespace flame::journal {
 /// it knows and names any other line as one it cannot read.
 inline constexpr int format_version = 1;
 
+/// The item's name of a run whose player named none.
+inline constexpr std::string_view unnamed_item = "이름 없는 장비";
+
 /// One roll kept in a run, with what the run was when it came.
 struct Entry {
   std::string time;  ///< when it was kept, in UTC: "2026-12-18T06:06:34Z"

@@ -12,7 +12,7 @@ Entry an_entry() {
   entry.time = "2026-12-18T06:06:34Z";
   entry.run = "2026-12-18T06:00:00Z 모자";
   entry.item = "모자 \"좋은\" \\ 것";
-  entry.setting = {200, EquipmentKind::weapon, FlameKind::eternal};
+  entry.setting = {*level_index(200), EquipmentKind::weapon, FlameKind::eternal};
   entry.lines = {"STR : +79", "보스 몬스터 공격 시 데미지 : +12%"};
   entry.score = "LUK+0.1DEX+4공격력+10올스탯";
   entry.main_stat = "LUK";

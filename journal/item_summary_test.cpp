@@ -36,7 +36,7 @@ Entry roll(const std::string& item, std::vector<std::string> lines, const std::s
   entry.time = "2026-12-18T06:06:34Z";
   entry.run = run;
   entry.item = item;
-  entry.setting = {200, EquipmentKind::weapon, FlameKind::eternal};
+  entry.setting = {*level_index(200), EquipmentKind::weapon, FlameKind::eternal};
   entry.lines = std::move(lines);
   entry.score = "STR+4공격력+10올스탯";
   entry.main_stat = "STR";

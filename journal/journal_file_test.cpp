@@ -28,7 +28,7 @@ class JournalFileTest : public ::testing::Test {
     made.time = "2026-12-18T06:06:34Z";
     made.run = "run";
     made.item = item;
-    made.setting = {200, EquipmentKind::weapon, FlameKind::eternal};
+    made.setting = {*level_index(200), EquipmentKind::weapon, FlameKind::eternal};
     made.lines = {"STR : +" + std::to_string(print)};
     made.rolls = print;
     made.print = print;

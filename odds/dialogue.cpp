@@ -12,6 +12,9 @@
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
 #include "exact/question.hpp"
+#include "exact/roll_rating.hpp"
+#include "journal/item_summary.hpp"
+#include "journal/journal_file.hpp"
 #include "notation/condition.hpp"
 #include "notation/price.hpp"
 #include "notation/ready_score.hpp"
@@ -19,6 +22,7 @@
 #include "notation/stat_name.hpp"
 #include "notation/words.hpp"
 #include "numbers/big_unsigned.hpp"
+#include "odds/journal_view.hpp"
 #include "program/messages.hpp"
 #include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
@@ -32,6 +36,7 @@
 #include "questions/spending_values.hpp"
 #include "questions/voice.hpp"
 #include "setting/setting_rules.hpp"
+#include "simulation/roll_tables.hpp"
 #include "text/blanks.hpp"
 #include "text/particle.hpp"
 #include "text/wrap.hpp"
@@ -375,10 +380,7 @@ ReadyLine said_ready_stats(std::string_view line, ReadyStats& stats,
   return ready;
 }
 
-/// The word that names the item of a run: "장비 모자".
-constexpr std::string_view item_word = "장비";
-/// The item's name until the player gives one.
-constexpr std::string_view unnamed_item = "이름 없는 장비";
+using journal::unnamed_item;
 
 /// What a run is now, on one line: the item, the rolls made and the money spent, what is left.
 std::string run_line(std::string_view item, const questions::ItemRun& run) {
@@ -423,14 +425,19 @@ struct DialogueState {
   std::ostream& out;
   std::ostream& err;
   std::ostream* cue;  ///< where a paste asked for is cued, on a terminal
-  Setting setting;
-  ReadyStats ready_stats;
-  std::optional<exact::GivenScore> ready_score;  ///< of the ready stats, for what ranks by one
-  std::vector<std::string> roll_in_hand;         ///< the report lines of the last roll rated
-  std::optional<std::string> pending;   ///< a line that ended a paste: the next question, unasked
-  std::string item{unnamed_item};       ///< the run's item, as the player named it
-  questions::ItemRun run{};             ///< what the run spends, and the rolls made in it
-  std::optional<AskedQuestion> last{};  ///< the last question answered, for "자세히"
+  Setting setting{};
+  ReadyStats ready_stats{};
+  std::optional<exact::GivenScore> ready_score{};  ///< of the ready stats, for what ranks by one
+  std::vector<std::string> roll_in_hand{};         ///< the report lines of the last roll rated
+  std::optional<std::string> pending{};  ///< a line that ended a paste: the next question, unasked
+  std::string item{unnamed_item};        ///< the run's item, as the player named it
+  questions::ItemRun run{};              ///< what the run spends, and the rolls made in it
+  std::optional<AskedQuestion> last{};   ///< the last question answered, for "자세히"
+  journal::Place journal{};              ///< where the rolls of runs are kept
+  std::string run_id{};                  ///< of the run in the journal, from its first roll
+  std::vector<std::vector<std::string>> fresh_rolls{};  ///< counted, not yet kept
+  bool journal_failed = false;                          ///< said once: the answers go on without it
+  std::vector<std::uint64_t> resumed_prints{};  ///< of the last run's rolls, when one is taken up
 
   /// Starts a new run on another item or setting: what it plans to spend stays, the rolls go.
   void new_run() {
@@ -438,9 +445,113 @@ struct DialogueState {
     next.plan(run.planned());
     run = std::move(next);
     roll_in_hand.clear();
+    run_id.clear();
+  }
+
+  /// Keeps the rolls counted for `question` in the journal, the roll in hand with its verdict.
+  void keep_rolls(const std::optional<exact::Answer>& answer) {
+    if (fresh_rolls.empty()) return;
+    std::vector<std::vector<std::string>> rolls = std::move(fresh_rolls);
+    fresh_rolls.clear();
+    if (journal.off()) return;
+    const std::string now = journal::time_now();
+    if (run_id.empty()) run_id = now + " " + item;
+    const exact::Spending& planned = run.planned();
+    std::vector<journal::Entry> entries;
+    for (std::size_t i = 0; i < rolls.size(); ++i) {
+      journal::Entry entry;
+      entry.time = now;
+      entry.run = run_id;
+      entry.item = item;
+      entry.setting = setting;
+      entry.print = questions::roll_print(rolls[i]);
+      entry.lines = std::move(rolls[i]);
+      const std::uint64_t after = rolls.size() - 1 - i;  // rolls of the paste after this one
+      entry.rolls = run.rolls() - after;
+      entry.since_plan = run.since_plan() - std::min(after, run.since_plan());
+      entry.planned = planned;
+      if (const std::optional<std::uint64_t> spent = run.money_spent()) {
+        entry.spent = *spent - std::min(*spent, after * planned.price.value_or(0));
+      }
+      if (ready_score) {
+        entry.score = ready_score->text;
+        entry.main_stat = ready_score->main_stat;
+        entry.sub_stat = ready_score->sub_stat;
+        const std::vector<std::string_view> views(entry.lines.begin(), entry.lines.end());
+        std::string problem;
+        if (const auto report = notation::read_report(views, problem)) {
+          entry.value = exact::score_of(*report, ready_score->sum);
+        }
+      }
+      entries.push_back(std::move(entry));
+    }
+    if (answer) {
+      if (const auto* rated = std::get_if<exact::RateRollAnswer>(&*answer);
+          rated != nullptr && rated->score && rated->score->decision) {
+        entries.back().verdict = rated->score->decision->decision;
+      }
+    }
+    std::string problem;
+    if (!journal::append(journal, entries, problem) && !journal_failed) {
+      journal_failed = true;
+      err << problem << " (답은 그대로 합니다)\n";
+    }
   }
 
   void say_run() { out << '\n' << wrap("", run_line(item, run), 2) << '\n'; }
+
+  /// The journal's entries, of `only` when given; what cannot be read is said once on `err`.
+  journal::Contents journal_contents(const std::string* only) {
+    journal::Contents contents;
+    std::string problem;
+    if (!journal::read_journal(journal, only, contents, problem) && !journal_failed) {
+      journal_failed = true;
+      err << problem << " (기록 없이 합니다)\n";
+    }
+    return contents;
+  }
+
+  /// The last entry of the journal, and the prints of its run's rolls in `run_prints`.
+  std::optional<journal::Entry> last_run() {
+    if (journal.off()) return std::nullopt;
+    journal::Contents contents = journal_contents(nullptr);
+    if (contents.entries.empty()) return std::nullopt;
+    resumed_prints.clear();
+    for (const journal::Entry& entry : contents.entries) {
+      if (entry.run == contents.entries.back().run) resumed_prints.push_back(entry.print);
+    }
+    return std::move(contents.entries.back());
+  }
+
+  /// Takes up the run of `entry` where it was left: its setting, item, score, what it planned and
+  /// spent, its roll in hand; and says what it is.
+  void resume(const journal::Entry& entry) {
+    setting = entry.setting;
+    item = entry.item;
+    run_id = entry.run;
+    run = questions::ItemRun::resumed(entry.planned, entry.rolls, entry.since_plan, entry.spent,
+                                      std::move(resumed_prints));
+    roll_in_hand = entry.lines;
+    ready_score = journal::score_of(entry);
+    ready_stats = ReadyStats{entry.main_stat, entry.sub_stat};
+    out << '\n' << "설정: " << answers::setting_line(setting) << " (지난 진행에서)\n";
+    say_run();
+  }
+
+  /// "기록" (or "기록 모자"): the item's rolls in the journal.
+  void show_journal(std::string_view asked) {
+    if (journal.off()) {
+      err << "기록이 꺼져 있습니다.\n";
+      return;
+    }
+    std::string name(trim_blanks(asked.substr(asked.find_first_of(' ') == std::string_view::npos
+                                                  ? asked.size()
+                                                  : asked.find_first_of(' '))));
+    if (name.empty()) name = item;
+    const journal::Contents contents = journal_contents(&name);
+    out << '\n';
+    write_journal_text(out, contents, &name, false, "기록 " + name + " --detail");
+  }
 
   /// The question of the roll in hand, with what the run has left to spend; nothing (and a
   /// problem) when there is no roll in hand.
@@ -490,6 +601,10 @@ struct DialogueState {
       return std::nullopt;
     }
     if (asks_verdict(asked)) return roll_in_hand_question(answers::Format::text, false, problem);
+    if (asked == "기록" || asked.starts_with("기록 ")) {
+      show_journal(asked);
+      return std::nullopt;
+    }
     if (is_one_of(asked, {"자세히", "--detail"})) {
       if (!last) {
         problem = "자세히 볼 답이 아직 없습니다: 먼저 질문하거나 결과를 붙여 넣으세요.\n";
@@ -503,7 +618,8 @@ struct DialogueState {
     if (!starts_paste(line)) {
       std::string not_split;
       std::optional<std::vector<std::string>> words = line_words(line, dialogue, not_split);
-      if (words && words->size() >= 2 && words->front() == item_word) {
+      // "장비 모자": the item of the run, which starts anew.
+      if (words && words->size() >= 2 && words->front() == "--equipment") {
         std::string name;
         for (std::size_t i = 1; i < words->size(); ++i) name += (i > 1 ? " " : "") + (*words)[i];
         item = name;
@@ -550,9 +666,24 @@ struct DialogueState {
 
   /// Each roll a line gave is a use of the run; a roll counted before is not counted again. The
   /// question of the roll in hand is then asked with what the run has left.
-  void take_rolls(const DialogueLine& dialogue, AskedQuestion& question) {
-    if (!dialogue.roll_prints.empty()) {
-      const std::size_t fresh = run.count(dialogue.roll_prints);
+  void take_rolls(DialogueLine& dialogue, AskedQuestion& question) {
+    const auto* rated = std::get_if<exact::RateRollQuestion>(&question.question);
+    if (rated != nullptr &&
+        exact::rate_roll(roll_tables(rated->setting), rated->report).impossible) {
+      // A roll no use can give was mistyped: it is no use of the run.
+      out << '\n' << wrap("", "나올 수 없는 결과라 쓴 횟수로 세지 않았습니다.", 2) << '\n';
+      return;
+    }
+    if (!dialogue.rolls.empty()) {
+      std::vector<std::uint64_t> prints;
+      prints.reserve(dialogue.rolls.size());
+      for (const std::vector<std::string>& roll : dialogue.rolls) {
+        prints.push_back(questions::roll_print(roll));
+      }
+      const std::size_t fresh = run.count(prints);
+      fresh_rolls.assign(
+          std::make_move_iterator(dialogue.rolls.end() - static_cast<std::ptrdiff_t>(fresh)),
+          std::make_move_iterator(dialogue.rolls.end()));
       if (fresh == 0) {
         out << '\n' << wrap("", "이미 센 결과입니다: 다시 세지 않았습니다.", 2) << '\n';
       }
@@ -570,11 +701,28 @@ struct DialogueState {
   /// setting follow), a setting on one line, or a pasted screen that brings its own setting, rated
   /// at once. Nothing and how asking ended when no setting was had.
   std::optional<Asked> first_line(std::optional<AskedQuestion>& rated) {
+    const std::optional<journal::Entry> resumable = last_run();
+    if (resumable) {
+      out << wrap("",
+                  "지난 진행: " + resumable->item + " · " +
+                      answers::setting_line(resumable->setting) +
+                      ". 이어 가려면 이어서, 새로 하려면 레벨을 입력하세요.",
+                  2)
+          << '\n';
+    }
     std::string line;
     bool too_long = false;
     const Asked asked = ask_line(in, out, messages::level_prompt, line, too_long);
     if (asked != Asked::accepted) return asked;
     const std::string_view typed = trim_blanks(line);
+    if (resumable && is_one_of(typed, {"이어서", "계속"})) {
+      resume(*resumable);
+      std::string problem;
+      if (!roll_in_hand.empty() && ready_score) {
+        rated = roll_in_hand_question(answers::Format::text, false, problem);
+      }
+      return std::nullopt;
+    }
     if (const std::optional<Setting> named = named_setting(typed); named && !too_long) {
       setting = *named;
       return std::nullopt;
@@ -607,9 +755,9 @@ struct DialogueState {
 };
 
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
-                             bool input_is_typed) {
-  DialogueState state{in, out, err, input_is_typed ? &err : nullptr, {}, {},
-                      {}, {},  {},  std::string(unnamed_item),       {}, {}};
+                             bool input_is_typed, const journal::Place& journal) {
+  DialogueState state{in, out, err, input_is_typed ? &err : nullptr};
+  state.journal = journal;
   std::optional<AskedQuestion> pasted_first;
   switch (state.first_line(pasted_first).value_or(Asked::accepted)) {
     case Asked::output_failed:
@@ -622,17 +770,20 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
       break;
   }
   out << '\n';
-  // A screen pasted first is answered at once; otherwise the setting's odds come first.
+  // A screen pasted first (or the roll in hand of a run taken up) is answered at once; otherwise
+  // the setting's odds come first.
   if (pasted_first) {
     state.roll_in_hand = std::get<exact::RateRollQuestion>(pasted_first->question).lines;
     state.last = pasted_first;
   }
+  std::optional<exact::Answer> first_answer;
   if (answer_question(pasted_first ? *pasted_first
                                    : AskedQuestion{exact::StatTableQuestion{state.setting},
                                                    answers::Format::text},
-                      out, err, "") != exit_success) {
+                      out, err, "", &first_answer) != exit_success) {
     return exit_failure;
   }
+  state.keep_rolls(first_answer);
   std::string line;
   for (;;) {
     if (state.pending) {
@@ -675,9 +826,11 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
     }
     state.last = question;
     out << '\n';
-    if (answer_question(*question, out, err, "") != exit_success) {
+    std::optional<exact::Answer> answer;
+    if (answer_question(*question, out, err, "", &answer) != exit_success) {
       return exit_failure;
     }
+    state.keep_rolls(answer);
   }
 }
 

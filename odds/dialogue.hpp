@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "journal/journal_file.hpp"
 #include "program/exit_status.hpp"
 
 namespace flame::odds {
@@ -22,7 +23,10 @@ inline constexpr std::string_view question_prompt = "질문 (? 도움말): ";
 /// `err`), with failure. A line that is a setting ("160 방어구 강환불", in any order, or after
 /// "설정") switches to it, as a pasted screen of another setting does. With `input_is_typed` (a
 /// terminal), a paste asked for by "평가" is cued on `err`: what to paste, and how to end it.
+///
+/// A run's rolls are kept in the journal at `journal` (none when it is off); when it holds a run,
+/// the first prompt offers to take it up again ("이어서"), and "기록" shows the item's rolls.
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
-                             bool input_is_typed = false);
+                             bool input_is_typed = false, const journal::Place& journal = {});
 
 }  // namespace flame::odds

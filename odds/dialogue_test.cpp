@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "journal/journal_file.hpp"
 #include "pasted_screen.hpp"
 #include "questions/options.hpp"
 #include "text/display_width.hpp"
@@ -513,6 +516,58 @@ TEST(OddsDialogueTest, FirstPromptTakesASettingOrAPaste) {
       EXPECT_NE(session.err.find(session_case.problem), std::string::npos) << session.err;
     }
   }
+}
+
+// A run's rolls go to the journal; the dialogue opened again offers to take the run up where it
+// was left, and "기록" shows the item's rolls with the luck of its best.
+TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "flame-dialogue-journal-test";
+  std::filesystem::remove_all(folder);
+  const journal::Place place{folder};
+  const auto session = [&place](const std::string& input) {
+    std::istringstream in(input);
+    std::ostringstream out;
+    std::ostringstream err;
+    const ExitStatus status = run_odds_dialogue(in, out, err, false, place);
+    return Session{status, out.str(), err.str()};
+  };
+  const std::string screen =
+      "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
+  const Session first = session("200\n무기\n영환불\n주스탯 STR\n장비 모자\n가격 3000만 횟수 10\n" +
+                                screen + "DEX 24 STR 79 보공 12% 착감 -25\n끝\n");
+  ASSERT_EQ(first.err, "");
+  journal::Contents kept;
+  std::string problem;
+  ASSERT_TRUE(journal::read_journal(place, nullptr, kept, problem)) << problem;
+  ASSERT_EQ(kept.entries.size(), 2U);
+  EXPECT_EQ(kept.entries[1].item, "모자");
+  EXPECT_EQ(kept.entries[1].rolls, 2U);
+  EXPECT_EQ(kept.entries[1].spent, 60'000'000U);
+  EXPECT_EQ(kept.entries[1].verdict, exact::Decision::go_on);
+  // A line torn at the end by a crash is named and passed over.
+  std::ofstream(place.file(), std::ios::app) << "{\"journal\": 1, \"time\"";
+  const Session again = session("이어서\n기록\n" + screen + "끝\n");
+  EXPECT_EQ(again.err, "");
+  std::size_t at = 0;
+  for (const std::string_view shown :
+       {"지난 진행: 모자 · 레벨 200 · 무기 · 영환불", "모자: 2번 씀 (6,000만), 남은 횟수 8번",
+        "계속하세요: 점수 79 (상위 34.76%)", "(남은 8번)", "1    ", "2    ", "2번 씀, 6,000만",
+        "운: 2번 안에 최고 점수 79 이상이 나올 확률", "3번째 줄은 읽을 수 없어",
+        // The first screen again is no new use.
+        "이미 센 결과입니다", "모자: 2번 씀 (6,000만), 남은 횟수 8번"}) {
+    at = again.out.find(shown, at);
+    ASSERT_NE(at, std::string::npos) << shown << "\n" << again.out;
+  }
+  // A journal that cannot be written is said once, and the answers go on.
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder.parent_path());
+  std::ofstream(folder) << "a file where the folder would be";
+  const Session blocked = session("200\n무기\n영환불\n주스탯 STR\n횟수 5\n" + screen +
+                                  "DEX 24 STR 79 보공 12% 착감 -25\n끝\n");
+  EXPECT_EQ(count(blocked.err, "기록을 남길 폴더를 만들 수 없습니다"), 1U) << blocked.err;
+  EXPECT_EQ(count(blocked.out, "계속하세요"), 2U) << blocked.out;
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <exception>
 #include <iostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "journal/journal_file.hpp"
 #include "odds/dialogue.hpp"
+#include "odds/journal_view.hpp"
 #include "platform/platform_console.hpp"
 #include "program/messages.hpp"
 #include "questions/command_line.hpp"
@@ -18,12 +21,25 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments = console.arguments(argc, argv);
     const std::vector<std::string_view> views(arguments.begin(), arguments.end());
+    const bool no_journal = !views.empty() && views.front() == "--no-journal";
+    const flame::journal::Place journal =
+        no_journal ? flame::journal::Place{} : flame::journal::place_from_environment();
     // Started with nothing to answer on a console, as a double click starts it: it asks.
-    if (views.empty() && console.is_interactive()) {
-      return flame::odds::run_odds_dialogue(console.in(), console.out(), console.err(), true);
+    if ((views.empty() || (no_journal && views.size() == 1)) && console.is_interactive()) {
+      return flame::odds::run_odds_dialogue(console.in(), console.out(), console.err(), true,
+                                            journal);
     }
-    return flame::questions::run_odds(views, console.in(), console.out(), console.utf8_out(),
-                                      console.err(), console.input_is_interactive());
+    if (!views.empty() && views.front() == "--journal") {
+      return flame::odds::run_journal(std::span(views).subspan(1), journal, console.out(),
+                                      console.utf8_out(), console.err());
+    }
+    return flame::questions::run_odds(
+        views, console.in(), console.out(), console.utf8_out(), console.err(),
+        console.input_is_interactive(),
+        [&journal, &console](const flame::questions::AskedQuestion& asked,
+                             const flame::exact::Answer& answer) {
+          if (asked.journal) flame::odds::keep_answered_roll(journal, asked, answer, console.err());
+        });
   } catch (const std::exception& error) {
     console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;

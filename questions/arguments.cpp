@@ -43,6 +43,10 @@ bool take_option(std::span<const std::string_view> args, std::size_t& at, Argume
                  Problem& problem) {
   const std::string_view arg = args[at];
   const std::optional<Option> option = find_option(arg);
+  if (option && option->name == "--journal") {
+    problem = {"--journal 은 질문 없이 맨 앞에 씁니다: flame-odds --journal [장비]."};
+    return false;
+  }
   if (!option || option->take == nullptr) {
     problem = {"알 수 없는 옵션입니다: {}.", {quoted_visibly(arg)}};
     if (const auto near = notation::nearest_word(arg, option_names())) {

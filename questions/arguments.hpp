@@ -30,7 +30,9 @@ struct Arguments {
   std::optional<std::string> score_target;
   bool compare = false;
   answers::Format format = answers::Format::text;
-  bool detail = false;  ///< the whole of an answer that decides, not its verdict alone
+  bool detail = false;              ///< the whole of an answer that decides, not its verdict alone
+  std::optional<std::string> item;  ///< the name of the item a rated roll is kept under
+  bool no_journal = false;
 };
 
 /// Sorts `args` into options and positional arguments: each option by its row of `options`,

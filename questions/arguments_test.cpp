@@ -24,6 +24,8 @@ std::string described(const Arguments& sorted) {
   if (sorted.compare) said += "compare ";
   if (sorted.format == answers::Format::json) said += "json ";
   if (sorted.detail) said += "detail ";
+  if (sorted.item) said += "item:" + *sorted.item + " ";
+  if (sorted.no_journal) said += "no-journal ";
   add("score", sorted.score);
   add("main", sorted.main_stat);
   add("sub", sorted.sub_stat);
@@ -45,6 +47,7 @@ TEST(ArgumentsTest, EachOptionSetsWhatItsRowSays) {
       {{"200", "무기", "--compare", "공", "142", "이상"}, "[200] [무기] [공] [142] [이상] compare"},
       {{"--roll", "STR : +12", "DEX : +3", "--json"}, "roll:STR : +12 roll:DEX : +3 rate json"},
       {{"--detail", "--roll", "-"}, "rate input detail"},
+      {{"--equipment", "모자", "--no-journal"}, "item:모자 no-journal"},
       {{"--roll", "-"}, "rate input"},
       {{"--score", "LUK+4공격력"}, "score=LUK+4공격력"},
       {{"--main", "LUK", "--sub", "DEX"}, "main=LUK sub=DEX"},

@@ -10,12 +10,14 @@
 namespace flame::questions {
 
 ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
-                           std::string_view prefix) {
+                           std::string_view prefix, std::optional<exact::Answer>* answered) {
   // JSON holds the setting's stat table beside the answer; text and the page's form show the
   // answer alone (the page shows the table of its own question).
   const exact::Beside beside =
       asked.format == answers::Format::json ? exact::Beside::stat_table : exact::Beside::nothing;
-  answers::write_answer(out, exact::answer(asked.question, beside), asked.format, asked.brevity);
+  exact::Answer answer = exact::answer(asked.question, beside);
+  answers::write_answer(out, answer, asked.format, asked.brevity);
+  if (answered != nullptr) *answered = std::move(answer);
   out.flush();
   if (!out) {
     err << prefix << messages::output_failed << '\n';
@@ -24,8 +26,10 @@ ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::o
   return exit_success;
 }
 
-ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                    std::ostream& json_out, std::ostream& err, bool input_is_typed) {
+ExitStatus run_odds(
+    std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+    std::ostream& json_out, std::ostream& err, bool input_is_typed,
+    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered) {
   for (const std::string_view arg : args) {
     const std::optional<Option> option = find_option(arg);
     if (option && option->name == "--") break;
@@ -46,7 +50,11 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
     return exit_usage;
   }
   const bool json = asked->format == answers::Format::json;
-  return answer_question(*asked, json ? json_out : out, err, program_prefix);
+  std::optional<exact::Answer> answer;
+  const ExitStatus status =
+      answer_question(*asked, json ? json_out : out, err, program_prefix, &answer);
+  if (status == exit_success && answered && answer) answered(*asked, *answer);
+  return status;
 }
 
 }  // namespace flame::questions

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string_view>
 
+#include "exact/answer.hpp"
 #include "program/exit_status.hpp"
 #include "questions/question_reader.hpp"
 
@@ -17,12 +20,19 @@ namespace flame::questions {
 /// (an answer, even "no roll can"), usage for a command line or input it cannot use, failure when
 /// the output cannot be written. With `input_is_typed` (a terminal), a paste read from `in` is
 /// asked for on `err` first: what to paste, and how to end it.
-ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                    std::ostream& json_out, std::ostream& err, bool input_is_typed = false);
+///
+/// `answered`, when given, hears of each question answered with its answer (what the program keeps
+/// of it, in its journal).
+ExitStatus run_odds(
+    std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+    std::ostream& json_out, std::ostream& err, bool input_is_typed = false,
+    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered = {});
 
-/// Answers `asked` on `out` in its format, and says on `err` when `out` fails, after `prefix`.
-/// Success, or failure when the output cannot be written.
+/// Answers `asked` on `out` in its format, and says on `err` when `out` fails, after `prefix`;
+/// keeps the answer in `answered` when given. Success, or failure when the output cannot be
+/// written.
 ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
-                           std::string_view prefix);
+                           std::string_view prefix,
+                           std::optional<exact::Answer>* answered = nullptr);
 
 }  // namespace flame::questions

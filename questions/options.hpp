@@ -47,7 +47,7 @@ struct Option {
 };
 
 /// Every option a question takes, in the order `--help` lists them.
-inline constexpr std::array<Option, 14> options = {{
+inline constexpr std::array<Option, 17> options = {{
     {"--compare",
      "컴페어",
      OptionValue::none,
@@ -120,6 +120,30 @@ inline constexpr std::array<Option, 14> options = {{
      "--detail",
      "결정을 주는 답 (진행 중의 평가, 예산이나 가치의 규칙) 을 짧은 결론 대신 전부 보여 줍니다",
      "자세히",
+     {}},
+    {"--equipment", "이큅먼트", OptionValue::text,
+     [](Arguments& sorted, std::string&& value) { sorted.item = std::move(value); },
+     "--equipment 이름",
+     "진행 중인 장비의 이름: 평가한 결과를 그 이름으로 기록에 남깁니다 (없으면 \"이름 없는 "
+     "장비\")",
+     "장비", "장비 이름"},
+    {"--no-journal",
+     "노 저널",
+     OptionValue::none,
+     [](Arguments& sorted, std::string&&) { sorted.no_journal = true; },
+     "--no-journal",
+     "기록을 남기지도 읽지도 않습니다 (FLAME_NO_JOURNAL 환경 변수도 같습니다; 기록할 폴더는 "
+     "FLAME_JOURNAL_DIR)",
+     {},
+     {}},
+    {"--journal",
+     "저널",
+     OptionValue::none,
+     nullptr,
+     "--journal [장비]",
+     "기록: 장비마다 결과와 판정, 쓴 횟수와 돈, 최고 점수와 운 (--json, --csv, --detail 과 "
+     "함께)",
+     {},
      {}},
     {"--help",
      "헬프",

@@ -130,10 +130,8 @@ bool PasteReader::ends_dialogue_paste(std::string_view line) const {
 
 void PasteReader::end_roll() {
   if (roll_.empty()) return;
-  paste_.roll_prints.push_back(roll_print(roll_));
-  if (paste_.roll_prints.size() > ItemRun::prints_kept) {
-    paste_.roll_prints.erase(paste_.roll_prints.begin());
-  }
+  paste_.rolls_kept.push_back(roll_);
+  if (paste_.rolls_kept.size() > ItemRun::prints_kept) paste_.rolls_kept.pop_front();
   paste_.last_roll = std::move(roll_);
   roll_.clear();
   ++paste_.rolls;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <istream>
 #include <optional>
 #include <string>
@@ -17,8 +18,8 @@ namespace flame::questions {
 struct Paste {
   std::vector<std::string> last_roll;
   std::size_t rolls = 0;
-  /// Each roll's `roll_print`, in order (the last `ItemRun::prints_kept` of a longer paste).
-  std::vector<std::uint64_t> roll_prints;
+  /// Each roll's lines, in order (the last `ItemRun::prints_kept` of a longer paste).
+  std::deque<std::vector<std::string>> rolls_kept;
   std::optional<std::string> level;
   std::optional<std::string> kind;
   std::optional<std::string> flame;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,7 +71,8 @@ class Reading {
     if (!given) return std::nullopt;
     std::optional<exact::Question> question = build(*sorted, std::move(*given), problem);
     if (!question) return std::nullopt;
-    return AskedQuestion{std::move(*question), sorted->format, brevity_of(*sorted)};
+    return AskedQuestion{std::move(*question), sorted->format, brevity_of(*sorted), sorted->item,
+                         !sorted->no_journal};
   }
 
  private:
@@ -228,7 +230,10 @@ class Reading {
     question.setting = given.setting ? *given.setting : *from_paste;
     question.lines = std::move(paste.last_roll);
     question.rolls_pasted = std::max<std::size_t>(paste.rolls, 1);
-    if (asker_.dialogue != nullptr) asker_.dialogue->roll_prints = std::move(paste.roll_prints);
+    if (asker_.dialogue != nullptr) {
+      asker_.dialogue->rolls.assign(std::make_move_iterator(paste.rolls_kept.begin()),
+                                    std::make_move_iterator(paste.rolls_kept.end()));
+    }
     const std::vector<std::string_view> lines(question.lines.begin(), question.lines.end());
     std::optional<std::vector<exact::ReportLine>> report = notation::read_report(lines, not_read);
     if (!report) {

@@ -18,7 +18,9 @@ namespace flame::questions {
 struct AskedQuestion {
   exact::Question question;
   answers::Format format = answers::Format::text;
-  answers::Brevity brevity{};  ///< how much of an answer that decides its text gives
+  answers::Brevity brevity{};         ///< how much of an answer that decides its text gives
+  std::optional<std::string> item{};  ///< the item a rated roll is kept under, when named
+  bool journal = true;                ///< whether a rated roll in a run is kept in the journal
 };
 
 /// What a dialogue adds to reading the question of one of its lines.
@@ -35,8 +37,8 @@ struct DialogueLine {
   /// A dialogue's word that a word of the line comes near ("예싼": "예산"), suggested after a
   /// problem with the line.
   std::optional<std::string_view> near_word{};
-  /// The `roll_print` of each roll that the line gave, in order: a run counts the new ones.
-  std::vector<std::uint64_t> roll_prints{};
+  /// The lines of each roll that the line gave, in order: a run counts and keeps the new ones.
+  std::vector<std::vector<std::string>> rolls{};
 };
 
 /// Who asks: whom problems are said to, the setting when it is chosen already (a dialogue's; the

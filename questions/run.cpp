@@ -57,6 +57,23 @@ std::size_t ItemRun::count(std::span<const std::uint64_t> prints) {
   return fresh;
 }
 
+ItemRun ItemRun::resumed(const exact::Spending& planned, std::uint64_t rolls,
+                         std::uint64_t since_plan, std::optional<std::uint64_t> spent,
+                         std::vector<std::uint64_t> prints) {
+  ItemRun run;
+  run.planned_ = planned;
+  run.rolls_ = rolls;
+  run.since_plan_ = since_plan;
+  run.spent_before_ = spent.value_or(0);
+  run.rolls_at_price_ = rolls;
+  run.prints_ = std::move(prints);
+  if (run.prints_.size() > prints_kept) {
+    run.prints_.erase(run.prints_.begin(),
+                      run.prints_.end() - static_cast<std::ptrdiff_t>(prints_kept));
+  }
+  return run;
+}
+
 std::optional<std::uint64_t> ItemRun::money_spent() const {
   if (!planned_.price) return std::nullopt;
   return spent_before_ + (rolls_ - rolls_at_price_) * *planned_.price;

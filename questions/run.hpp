@@ -45,9 +45,16 @@ class ItemRun {
 
   /// The rolls counted since the run began, and the money they cost (with a price).
   [[nodiscard]] std::uint64_t rolls() const { return rolls_; }
+  [[nodiscard]] std::uint64_t since_plan() const { return since_plan_; }
   [[nodiscard]] std::optional<std::uint64_t> money_spent() const;
 
   [[nodiscard]] const exact::Spending& planned() const { return planned_; }
+
+  /// A run taken up again where it was left: what it planned, the rolls counted in it and since
+  /// its plan, what it spent, and the prints of its rolls in order.
+  static ItemRun resumed(const exact::Spending& planned, std::uint64_t rolls,
+                         std::uint64_t since_plan, std::optional<std::uint64_t> spent,
+                         std::vector<std::uint64_t> prints);
 
  private:
   exact::Spending planned_{};

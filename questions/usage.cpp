@@ -120,9 +120,16 @@ std::string usage() {
     text += wrap(padded(part.form, 6), kept_together(part.does), 6) + '\n';
   }
   text += "\n옵션\n";
+  // Each option's help starts in one column, a blank after the widest form.
+  std::size_t form_width = 0;
+  for (const Option& option : options) {
+    if (!option.help.empty()) form_width = std::max(form_width, display_width(option.help_form));
+  }
   for (const Option& option : options) {
     if (option.help.empty()) continue;  // shown with its form of question above
-    text += wrap("  " + padded(option.help_form, 15), kept_together(option.help), 17) + '\n';
+    text += wrap("  " + padded(option.help_form, form_width + 1), kept_together(option.help),
+                 form_width + 3) +
+            '\n';
   }
   text += "\n";
   text +=

@@ -169,5 +169,81 @@ class OddsTerminal(unittest.TestCase):
         self.assertEqual(piped.stderr, b"")
 
 
+class OddsJournal(unittest.TestCase):
+    """The rolls rated in a run are kept in the journal, whole, and read back with damage named."""
+
+    ROLL = ["200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만",
+            "--equipment", "모자", "--roll"]
+
+    def setUp(self):
+        import tempfile
+        self.folder = tempfile.mkdtemp(prefix="flame-journal-e2e-")
+        self.env = {key: value for key, value in os.environ.items()
+                    if key not in ("FLAME_NO_JOURNAL", "FLAME_JOURNAL_DIR")}
+        self.env["FLAME_JOURNAL_DIR"] = self.folder
+        self.file = os.path.join(self.folder, "journal.jsonl")
+
+    def tearDown(self):
+        import shutil
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def odds(self, *args, env=None):
+        return subprocess.run([PROGRAM, *args], capture_output=True, env=env or self.env,
+                              timeout=HANG_GUARD_SECONDS)
+
+    def lines(self):
+        with open(self.file, "rb") as journal:
+            return journal.read().decode().split("\n")
+
+    def test_rolls_kept_once_and_read_back(self):
+        for roll in ("STR 79 DEX 24 착감 -25 보공 12%", "STR 79 DEX 24 착감 -25 보공 12%",
+                     "DEX 24 STR 79 보공 12% 착감 -25"):
+            result = self.odds(*self.ROLL, roll)
+            self.assertEqual(result.returncode, 0, result.stderr.decode())
+            self.assertEqual(result.stderr, b"")
+        self.assertEqual(len([line for line in self.lines() if line]), 2)  # the same roll once
+        data = json.loads(self.odds("--journal", "모자", "--json").stdout)
+        self.assertEqual(data["question"], "journal")
+        [item] = data["items"]
+        self.assertEqual((item["item"], item["uses"], item["spent"], item["best"]),
+                         ("모자", 2, 60000000, 1))
+        self.assertEqual([roll["verdict"] for roll in item["rolls"]], ["go_on", "go_on"])
+        luck = Fraction(item["luck"]["fraction"])
+        self.assertTrue(0 < luck < 1)
+        csv = self.odds("--journal", "--csv").stdout.decode().splitlines()
+        self.assertEqual(len(csv), 3)
+        self.assertTrue(csv[0].startswith("time,item,level"))
+        text = self.odds("--journal", "모자").stdout.decode()
+        self.assertIn("2번 씀, 6,000만", text)
+
+    def test_a_crash_mid_write_is_named_and_kept(self):
+        self.assertEqual(self.odds(*self.ROLL, "DEX 24 STR 79 보공 12% 착감 -25").returncode, 0)
+        torn = self.lines()[0][:40]
+        with open(self.file, "ab") as journal:
+            journal.write(torn.encode())  # a write cut off by a crash
+        self.assertEqual(self.odds(*self.ROLL, "STR 79 DEX 24 착감 -25 보공 12%").returncode, 0)
+        lines = self.lines()
+        self.assertEqual(lines[1], torn)  # kept as it was, on a line of its own
+        self.assertTrue(lines[2].startswith("{"))
+        shown = self.odds("--journal", "모자")
+        self.assertEqual(shown.returncode, 0)
+        self.assertIn("2번째 줄은 읽을 수 없어 건너뛰었습니다", shown.stdout.decode())
+        self.assertIn("2번 씀", shown.stdout.decode())
+
+    def test_unwritable_and_off(self):
+        blocked = os.path.join(self.folder, "file")
+        with open(blocked, "w") as stands_in_the_way:
+            stands_in_the_way.write("a file")
+        env = dict(self.env, FLAME_JOURNAL_DIR=os.path.join(blocked, "journal"))
+        result = self.odds(*self.ROLL, "DEX 24 STR 79 보공 12% 착감 -25", env=env)
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("계속하세요", result.stdout.decode())
+        self.assertEqual(len(result.stderr.decode().splitlines()), 1, result.stderr.decode())
+        for off in (dict(self.env, FLAME_NO_JOURNAL="1"), None):
+            args = [*self.ROLL, "DEX 24 STR 79 보공 12% 착감 -25"] + ([] if off else ["--no-journal"])
+            self.assertEqual(self.odds(*args, env=off).returncode, 0)
+        self.assertFalse(os.path.exists(self.file))
+
+
 if __name__ == "__main__":
     main(globals(), "program")

@@ -1,0 +1,341 @@
+#include "odds/journal_view.hpp"
+
+#include <array>
+#include <ctime>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "answers/json_output.hpp"
+#include "answers/json_writer.hpp"
+#include "answers/readable.hpp"
+#include "answers/text_format.hpp"
+#include "journal/item_summary.hpp"
+#include "numbers/big_unsigned.hpp"
+#include "numbers/decimal.hpp"
+#include "questions/run.hpp"
+#include "questions/voice.hpp"
+
+namespace flame::odds {
+namespace {
+
+/// An entry's time (UTC, as kept) in the player's own time zone: "12-18 15:06".
+std::string local_time(const std::string& kept) {
+  std::tm utc{};
+  std::istringstream in(kept);
+  in >> std::get_time(&utc, "%Y-%m-%dT%H:%M:%SZ");
+  if (in.fail()) return kept;
+#ifdef _WIN32
+  const std::time_t when = _mkgmtime(&utc);
+  std::tm local{};
+  if (when == -1 || localtime_s(&local, &when) != 0) return kept;
+#else
+  const std::time_t when = timegm(&utc);
+  std::tm local{};
+  if (when == -1 || localtime_r(&when, &local) == nullptr) return kept;
+#endif
+  std::array<char, 32> text{};
+  std::strftime(text.data(), text.size(), "%m-%d %H:%M", &local);
+  return text.data();
+}
+
+std::string verdict_text(const std::optional<exact::Decision>& verdict) {
+  if (!verdict) return "-";
+  switch (*verdict) {
+    case exact::Decision::go_on:
+      return "계속";
+    case exact::Decision::equal:
+      return "멈춤 (같음)";
+    case exact::Decision::stop:
+      return "멈춤";
+  }
+  return "-";
+}
+
+std::string value_text(const std::optional<std::int64_t>& value) {
+  return value ? millionths_text(*value) : "-";
+}
+
+std::string spent_text(const journal::ItemSummary& item) {
+  std::string text = answers::count_text(item.rolls.size()) + " 씀";
+  if (item.spent) text += ", " + answers::money_text(BigUnsigned(*item.spent));
+  return text;
+}
+
+/// "운: 3번 안에 최고 점수 412.3 이상이 나올 확률 12.34% (낮을수록 운이 좋았습니다)".
+std::string luck_text(const journal::ItemSummary& item) {
+  return "운: " + answers::count_text(item.rolls.size()) + " 안에 최고 점수 " +
+         millionths_text(*item.values[*item.best]) + " 이상이 나올 확률 " +
+         answers::readable_percent(*item.luck) + " (낮을수록 운이 좋았습니다)";
+}
+
+void write_item(answers::TextSink& text, const journal::ItemSummary& item, bool whole,
+                std::string_view more_word) {
+  std::string heading = item.item + " · " + answers::setting_line(item.setting);
+  if (item.score) heading += " · 점수 " + item.score->text;
+  text.paragraph(heading);
+  answers::Rows rows = {{"번", "시각", "점수", "판정"}};
+  const std::size_t first =
+      whole || item.rolls.size() <= rolls_listed ? 0 : item.rolls.size() - rolls_listed;
+  for (std::size_t i = first; i < item.rolls.size(); ++i) {
+    const journal::Entry& roll = item.rolls[i];
+    rows.push_back({std::to_string(i + 1), local_time(roll.time),
+                    value_text(i < item.values.size() ? item.values[i] : roll.value),
+                    verdict_text(roll.verdict)});
+  }
+  text.table(rows);
+  if (first > 0) {
+    text.line("(앞의 " + answers::count_text(first) + "은 " + std::string(more_word) + ")");
+  }
+  text.paragraph(spent_text(item));
+  if (item.best && item.luck) {
+    text.paragraph(luck_text(item) + ". 최고는 " + std::to_string(*item.best + 1) + "번째.");
+  }
+  if (item.in_hand && item.values.back()) {
+    text.paragraph("지금 결과: 점수 " + millionths_text(*item.values.back()) + ", 상위 " +
+                   answers::readable_percent(*item.in_hand));
+  }
+  if (!item.score) text.paragraph("(점수를 정하고 평가한 결과가 없어 최고와 운은 셀 수 없습니다)");
+}
+
+/// The most damaged lines named one by one; the rest are counted.
+constexpr std::size_t damaged_named = 5;
+
+void write_damaged(answers::TextSink& text, const journal::Contents& contents) {
+  for (std::size_t i = 0; i < contents.damaged.size() && i < damaged_named; ++i) {
+    text.paragraph("기록의 " + std::to_string(contents.damaged[i].line) +
+                   "번째 줄은 읽을 수 없어 건너뛰었습니다 (지우지 않았습니다): " +
+                   contents.damaged[i].problem);
+  }
+  if (contents.damaged.size() > damaged_named) {
+    text.line("그 밖에 읽을 수 없는 줄 " + std::to_string(contents.damaged.size() - damaged_named) +
+              "개");
+  }
+}
+
+}  // namespace
+
+void write_journal_text(std::ostream& out, const journal::Contents& contents,
+                        const std::string* item, bool whole, std::string_view more_word) {
+  answers::TextSink text(out);
+  const std::vector<journal::ItemSummary> items = journal::summarize(contents.entries);
+  if (items.empty()) {
+    text.paragraph(item != nullptr ? "기록에 " + *item + " 장비가 없습니다."
+                                   : "기록이 아직 없습니다: 진행 중에 평가한 결과가 남습니다.");
+  } else if (item != nullptr) {
+    write_item(text, items.front(), whole, more_word);
+  } else {
+    answers::Rows rows = {{"장비", "설정", "쓴 횟수", "쓴 돈", "최고", "운"}};
+    for (const journal::ItemSummary& summary : items) {
+      rows.push_back({summary.item, answers::setting_line(summary.setting),
+                      answers::count_text(summary.rolls.size()),
+                      summary.spent ? answers::money_text(BigUnsigned(*summary.spent)) : "-",
+                      summary.best ? millionths_text(*summary.values[*summary.best]) : "-",
+                      summary.luck ? answers::readable_percent(*summary.luck) : "-"});
+    }
+    text.table(rows);
+    text.paragraph("(운: 그만큼 써서 그 최고 점수 이상이 나올 확률, 낮을수록 운이 좋았습니다)", "",
+                   1);
+  }
+  write_damaged(text, contents);
+}
+
+void write_journal_json(std::ostream& out, const journal::Contents& contents,
+                        const std::string* item) {
+  using Layout = answers::JsonWriter::Layout;
+  answers::JsonWriter json(out);
+  json.begin_object(Layout::member_lines);
+  json.key("question").string("journal");
+  json.key("format").number(journal::format_version);
+  json.key("items").begin_array(Layout::member_lines);
+  for (const journal::ItemSummary& summary : journal::summarize(contents.entries)) {
+    if (item != nullptr && summary.item != *item) continue;
+    json.begin_object(Layout::member_lines);
+    json.key("item").string(summary.item);
+    json.key("level").number(summary.setting.level());
+    json.key("equipment").string(name_of(summary.setting.kind));
+    json.key("flame").string(name_of(summary.setting.flame));
+    json.key("score");
+    if (summary.score) {
+      json.string(summary.score->text);
+    } else {
+      json.null();
+    }
+    json.key("uses").number(static_cast<std::int64_t>(summary.rolls.size()));
+    json.key("spent");
+    if (summary.spent) {
+      json.number_text(std::to_string(*summary.spent));
+    } else {
+      json.null();
+    }
+    json.key("best");
+    if (summary.best) {
+      json.number(static_cast<std::int64_t>(*summary.best + 1));
+    } else {
+      json.null();
+    }
+    json.key("luck");
+    if (summary.luck) {
+      answers::write_chance(json, *summary.luck);
+    } else {
+      json.null();
+    }
+    json.key("in_hand");
+    if (summary.in_hand) {
+      answers::write_chance(json, *summary.in_hand);
+    } else {
+      json.null();
+    }
+    json.key("rolls").begin_array(Layout::member_lines);
+    for (std::size_t i = 0; i < summary.rolls.size(); ++i) {
+      const journal::Entry& roll = summary.rolls[i];
+      json.begin_object();
+      json.key("time").string(roll.time);
+      json.key("lines").strings(roll.lines);
+      json.key("value");
+      const std::optional<std::int64_t> value =
+          i < summary.values.size() ? summary.values[i] : roll.value;
+      if (value) {
+        json.number_text(millionths_text(*value));
+      } else {
+        json.null();
+      }
+      json.key("verdict");
+      if (roll.verdict) {
+        json.string(*roll.verdict == exact::Decision::go_on  ? "go_on"
+                    : *roll.verdict == exact::Decision::stop ? "stop"
+                                                             : "equal");
+      } else {
+        json.null();
+      }
+      json.end();
+    }
+    json.end();
+    json.end();
+  }
+  json.end();
+  json.key("damaged").begin_array(Layout::member_lines);
+  for (const journal::Damaged& damaged : contents.damaged) {
+    json.begin_object();
+    json.key("line").number(static_cast<std::int64_t>(damaged.line));
+    json.key("problem").string(damaged.problem);
+    json.end();
+  }
+  json.end();
+  json.end();
+  out << '\n';
+}
+
+namespace {
+
+/// A CSV field: in quotes, a quote doubled, when it holds a comma, a quote or a line break.
+std::string csv_field(std::string_view text) {
+  if (text.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + "\"";
+}
+
+}  // namespace
+
+void write_journal_csv(std::ostream& out, const journal::Contents& contents) {
+  out << "time,item,level,equipment,flame,score,value,verdict,price,spent,lines\n";
+  for (const journal::Entry& entry : contents.entries) {
+    std::string lines;
+    for (const std::string& line : entry.lines) lines += (lines.empty() ? "" : " / ") + line;
+    out << csv_field(entry.time) << ',' << csv_field(entry.item) << ',' << entry.setting.level()
+        << ',' << name_of(entry.setting.kind) << ',' << name_of(entry.setting.flame) << ','
+        << csv_field(entry.score) << ',' << (entry.value ? millionths_text(*entry.value) : "")
+        << ',' << (entry.verdict ? verdict_text(entry.verdict) : "") << ','
+        << (entry.planned.price ? std::to_string(*entry.planned.price) : "") << ','
+        << (entry.spent ? std::to_string(*entry.spent) : "") << ',' << csv_field(lines) << '\n';
+  }
+}
+
+ExitStatus run_journal(std::span<const std::string_view> args, const journal::Place& place,
+                       std::ostream& out, std::ostream& json_out, std::ostream& err) {
+  bool json = false;
+  bool csv = false;
+  bool whole = false;
+  std::optional<std::string> item;
+  for (const std::string_view arg : args) {
+    if (arg == "--json") {
+      json = true;
+    } else if (arg == "--csv") {
+      csv = true;
+    } else if (arg == "--detail") {
+      whole = true;
+    } else if (!arg.starts_with("--") && !item) {
+      item = std::string(arg);
+    } else {
+      err << questions::program_prefix << "--journal 뒤에는 장비 이름과 --json, --csv, --detail 만 "
+          << "씁니다: " << arg << "\n";
+      return exit_usage;
+    }
+  }
+  if (json && csv) {
+    err << questions::program_prefix << "--json 과 --csv 는 함께 쓰지 않습니다.\n";
+    return exit_usage;
+  }
+  if (place.off()) {
+    err << questions::program_prefix << "기록이 꺼져 있습니다 (" << journal::off_variable << ").\n";
+    return exit_failure;
+  }
+  journal::Contents contents;
+  std::string problem;
+  if (!journal::read_journal(place, item ? &*item : nullptr, contents, problem)) {
+    err << questions::program_prefix << problem << '\n';
+    return exit_failure;
+  }
+  std::ostream& to = json || csv ? json_out : out;
+  if (json) {
+    write_journal_json(to, contents, item ? &*item : nullptr);
+  } else if (csv) {
+    write_journal_csv(to, contents);
+  } else {
+    write_journal_text(to, contents, item ? &*item : nullptr, whole, "--detail");
+  }
+  to.flush();
+  return to ? exit_success : exit_failure;
+}
+
+void keep_answered_roll(const journal::Place& place, const questions::AskedQuestion& asked,
+                        const exact::Answer& answer, std::ostream& err) {
+  const auto* rated = std::get_if<exact::RateRollAnswer>(&answer);
+  if (place.off() || rated == nullptr || !rated->score || !rated->score->decision) return;
+  const exact::RateRollQuestion& question = rated->question;
+  journal::Entry entry;
+  entry.time = journal::time_now();
+  entry.item = asked.item.value_or(std::string(journal::unnamed_item));
+  entry.setting = question.setting;
+  entry.lines = question.lines;
+  entry.print = questions::roll_print(entry.lines);
+  // Each roll rated on a command line is a run of its own: what it spent is its price.
+  entry.run = entry.time + " " + entry.item + " " + std::to_string(entry.print);
+  const exact::GivenScore& score = question.score->score;
+  entry.score = score.text;
+  entry.main_stat = score.main_stat;
+  entry.sub_stat = score.sub_stat;
+  entry.value = rated->score->value;
+  entry.verdict = rated->score->decision->decision;
+  entry.planned = question.score->spending;
+  entry.rolls = 1;
+  entry.since_plan = 1;
+  entry.spent = entry.planned.price;
+  std::string problem;
+  journal::Contents contents;
+  if (journal::read_journal(place, &entry.item, contents, problem) && !contents.entries.empty() &&
+      contents.entries.back().print == entry.print) {
+    return;
+  }
+  problem.clear();
+  if (!journal::append(place, std::vector<journal::Entry>{entry}, problem)) {
+    err << questions::program_prefix << problem << " (답은 그대로입니다)\n";
+  }
+}
+
+}  // namespace flame::odds
