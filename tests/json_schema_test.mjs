@@ -4,7 +4,8 @@
 //   node tests/json_schema_test.mjs --odds build-dev/flame-odds
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync, readdirSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import Ajv2020 from "ajv/dist/2020.js";
@@ -53,6 +54,26 @@ const answers = questions.map((args) => {
   check(answer, args.join(" "));
   return answer;
 });
+
+// The journal: each line a roll kept in a run rated on the command line, and the journal read
+// back as JSON.
+const folder = mkdtempSync(join(tmpdir(), "flame-schema-journal-"));
+const env = { ...process.env, FLAME_JOURNAL_DIR: folder };
+delete env.FLAME_NO_JOURNAL;
+for (const roll of ["STR 79 DEX 24 착감 -25 보공 12%", "DEX 24 STR 79 보공 12% 착감 -25"]) {
+  execFileSync(odds, ["200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만",
+                      "--equipment", "모자", "--roll", roll], { env, encoding: "utf8" });
+}
+const entry = new Ajv2020({ strictSchema: true, strictRequired: false, strictTypes: false })
+  .addSchema(schema).getSchema(`${schema.$id}#/$defs/journal_entry`);
+const kept = readFileSync(join(folder, "journal.jsonl"), "utf8").split("\n").filter((line) => line);
+assert.equal(kept.length, 2);
+for (const line of kept) assert.ok(entry(JSON.parse(line)), JSON.stringify(entry.errors));
+assert.equal(entry({ ...JSON.parse(kept[0]), journal: 2 }), false, "a journal line of another version was accepted");
+const journal = JSON.parse(execFileSync(odds, ["--journal", "--json"], { env, encoding: "utf8" }));
+check(journal, "--journal --json");
+assert.equal(journal.items[0].uses, 2);
+rmSync(folder, { recursive: true });
 
 // Broken answers are refused: a kind left out or unknown, a key the schema does not know, a
 // fraction that is no fraction, a kind with another kind's keys, a required key missing.
