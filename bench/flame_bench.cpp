@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -19,9 +20,11 @@
 #include "exact/stopping.hpp"
 #include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
+#include "journal/journal_file.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "questions/command_line.hpp"
+#include "questions/run.hpp"
 #include "simulation/engine_random_source.hpp"
 #include "simulation/report.hpp"
 #include "simulation/simulator.hpp"
@@ -206,6 +209,55 @@ void stopping(benchmark::State& state) {
   }
 }
 BENCHMARK(stopping)->Arg(0)->Arg(16)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// A roll rated in a run, as the dialogue takes a pasted roll: its lines read with the ready score,
+// counted in the run, answered with what is left (the verdict, in brief, to a stream that
+// discards) and kept in the journal in a folder of its own, written and flushed to the disk.
+void BM_RatedRollInARun(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "flame-bench-journal";
+  std::filesystem::remove_all(folder);
+  const flame::journal::Place place{folder};
+  std::string problem;
+  const std::optional<flame::exact::GivenScore> score =
+      flame::notation::ready_score("LUK", "DEX", problem);
+  const flame::Setting setting{2, flame::EquipmentKind::weapon, flame::FlameKind::eternal};
+  const std::vector<std::string_view> args = {"--roll", "LUK : +79", "DEX : +24",
+                                              "착용 레벨 감소 : -25",
+                                              "보스 몬스터 공격 시 데미지 : +12%"};
+  NullBuffer null_buffer;
+  std::ostream out(&null_buffer);
+  std::istringstream in;
+  flame::questions::ItemRun run;
+  run.plan({.price = 30'000'000, .budget = 500'000'000});
+  std::uint64_t print = 0;
+  for (auto _ : state) {
+    flame::questions::DialogueLine dialogue;
+    std::optional<flame::questions::AskedQuestion> asked = flame::questions::read_question(
+        args, in,
+        flame::questions::Asker{flame::questions::Audience::dialogue, setting, &dialogue, score},
+        problem);
+    // A roll of its own each time, as a run goes: never one counted before.
+    const std::vector<std::uint64_t> prints = {++print};
+    run.count(prints);
+    if (run.spent_out()) run.plan({.budget = 500'000'000});
+    auto& rated = std::get<flame::exact::RateRollQuestion>(asked->question);
+    rated.score->spending = run.left();
+    std::optional<flame::exact::Answer> answer;
+    flame::questions::answer_question(*asked, out, out, "", &answer);
+    flame::journal::Entry entry;
+    entry.time = flame::journal::time_now();
+    entry.run = "bench";
+    entry.item = "모자";
+    entry.setting = setting;
+    entry.lines = rated.lines;
+    entry.print = print;
+    entry.rolls = run.rolls();
+    flame::journal::append(place, std::vector<flame::journal::Entry>{entry}, problem);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RatedRollInARun)->Unit(benchmark::kMillisecond);
 
 // Every stat of a weapon weighted differently: the most distinct sums, the worst case of a score.
 const std::string worst_score =

@@ -215,7 +215,7 @@ class LineReader {
 };
 
 /// A whole number of at most 19 digits, as text; nothing otherwise.
-std::optional<std::uint64_t> whole(std::string_view text) {
+std::optional<std::uint64_t> whole_number(std::string_view text) {
   if (text.empty() || text.size() > 19) return std::nullopt;
   std::uint64_t value = 0;
   for (const char c : text) {
@@ -236,8 +236,8 @@ std::optional<std::int64_t> millionths(std::string_view text) {
       (point != std::string_view::npos && decimals.empty())) {
     return std::nullopt;
   }
-  const std::optional<std::uint64_t> whole_part = whole(units);
-  std::optional<std::uint64_t> part = decimals.empty() ? 0 : whole(decimals);
+  const std::optional<std::uint64_t> whole_part = whole_number(units);
+  std::optional<std::uint64_t> part = decimals.empty() ? 0 : whole_number(decimals);
   if (!whole_part || !part) return std::nullopt;
   for (std::size_t d = decimals.size(); d < 6; ++d) *part *= 10;
   const auto value = static_cast<std::int64_t>(*whole_part * 1'000'000 + *part);
@@ -290,10 +290,96 @@ std::string entry_line(const Entry& entry) {
   return out.str() + "\n";
 }
 
+namespace {
+
+/// The members of an entry's line, each read as the member it should be; a member missing or of
+/// another kind leaves the entry not whole.
+class Members {
+ public:
+  Members(std::map<std::string, Value> members, std::map<std::string, Number> numbers)
+      : members_(std::move(members)), numbers_(std::move(numbers)) {}
+
+  [[nodiscard]] bool whole() const { return whole_; }
+
+  std::string text(const char* key) {
+    const auto* value = as<std::string>(key);
+    if (value == nullptr) whole_ = false;
+    return value == nullptr ? std::string() : *value;
+  }
+
+  std::vector<std::string> texts(const char* key) {
+    const auto* value = as<std::vector<std::string>>(key);
+    if (value == nullptr) whole_ = false;
+    return value == nullptr ? std::vector<std::string>() : *value;
+  }
+
+  /// A whole number; with `may_be_null`, null reads as nothing.
+  std::optional<std::uint64_t> count(const char* key, bool may_be_null) {
+    if (const Number* number = find_number(key)) return must(whole_number(number->text));
+    if (!may_be_null || as<std::monostate>(key) == nullptr) whole_ = false;
+    return std::nullopt;
+  }
+
+  /// A score, or null.
+  std::optional<std::int64_t> score(const char* key) {
+    if (const Number* number = find_number(key)) return must(millionths(number->text));
+    if (as<std::monostate>(key) == nullptr) whole_ = false;
+    return std::nullopt;
+  }
+
+  /// A verdict by its name, or null.
+  std::optional<exact::Decision> verdict(const char* key) {
+    if (const auto* name = as<std::string>(key)) {
+      for (const auto& [verdict, verdict_name] : verdict_names) {
+        if (verdict_name == *name) return verdict;
+      }
+      whole_ = false;
+    } else if (as<std::monostate>(key) == nullptr) {
+      whole_ = false;
+    }
+    return std::nullopt;
+  }
+
+  /// Sixteen hexadecimal digits.
+  std::uint64_t print(const char* key) {
+    const std::string digits = text(key);
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+      const bool decimal = c >= '0' && c <= '9';
+      if (!decimal && (c < 'a' || c > 'f')) whole_ = false;
+      value = value * 16 + static_cast<std::uint64_t>(decimal ? c - '0' : c - 'a' + 10);
+    }
+    if (digits.size() != 16) whole_ = false;
+    return value;
+  }
+
+ private:
+  template <class Kind>
+  const Kind* as(const char* key) const {
+    const auto found = members_.find(key);
+    return found == members_.end() ? nullptr : std::get_if<Kind>(&found->second);
+  }
+  [[nodiscard]] const Number* find_number(const char* key) const {
+    const auto found = numbers_.find(key);
+    return found == numbers_.end() ? nullptr : &found->second;
+  }
+  template <class Read>
+  Read must(Read read) {
+    if (!read) whole_ = false;
+    return read;
+  }
+
+  std::map<std::string, Value> members_;
+  std::map<std::string, Number> numbers_;
+  bool whole_ = true;
+};
+
+}  // namespace
+
 std::optional<Entry> read_entry(std::string_view line, std::string& problem) {
-  std::map<std::string, Value> members;
+  std::map<std::string, Value> values;
   std::map<std::string, Number> numbers;
-  if (!LineReader(line).object(members, numbers)) {
+  if (!LineReader(line).object(values, numbers)) {
     problem = "기록 한 줄이 아닙니다 (잘렸거나 고쳐진 줄)";
     return std::nullopt;
   }
@@ -303,81 +389,29 @@ std::optional<Entry> read_entry(std::string_view line, std::string& problem) {
                                        : "이 프로그램이 모르는 판의 기록입니다";
     return std::nullopt;
   }
-  bool whole_entry = true;
-  const auto text = [&](const char* key) -> std::string {
-    const auto found = members.find(key);
-    const std::string* value =
-        found == members.end() ? nullptr : std::get_if<std::string>(&found->second);
-    if (value == nullptr) {
-      whole_entry = false;
-      return {};
-    }
-    return *value;
-  };
-  const auto count = [&](const char* key, bool may_be_null) -> std::optional<std::uint64_t> {
-    if (const auto found = numbers.find(key); found != numbers.end()) {
-      const std::optional<std::uint64_t> value = whole(found->second.text);
-      if (!value) whole_entry = false;
-      return value;
-    }
-    const auto found = members.find(key);
-    if (!may_be_null || found == members.end() ||
-        !std::holds_alternative<std::monostate>(found->second)) {
-      whole_entry = false;
-    }
-    return std::nullopt;
-  };
+  Members members(std::move(values), std::move(numbers));
   Entry entry;
-  entry.time = text("time");
-  entry.run = text("run");
-  entry.item = text("item");
-  const std::optional<std::uint64_t> level = count("level", false);
-  const std::optional<EquipmentKind> kind = find_equipment_kind(text("equipment"));
-  const std::optional<FlameKind> flame = find_flame_kind(text("flame"));
-  if (const auto found = members.find("lines");
-      found != members.end() && std::holds_alternative<std::vector<std::string>>(found->second)) {
-    entry.lines = std::get<std::vector<std::string>>(found->second);
-  } else {
-    whole_entry = false;
-  }
-  entry.score = text("score");
-  entry.main_stat = text("main");
-  entry.sub_stat = text("sub");
-  if (const auto found = numbers.find("value"); found != numbers.end()) {
-    entry.value = millionths(found->second.text);
-    if (!entry.value) whole_entry = false;
-  } else if (const auto null = members.find("value");
-             null == members.end() || !std::holds_alternative<std::monostate>(null->second)) {
-    whole_entry = false;
-  }
-  if (const auto found = members.find("verdict"); found != members.end()) {
-    if (const std::string* name = std::get_if<std::string>(&found->second)) {
-      for (const auto& [verdict, verdict_name] : verdict_names) {
-        if (verdict_name == *name) entry.verdict = verdict;
-      }
-      if (!entry.verdict) whole_entry = false;
-    } else if (!std::holds_alternative<std::monostate>(found->second)) {
-      whole_entry = false;
-    }
-  } else {
-    whole_entry = false;
-  }
-  entry.planned.uses = count("uses", true);
-  entry.planned.budget = count("budget", true);
-  entry.planned.price = count("price", true);
-  entry.planned.worth = count("worth", true);
-  entry.rolls = count("rolls", false).value_or(0);
-  entry.since_plan = count("since_plan", false).value_or(0);
-  entry.spent = count("spent", true);
-  const std::string print = text("print");
-  std::uint64_t print_value = 0;
-  for (const char c : print) {
-    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    if (digit < 0) whole_entry = false;
-    print_value = print_value * 16 + static_cast<std::uint64_t>(digit < 0 ? 0 : digit);
-  }
-  entry.print = print_value;
-  if (!whole_entry || !level || !kind || !flame || print.size() != 16 || entry.item.empty()) {
+  entry.time = members.text("time");
+  entry.run = members.text("run");
+  entry.item = members.text("item");
+  const std::optional<std::uint64_t> level = members.count("level", false);
+  const std::optional<EquipmentKind> kind = find_equipment_kind(members.text("equipment"));
+  const std::optional<FlameKind> flame = find_flame_kind(members.text("flame"));
+  entry.lines = members.texts("lines");
+  entry.score = members.text("score");
+  entry.main_stat = members.text("main");
+  entry.sub_stat = members.text("sub");
+  entry.value = members.score("value");
+  entry.verdict = members.verdict("verdict");
+  entry.planned.uses = members.count("uses", true);
+  entry.planned.budget = members.count("budget", true);
+  entry.planned.price = members.count("price", true);
+  entry.planned.worth = members.count("worth", true);
+  entry.rolls = members.count("rolls", false).value_or(0);
+  entry.since_plan = members.count("since_plan", false).value_or(0);
+  entry.spent = members.count("spent", true);
+  entry.print = members.print("print");
+  if (!members.whole() || !level || !kind || !flame || entry.item.empty()) {
     problem = "기록의 값이 빠졌거나 맞지 않습니다";
     return std::nullopt;
   }

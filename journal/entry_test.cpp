@@ -61,17 +61,17 @@ TEST(EntryTest, DamagedLinesAreRefused) {
     return edited;
   };
   const std::string damaged[] = {
-      whole.substr(0, whole.size() / 2),             // torn
-      "",                                            // nothing
-      "hello",                                       // no JSON
-      replaced("\"journal\": 1", "\"journal\": 2"),  // a version not known
-      replaced("\"level\": 200", "\"level\": \"200\""),
-      replaced("\"level\": 200", "\"level\": 199"),
-      replaced("\"flame\": \"영환불\"", "\"flame\": \"불\""),
-      replaced("\"value\": 81.4", "\"value\": 81.4.4"),
-      replaced("\"verdict\": \"go_on\"", "\"verdict\": \"maybe\""),
-      replaced("\"rolls\": 3", "\"rolls\": -3"),
-      replaced("\"lines\": [", "\"lines\": [3, "),
+      whole.substr(0, whole.size() / 2),               // torn
+      "",                                              // nothing
+      "hello",                                         // no JSON
+      replaced(R"("journal": 1)", R"("journal": 2)"),  // a version not known
+      replaced(R"("level": 200)", R"("level": "200")"),
+      replaced(R"("level": 200)", R"("level": 199)"),
+      replaced(R"("flame": "영환불")", R"("flame": "불")"),
+      replaced(R"("value": 81.4)", R"("value": 81.4.4)"),
+      replaced(R"("verdict": "go_on")", R"("verdict": "maybe")"),
+      replaced(R"("rolls": 3)", R"("rolls": -3)"),
+      replaced(R"("lines": [)", R"("lines": [3, )"),
       whole + "x",
   };
   for (const std::string& text : damaged) {

@@ -100,8 +100,8 @@ std::vector<ItemSummary> summarize(std::span<const Entry> entries) {
     order.push_back(entry.item);
   }
   std::vector<ItemSummary> summaries;
-  for (auto name = order.rbegin(); name != order.rend(); ++name) {
-    summaries.push_back(summary_of(*name, std::move(by_item[*name])));
+  for (std::size_t i = order.size(); i-- > 0;) {
+    summaries.push_back(summary_of(order[i], std::move(by_item[order[i]])));
   }
   return summaries;
 }

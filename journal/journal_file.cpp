@@ -131,7 +131,7 @@ bool read_journal(const Place& place, const std::string* item, Contents& content
     line.clear();
     too_long = false;
   };
-  std::array<char, 16 * 1024> buffer{};
+  std::array<char, std::size_t{16} * 1024> buffer{};
   while (in) {
     in.read(buffer.data(), buffer.size());
     const std::streamsize got = in.gcount();

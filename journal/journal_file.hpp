@@ -48,7 +48,7 @@ struct Contents {
 };
 
 /// The longest line read as an entry; a longer one is damaged.
-inline constexpr std::size_t longest_line = 64 * 1024;
+inline constexpr std::size_t longest_line = std::size_t{64} * 1024;
 
 /// Reads the journal, entries of `item` alone when one is given; a journal not made yet is empty.
 /// Nothing is ever changed in it. False and in `problem` one line saying why when it cannot be

@@ -120,11 +120,14 @@ std::optional<std::vector<std::string>> split_roll_line(std::string_view line) {
   std::string name;
   for (const std::string& word : roll_words(line)) {
     if (!is_value_word(word)) {
-      name += (name.empty() ? "" : " ") + word;
+      if (!name.empty()) name += ' ';
+      name += word;
       continue;
     }
     if (name.empty() || !find_stat(name)) return std::nullopt;
-    lines.push_back(name + " : " + word);
+    name += " : ";
+    name += word;
+    lines.push_back(std::move(name));
     name.clear();
   }
   if (!name.empty() || lines.size() < 2) return std::nullopt;

@@ -580,6 +580,40 @@ struct DialogueState {
     if (rated != nullptr && rated->score) rated->score->spending = run.left();
   }
 
+  /// A line that names the item ("장비 모자") or sets what the run spends ("가격 3000만 예산 5억"):
+  /// `taken`, and the question it asks (the roll in hand's verdict, or with a score and no roll
+  /// how a fresh run is best played), or nothing and a problem.
+  std::optional<AskedQuestion> of_run(std::string_view line, DialogueLine& dialogue, bool& taken,
+                                      std::string& problem) {
+    std::string not_split;
+    const std::optional<std::vector<std::string>> words = line_words(line, dialogue, not_split);
+    if (!words) return std::nullopt;
+    taken = true;
+    if (words->size() >= 2 && words->front() == "--equipment") {
+      // The item of the run, which starts anew.
+      item.clear();
+      for (std::size_t i = 1; i < words->size(); ++i) item += (i > 1 ? " " : "") + (*words)[i];
+      new_run();
+      say_run();
+      return std::nullopt;
+    }
+    exact::Spending given;
+    const std::optional<questions::Arguments> sorted = run_words(*words, setting, given, problem);
+    if (!sorted) {
+      taken = !problem.empty();
+      return std::nullopt;
+    }
+    run.plan(given);
+    say_run();
+    if (!roll_in_hand.empty())
+      return roll_in_hand_question(sorted->format, sorted->detail, problem);
+    const exact::Spending left = run.left();
+    if (!ready_score || !left.asks_rule()) return std::nullopt;
+    return AskedQuestion{exact::ScoreQuestion{setting, *ready_score, left},
+                         sorted->format,
+                         {sorted->detail, "자세히"}};
+  }
+
   /// The question that a line (`asked`, without its blanks) asks; nothing for a line that sets
   /// something and is said so, or a problem in `problem` (empty when there is nothing to say).
   std::optional<AskedQuestion> question_of(std::string_view asked, const std::string& line,
@@ -616,39 +650,9 @@ struct DialogueState {
     }
     DialogueLine dialogue;
     if (!starts_paste(line)) {
-      std::string not_split;
-      std::optional<std::vector<std::string>> words = line_words(line, dialogue, not_split);
-      // "장비 모자": the item of the run, which starts anew.
-      if (words && words->size() >= 2 && words->front() == "--equipment") {
-        std::string name;
-        for (std::size_t i = 1; i < words->size(); ++i) name += (i > 1 ? " " : "") + (*words)[i];
-        item = name;
-        new_run();
-        say_run();
-        return std::nullopt;
-      }
-      exact::Spending given;
-      std::string not_read;
-      if (words) {
-        if (std::optional<questions::Arguments> sorted =
-                run_words(*words, setting, given, not_read)) {
-          run.plan(given);
-          say_run();
-          if (!roll_in_hand.empty()) {
-            return roll_in_hand_question(sorted->format, sorted->detail, problem);
-          }
-          // With a score and no roll in hand: how a fresh run is best played.
-          const exact::Spending left = run.left();
-          if (!ready_score || !left.asks_rule()) return std::nullopt;
-          return AskedQuestion{exact::ScoreQuestion{setting, *ready_score, left},
-                               sorted->format,
-                               {sorted->detail, "자세히"}};
-        }
-        if (!not_read.empty()) {
-          problem = std::move(not_read);
-          return std::nullopt;
-        }
-      }
+      bool taken = false;
+      std::optional<AskedQuestion> run_question = of_run(line, dialogue, taken, problem);
+      if (taken) return run_question;
     }
     std::optional<AskedQuestion> question =
         line_question(setting, ready_score, line, in, dialogue, cue, problem);

@@ -546,7 +546,7 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
   EXPECT_EQ(kept.entries[1].spent, 60'000'000U);
   EXPECT_EQ(kept.entries[1].verdict, exact::Decision::go_on);
   // A line torn at the end by a crash is named and passed over.
-  std::ofstream(place.file(), std::ios::app) << "{\"journal\": 1, \"time\"";
+  std::ofstream(place.file(), std::ios::app) << R"({"journal": 1, "time")";
   const Session again = session("이어서\n기록\n" + screen + "끝\n");
   EXPECT_EQ(again.err, "");
   std::size_t at = 0;

@@ -141,78 +141,78 @@ void write_journal_text(std::ostream& out, const journal::Contents& contents,
   write_damaged(text, contents);
 }
 
+namespace {
+
+using Layout = answers::JsonWriter::Layout;
+
+template <class Value, class Write>
+void or_null(answers::JsonWriter& json, std::string_view key, const std::optional<Value>& value,
+             Write write) {
+  json.key(key);
+  if (value) {
+    write(*value);
+  } else {
+    json.null();
+  }
+}
+
+std::string_view verdict_name(exact::Decision verdict) {
+  switch (verdict) {
+    case exact::Decision::go_on:
+      return "go_on";
+    case exact::Decision::equal:
+      return "equal";
+    case exact::Decision::stop:
+      return "stop";
+  }
+  return "";
+}
+
+void write_item_json(answers::JsonWriter& json, const journal::ItemSummary& summary) {
+  json.begin_object(Layout::member_lines);
+  json.key("item").string(summary.item);
+  json.key("level").number(summary.setting.level());
+  json.key("equipment").string(name_of(summary.setting.kind));
+  json.key("flame").string(name_of(summary.setting.flame));
+  const std::optional<std::string> score =
+      summary.score ? std::optional(summary.score->text) : std::nullopt;
+  or_null(json, "score", score, [&json](const std::string& text) { json.string(text); });
+  json.key("uses").number(static_cast<std::int64_t>(summary.rolls.size()));
+  or_null(json, "spent", summary.spent,
+          [&json](std::uint64_t money) { json.number_text(std::to_string(money)); });
+  or_null(json, "best", summary.best,
+          [&json](std::size_t best) { json.number(static_cast<std::int64_t>(best + 1)); });
+  or_null(json, "luck", summary.luck,
+          [&json](const BigFraction& luck) { answers::write_chance(json, luck); });
+  or_null(json, "in_hand", summary.in_hand,
+          [&json](const Fraction& chance) { answers::write_chance(json, chance); });
+  json.key("rolls").begin_array(Layout::member_lines);
+  for (std::size_t i = 0; i < summary.rolls.size(); ++i) {
+    const journal::Entry& roll = summary.rolls[i];
+    json.begin_object();
+    json.key("time").string(roll.time);
+    json.key("lines").strings(roll.lines);
+    or_null(json, "value", i < summary.values.size() ? summary.values[i] : roll.value,
+            [&json](std::int64_t value) { json.number_text(millionths_text(value)); });
+    or_null(json, "verdict", roll.verdict,
+            [&json](exact::Decision verdict) { json.string(verdict_name(verdict)); });
+    json.end();
+  }
+  json.end();
+  json.end();
+}
+
+}  // namespace
+
 void write_journal_json(std::ostream& out, const journal::Contents& contents,
                         const std::string* item) {
-  using Layout = answers::JsonWriter::Layout;
   answers::JsonWriter json(out);
   json.begin_object(Layout::member_lines);
   json.key("question").string("journal");
   json.key("format").number(journal::format_version);
   json.key("items").begin_array(Layout::member_lines);
   for (const journal::ItemSummary& summary : journal::summarize(contents.entries)) {
-    if (item != nullptr && summary.item != *item) continue;
-    json.begin_object(Layout::member_lines);
-    json.key("item").string(summary.item);
-    json.key("level").number(summary.setting.level());
-    json.key("equipment").string(name_of(summary.setting.kind));
-    json.key("flame").string(name_of(summary.setting.flame));
-    json.key("score");
-    if (summary.score) {
-      json.string(summary.score->text);
-    } else {
-      json.null();
-    }
-    json.key("uses").number(static_cast<std::int64_t>(summary.rolls.size()));
-    json.key("spent");
-    if (summary.spent) {
-      json.number_text(std::to_string(*summary.spent));
-    } else {
-      json.null();
-    }
-    json.key("best");
-    if (summary.best) {
-      json.number(static_cast<std::int64_t>(*summary.best + 1));
-    } else {
-      json.null();
-    }
-    json.key("luck");
-    if (summary.luck) {
-      answers::write_chance(json, *summary.luck);
-    } else {
-      json.null();
-    }
-    json.key("in_hand");
-    if (summary.in_hand) {
-      answers::write_chance(json, *summary.in_hand);
-    } else {
-      json.null();
-    }
-    json.key("rolls").begin_array(Layout::member_lines);
-    for (std::size_t i = 0; i < summary.rolls.size(); ++i) {
-      const journal::Entry& roll = summary.rolls[i];
-      json.begin_object();
-      json.key("time").string(roll.time);
-      json.key("lines").strings(roll.lines);
-      json.key("value");
-      const std::optional<std::int64_t> value =
-          i < summary.values.size() ? summary.values[i] : roll.value;
-      if (value) {
-        json.number_text(millionths_text(*value));
-      } else {
-        json.null();
-      }
-      json.key("verdict");
-      if (roll.verdict) {
-        json.string(*roll.verdict == exact::Decision::go_on  ? "go_on"
-                    : *roll.verdict == exact::Decision::stop ? "stop"
-                                                             : "equal");
-      } else {
-        json.null();
-      }
-      json.end();
-    }
-    json.end();
-    json.end();
+    if (item == nullptr || summary.item == *item) write_item_json(json, summary);
   }
   json.end();
   json.key("damaged").begin_array(Layout::member_lines);

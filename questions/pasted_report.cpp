@@ -74,10 +74,8 @@ bool PasteReader::add(std::string_view line) {
   }
   // A whole roll typed on one line: its report lines, one by one.
   if (const std::optional<std::vector<std::string>> typed = notation::split_roll_line(line)) {
-    for (const std::string& part : *typed) {
-      if (!add(part)) return false;
-    }
-    return true;
+    return std::all_of(typed->begin(), typed->end(),
+                       [this](const std::string& part) { return add(part); });
   }
   if (is_shell_prompt(line)) {
     // A shell's prompt, with the command typed after it: around a session, never a roll's line.
