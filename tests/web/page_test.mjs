@@ -455,6 +455,16 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   assert.equal(await page.$eval("#level", (select) => select.value), "200");
   assert.equal(await page.$eval("#kind", (select) => select.value), "무기");
   assert.equal(await page.$eval("#flame", (select) => select.value), "영환불");
+  // A roll typed on one line as it reads off the game's window is the same roll.
+  const typed = "STR 79 DEX 24 착감 -25 보공 12%";
+  await page.$eval("#paste", (area, text) => { area.value = text; }, typed);
+  await page.click("#paste-button");
+  await page.waitForFunction(() => document.querySelector("#rating pre")?.textContent.includes("STR : +79"));
+  assert.equal(await page.$eval("#rating pre", (pre) => pre.textContent),
+               spawnSync(nativeOdds, ["200", "무기", "영환불", "--roll", typed], {
+                 encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
+  await page.$eval("#paste", (area, text) => { area.value = text; }, screen);
+  await page.click("#paste-button");
   // The rated roll stands in the line form; another kind keeps a line whose stat it cannot
   // roll, flagged in words, and the rating follows the setting, saying why it cannot be.
   await page.select("#kind", "방어구");
@@ -677,7 +687,7 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
                `${await readableScore(run.expected_final)}예산 5억 = 16번을 규칙대로 쓰면 평균 최종 점수`);
   assert.equal(await phone.$$eval("#buy-chart svg rect", (bars) => bars.length), run.final.length);
-  const boughtText = spawnSync(nativeOdds, bought, { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout;
+  const boughtText = spawnSync(nativeOdds, ["--detail", ...bought], { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout;
   assert.equal(await phone.$eval("#buy-answer pre", (pre) => pre.textContent), boughtText);
   await checkPhoneLayout(phone, "bought");
   await checkState(phone, "bought");

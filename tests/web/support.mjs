@@ -18,7 +18,8 @@ export function option(name, fallback) {
 
 /// The native flame-odds at `program`: its text answer (standard output) and its JSON.
 export function nativeOdds(program) {
-  const text = (args, input) => spawnSync(program, args, {
+  // The page lays out the whole of every answer: the native program is asked for the whole too.
+  const text = (args, input) => spawnSync(program, ["--detail", ...args], {
     input, encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" },
   }).stdout;
   return { text, json: (args, input) => JSON.parse(text([...args, "--json"], input)) };
