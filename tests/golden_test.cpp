@@ -434,6 +434,26 @@ TEST_P(GoldenTest, TextAnswersFitEightyColumns) {
   }
 }
 
+// An answer that decides comes in brief: a rated roll in a run in at most 5 lines, a run's plan or
+// a compare of runs within a terminal's 24 rows, the line that asks for the whole included.
+TEST_P(GoldenTest, VerdictsFitTheirScreen) {
+  const GoldenCase& golden = GetParam();
+  const auto has = [&golden](std::string_view arg) {
+    return std::find(golden.args.begin(), golden.args.end(), arg) != golden.args.end();
+  };
+  const bool run = has("--uses") || has("--budget") || has("--worth");
+  const bool scored = has("--main") || has("--score");
+  if (!answers_in_text(golden) || golden.face == Face::odds_dialogue || has("--detail") || !run ||
+      !scored) {
+    GTEST_SKIP() << "no answer that decides";
+  }
+  std::string answer = transcript(golden);
+  answer = answer.substr(answer.find("--- standard output\n"));
+  answer = answer.substr(0, answer.find("\n--- standard error\n"));
+  const auto lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n')) - 1;
+  EXPECT_LE(lines, has("--roll") ? 5U : 24U) << answer;
+}
+
 INSTANTIATE_TEST_SUITE_P(Recorded, GoldenTest, ::testing::ValuesIn(golden_cases),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
