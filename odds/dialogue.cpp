@@ -1,8 +1,6 @@
 #include "odds/dialogue.hpp"
 
 #include <algorithm>
-#include <array>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,30 +13,21 @@
 #include "exact/roll_rating.hpp"
 #include "journal/item_summary.hpp"
 #include "journal/journal_file.hpp"
-#include "notation/condition.hpp"
-#include "notation/price.hpp"
-#include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
-#include "notation/stat_name.hpp"
-#include "notation/words.hpp"
 #include "numbers/big_unsigned.hpp"
+#include "odds/dialogue_words.hpp"
 #include "odds/journal_view.hpp"
 #include "program/messages.hpp"
-#include "prompts/console_messages.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
-#include "questions/arguments.hpp"
 #include "questions/command_line.hpp"
-#include "questions/given.hpp"
 #include "questions/options.hpp"
 #include "questions/pasted_report.hpp"
 #include "questions/run.hpp"
-#include "questions/spending_values.hpp"
 #include "questions/voice.hpp"
 #include "setting/setting_rules.hpp"
 #include "simulation/roll_tables.hpp"
 #include "text/blanks.hpp"
-#include "text/particle.hpp"
 #include "text/wrap.hpp"
 
 namespace flame::odds {
@@ -112,225 +101,6 @@ std::string dialogue_help() {
          "\n" + std::string(dialogue_examples);
 }
 
-/// The option that a word stands for in a dialogue ("예산": "--budget"), or the word itself.
-std::string_view option_of(std::string_view word) {
-  const std::optional<questions::Option> option = questions::dialogue_option(word);
-  return option ? option->name : word;
-}
-
-/// The first word of a line that is no option, stat or value but comes near a dialogue's word
-/// ("예싼": "예산"), as that word; nothing when none does.
-std::optional<std::string_view> near_dialogue_word(const std::vector<std::string>& words) {
-  static const std::vector<std::string_view> dialogue_words = [] {
-    std::vector<std::string_view> known;
-    for (const questions::Option& option : questions::options) {
-      if (!option.dialogue_word.empty()) known.push_back(option.dialogue_word);
-    }
-    return known;
-  }();
-  for (const std::string& word : words) {
-    if (word.starts_with('-') || option_of(word) != word || notation::find_stat(word) ||
-        notation::holds_condition_word(word)) {
-      continue;
-    }
-    if (std::any_of(word.begin(), word.end(), [](char c) { return is_digit(c); })) continue;
-    if (const auto near = notation::nearest_word(word, dialogue_words)) return near;
-  }
-  return std::nullopt;
-}
-
-/// The words of a line with each option's word read as its option, and a value glued to an
-/// option's word read apart from it ("예산5억": "--budget", "5억").
-std::vector<std::string> options_of(const std::vector<std::string>& words) {
-  std::vector<std::string> read;
-  for (const std::string& word : words) {
-    const std::string_view option = option_of(word);
-    if (option != word) {
-      read.emplace_back(option);
-      continue;
-    }
-    std::optional<questions::Option> glued;
-    for (const questions::Option& candidate : questions::options) {
-      const std::string_view said = candidate.dialogue_word;
-      if (!said.empty() && word.size() > said.size() && word.starts_with(said) &&
-          is_digit(word[said.size()])) {
-        glued = candidate;
-      }
-    }
-    if (glued) {
-      read.emplace_back(glued->name);
-      read.push_back(word.substr(glued->dialogue_word.size()));
-    } else {
-      read.push_back(word);
-    }
-  }
-  return read;
-}
-
-/// The word that clears a dialogue's main or sub stat: "주스탯 없음".
-constexpr std::string_view none_word = "없음";
-
-/// The main and sub stats a dialogue keeps for the questions that follow, as typed.
-struct ReadyStats {
-  std::string main;
-  std::string sub;
-};
-
-/// What a line did to the dialogue's main and sub stats.
-enum class ReadyLine {
-  other,    ///< the line is a question: it sets nothing
-  set,      ///< the stats are set or cleared; what to say is the score now kept
-  refused,  ///< the stats are left as they were; what to say is the problem
-};
-
-/// A line that sets (or clears) the dialogue's main or sub stat and asks nothing else: each
-/// "주스탯 X" or "부스탯 X" in turn, "없음" clearing it.
-ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
-                          std::optional<exact::GivenScore>& score, std::string& said) {
-  std::string problem;
-  const std::optional<std::vector<std::string>> words = notation::split_words(line, problem);
-  if (!words || words->empty() || words->size() % 2 != 0) return ReadyLine::other;
-  ReadyStats next = stats;
-  bool main_given = false;
-  bool sub_given = false;
-  for (std::size_t i = 0; i < words->size(); i += 2) {
-    const std::string& value = (*words)[i + 1];
-    const std::string_view option = option_of((*words)[i]);
-    if (option == "--main") {
-      next.main = value == none_word ? "" : value;
-      main_given = true;
-      if (next.main.empty()) next.sub.clear();
-    } else if (option == "--sub") {
-      next.sub = value == none_word ? "" : value;
-      sub_given = true;
-    } else {
-      return ReadyLine::other;
-    }
-  }
-  // A main stat given alone that is the sub stat kept takes its place: the sub stat goes.
-  std::string cleared;
-  const std::optional<std::string_view> main_stat = notation::find_stat(next.main);
-  if (main_given && !sub_given && main_stat && main_stat == notation::find_stat(next.sub)) {
-    cleared = "부스탯 " + next.sub + std::string(particle_after(next.sub, Particle::eun_neun)) +
-              " 주스탯과 같아 지웠습니다. ";
-    next.sub.clear();
-  }
-  if (next.main.empty()) {
-    if (!next.sub.empty()) {
-      said = "부스탯은 주스탯과 함께 씁니다: 주스탯 LUK 부스탯 DEX 처럼.\n";
-      return ReadyLine::refused;
-    }
-    stats = next;
-    score.reset();
-    said = "이제 점수 없이 평가합니다.\n";
-    return ReadyLine::set;
-  }
-  std::optional<exact::GivenScore> ready = notation::ready_score(
-      next.main, next.sub.empty() ? std::nullopt : std::optional<std::string_view>(next.sub),
-      problem);
-  if (!ready) {
-    said = problem + "\n";
-    return ReadyLine::refused;
-  }
-  stats = next;
-  score = std::move(ready);
-  said = wrap("",
-              cleared + "점수 식: " + answers::score_origin(*score) +
-                  ". 붙여 넣은 결과와 횟수 (예산) 질문에 씁니다 (없애려면 주스탯 없음).",
-              2) +
-         "\n";
-  return ReadyLine::set;
-}
-
-/// Whether `line` starts a paste of the console program's output: a report line, a line of its
-/// screen (a setting prompt, the continue question), or the shell's prompt that started it.
-bool starts_paste(std::string_view line) {
-  line = trim_blanks(line);
-  if (PasteReader::is_shell_prompt(line)) return true;
-  if (line.starts_with('-')) return false;
-  if (notation::split_roll_line(line)) return true;
-  return line.find(':') != std::string_view::npos ||
-         line.starts_with(trim_blanks(messages::continue_question));
-}
-
-bool is_one_of(std::string_view word, std::initializer_list<std::string_view> words) {
-  return std::find(words.begin(), words.end(), word) != words.end();
-}
-
-/// What a line sets of a run when its words (options read) give only uses, a budget, prices and a
-/// worth (and perhaps --json or --detail): what they give, read; nothing for any other line, or
-/// when a value cannot be read (the problem then said in `problem`).
-std::optional<questions::Arguments> run_words(const std::vector<std::string>& words,
-                                              const Setting& setting, exact::Spending& given,
-                                              std::string& problem) {
-  const auto takes_money = [](std::string_view word) {
-    return word == "--uses" || word == "--budget" || word == "--price" || word == "--worth";
-  };
-  if (words.empty() || !takes_money(words[0])) return std::nullopt;
-  for (const std::string& word : words) {
-    if (word.starts_with("--") && !takes_money(word) && word != "--json" && word != "--detail") {
-      return std::nullopt;
-    }
-  }
-  const std::vector<std::string_view> args(words.begin(), words.end());
-  questions::Problem found;
-  std::optional<questions::Arguments> sorted = questions::sort_arguments(args, found);
-  questions::Given read;
-  read.setting = setting;
-  if (sorted && !sorted->positional.empty()) return std::nullopt;
-  if (!sorted || !questions::read_spending(*sorted, read, found)) {
-    problem = questions::said(found, Audience::dialogue);
-    return std::nullopt;
-  }
-  given = read.priced_for(setting.flame);
-  return sorted;
-}
-
-/// The words that ask for the verdict of the roll in hand.
-bool asks_verdict(std::string_view line) {
-  return is_one_of(line, {"멈출까", "멈출까?", "계속할까", "계속할까?", "멈출까 계속할까",
-                          "멈출까 계속할까?", "어때", "어때?", "판정", "결정"});
-}
-
-/// The setting that a line names alone: a level, a kind and a flame in any order, perhaps after
-/// "설정" ("160 방어구 강환불", "설정 방어구 160 강환불"); nothing for any other line.
-std::optional<Setting> named_setting(std::string_view line) {
-  std::string problem;
-  std::optional<std::vector<std::string>> words = notation::split_words(line, problem);
-  if (!words) return std::nullopt;
-  if (!words->empty() && words->front() == "설정") words->erase(words->begin());
-  if (words->size() != 3) return std::nullopt;
-  std::optional<std::size_t> level;
-  std::optional<EquipmentKind> kind;
-  std::optional<FlameKind> flame;
-  for (const std::string& word : *words) {
-    std::string_view level_problem;
-    if (const auto read = read_level(word, level_problem); read && !level) {
-      level = read;
-    } else if (const auto found = find_equipment_kind(word); found && !kind) {
-      kind = found;
-    } else if (const auto named = find_flame_kind(word); named && !flame) {
-      flame = named;
-    } else {
-      return std::nullopt;
-    }
-  }
-  return Setting{*level, *kind, *flame};
-}
-
-/// The words of a line, each option's word read as its option; nothing and the problem for a line
-/// that cannot be split into words.
-std::optional<std::vector<std::string>> line_words(std::string_view line, DialogueLine& dialogue,
-                                                   std::string& problem) {
-  std::optional<std::vector<std::string>> split = notation::split_words(line, problem);
-  if (!split) {
-    problem += "\n";
-    return std::nullopt;
-  }
-  dialogue.near_word = near_dialogue_word(*split);
-  return options_of(*split);
-}
-
 /// The question that one line asks after the setting, or nothing and the problem.
 std::optional<AskedQuestion> line_question(const Setting& setting,
                                            const std::optional<exact::GivenScore>& score,
@@ -354,18 +124,6 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
   const std::vector<std::string_view> args(words.begin(), words.end());
   return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score, cue},
                        problem);
-}
-
-/// Whether a line, without its blanks, asks nothing: an empty line, the console program's
-/// continue question answered with anything but "y" (what is left of a paste of its screen that
-/// ended at an empty line), or a shell's prompt with no command after it, as a paste of a
-/// terminal ends.
-bool asks_nothing(std::string_view asked) {
-  const std::string_view continue_question = trim_blanks(messages::continue_question);
-  return asked.empty() ||
-         (asked.starts_with(continue_question) &&
-          trim_blanks(asked.substr(continue_question.size())) != "y") ||
-         (PasteReader::is_shell_prompt(asked) && (asked.ends_with('$') || asked.ends_with('#')));
 }
 
 /// Sets the dialogue's main or sub stat from a line that does only that, and says so (or why
