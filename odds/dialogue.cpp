@@ -465,9 +465,12 @@ struct DialogueState {
   std::optional<Asked> first_line(std::optional<AskedQuestion>& rated) {
     const std::optional<journal::Entry> resumable = last_run();
     if (resumable) {
+      // What the run was when it was left: its uses and money left, its roll in hand kept.
+      const questions::ItemRun left = questions::ItemRun::resumed(
+          resumable->planned, resumable->rolls, resumable->since_plan, resumable->spent, {});
       out << wrap("",
-                  "지난 진행: " + resumable->item + " · " +
-                      answers::setting_line(resumable->setting) +
+                  "지난 진행 (" + answers::setting_line(resumable->setting) +
+                      "): " + run_line(resumable->item, left) +
                       ". 이어 가려면 이어서, 새로 하려면 레벨을 입력하세요.",
                   2)
           << '\n';
