@@ -14,6 +14,7 @@
 #include "journal/item_summary.hpp"
 #include "journal/journal_file.hpp"
 #include "notation/report_line.hpp"
+#include "notation/words.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "odds/dialogue_words.hpp"
 #include "odds/journal_view.hpp"
@@ -269,7 +270,7 @@ struct DialogueState {
     return contents;
   }
 
-  /// The last entry of the journal, and the prints of its run's rolls in `run_prints`.
+  /// The last entry of the journal, and the prints of its run's rolls in `resumed_prints`.
   std::optional<journal::Entry> last_run() {
     if (journal.off()) return std::nullopt;
     journal::Contents contents = journal_contents(nullptr);
@@ -296,19 +297,24 @@ struct DialogueState {
     say_run();
   }
 
-  /// "기록" (or "기록 모자"): the item's rolls in the journal.
+  /// "기록" (or "기록 모자", and "자세히" after it for every roll): the item's rolls in the
+  /// journal.
   void show_journal(std::string_view asked) {
     if (journal.off()) {
       err << "기록이 꺼져 있습니다.\n";
       return;
     }
-    std::string name(trim_blanks(asked.substr(asked.find_first_of(' ') == std::string_view::npos
-                                                  ? asked.size()
-                                                  : asked.find_first_of(' '))));
+    std::string problem;
+    std::vector<std::string> words =
+        notation::split_words(asked, problem).value_or(std::vector<std::string>{});
+    const bool whole = words.size() > 1 && is_one_of(words.back(), {"자세히", "--detail"});
+    if (whole) words.pop_back();
+    std::string name;
+    for (std::size_t i = 1; i < words.size(); ++i) name += (i > 1 ? " " : "") + words[i];
     if (name.empty()) name = item;
     const journal::Contents contents = journal_contents(&name);
     out << '\n';
-    write_journal_text(out, contents, &name, false, "기록 " + name + " --detail");
+    write_journal_text(out, contents, &name, whole, "기록 " + name + " 자세히");
   }
 
   /// The question of the roll in hand, with what the run has left to spend; nothing (and a

@@ -547,7 +547,7 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
   EXPECT_EQ(kept.entries[1].verdict, exact::Decision::go_on);
   // A line torn at the end by a crash is named and passed over.
   std::ofstream(place.file(), std::ios::app) << R"({"journal": 1, "time")";
-  const Session again = session("이어서\n기록\n" + screen + "끝\n");
+  const Session again = session("이어서\n기록\n" + screen + "기록 모자 자세히\n끝\n");
   EXPECT_EQ(again.err, "");
   std::size_t at = 0;
   for (const std::string_view shown :
@@ -556,7 +556,9 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
         "1    ", "2    ", "2번 씀, 6,000만", "운: 2번 안에 최고 점수 79 이상이 나올 확률",
         "3번째 줄은 읽을 수 없어",
         // The first screen again is no new use.
-        "이미 센 결과입니다", "모자: 2번 씀 (6,000만), 남은 횟수 8번"}) {
+        "이미 센 결과입니다", "모자: 2번 씀 (6,000만), 남은 횟수 8번",
+        // "기록 모자 자세히" lists every roll of the item.
+        "모자 · 레벨 200 · 무기 · 영환불 · 점수", "2번 씀, 6,000만"}) {
     at = again.out.find(shown, at);
     ASSERT_NE(at, std::string::npos) << shown << "\n" << again.out;
   }
