@@ -123,6 +123,28 @@ class Windows(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr.decode("cp949", "replace"))
         self.assertEqual(json.loads(result.stdout.decode("utf-8"))["kind"], "방어구")
 
+    def test_odds_journal(self):
+        """A roll rated in a run is kept whole, in UTF-8, in the folder named (a Korean name, as a
+        Windows path); the journal reads back in the console's code page."""
+        folder = os.path.join(self.scratch, "기록")
+        env = {key: value for key, value in self.env.items() if key != "FLAME_NO_JOURNAL"}
+        env["FLAME_JOURNAL_DIR"] = "Z:" + folder.replace("/", "\\")
+        roll = ["200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만",
+                "--equipment", "모자", "--roll", "STR 79 DEX 24 착감 -25 보공 12%"]
+        result = subprocess.run([self.wine, ODDS, *roll], capture_output=True, env=env,
+                                timeout=HANG_GUARD_SECONDS)
+        self.assertEqual(result.returncode, 0, result.stderr.decode("cp949", "replace"))
+        self.assertEqual(result.stderr, b"")
+        self.assertIn("계속하세요", result.stdout.decode("cp949"))
+        with open(os.path.join(folder, "journal.jsonl"), encoding="utf-8") as journal:
+            [line] = journal.read().splitlines()
+        entry = json.loads(line)
+        self.assertEqual((entry["item"], entry["verdict"], entry["spent"]), ("모자", "go_on", 30000000))
+        shown = subprocess.run([self.wine, ODDS, "--journal", "모자"], capture_output=True, env=env,
+                               timeout=HANG_GUARD_SECONDS)
+        self.assertEqual(shown.returncode, 0, shown.stderr.decode("cp949", "replace"))
+        self.assertIn("1번 씀, 3,000만", shown.stdout.decode("cp949"))
+
 
 if __name__ == "__main__":
     main(globals(), "program", "odds")
