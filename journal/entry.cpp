@@ -246,6 +246,13 @@ std::optional<std::int64_t> millionths(std::string_view text) {
 
 }  // namespace
 
+std::string_view verdict_name(exact::Decision verdict) {
+  for (const auto& [named, name] : verdict_names) {
+    if (named == verdict) return name;
+  }
+  return {};
+}
+
 std::string entry_line(const Entry& entry) {
   std::ostringstream out;
   answers::JsonWriter json(out);
@@ -269,9 +276,7 @@ std::string entry_line(const Entry& entry) {
   }
   json.key("verdict");
   if (entry.verdict) {
-    for (const auto& [verdict, name] : verdict_names) {
-      if (verdict == *entry.verdict) json.string(name);
-    }
+    json.string(verdict_name(*entry.verdict));
   } else {
     json.null();
   }

@@ -42,6 +42,9 @@ struct Entry {
   friend bool operator==(const Entry&, const Entry&) = default;
 };
 
+/// How the journal names a verdict: "go_on", "equal", "stop".
+std::string_view verdict_name(exact::Decision verdict);
+
 /// The entry as one line of JSON, its line feed after it.
 std::string entry_line(const Entry& entry);
 

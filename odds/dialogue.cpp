@@ -207,7 +207,8 @@ struct DialogueState {
     run_id.clear();
   }
 
-  /// Keeps the rolls counted for `question` in the journal, the roll in hand with its verdict.
+  /// Keeps the rolls counted for the question just answered (`answer`) in the journal, the roll in
+  /// hand with its verdict.
   void keep_rolls(const std::optional<exact::Answer>& answer) {
     if (fresh_rolls.empty()) return;
     std::vector<std::vector<std::string>> rolls = std::move(fresh_rolls);

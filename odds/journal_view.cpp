@@ -156,18 +156,6 @@ void or_null(answers::JsonWriter& json, std::string_view key, const std::optiona
   }
 }
 
-std::string_view verdict_name(exact::Decision verdict) {
-  switch (verdict) {
-    case exact::Decision::go_on:
-      return "go_on";
-    case exact::Decision::equal:
-      return "equal";
-    case exact::Decision::stop:
-      return "stop";
-  }
-  return "";
-}
-
 void write_item_json(answers::JsonWriter& json, const journal::ItemSummary& summary) {
   json.begin_object(Layout::member_lines);
   json.key("item").string(summary.item);
@@ -195,7 +183,7 @@ void write_item_json(answers::JsonWriter& json, const journal::ItemSummary& summ
     or_null(json, "value", i < summary.values.size() ? summary.values[i] : roll.value,
             [&json](std::int64_t value) { json.number_text(millionths_text(value)); });
     or_null(json, "verdict", roll.verdict,
-            [&json](exact::Decision verdict) { json.string(verdict_name(verdict)); });
+            [&json](exact::Decision verdict) { json.string(journal::verdict_name(verdict)); });
     json.end();
   }
   json.end();
