@@ -11,6 +11,7 @@
 
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
+#include "exact/score_rates.hpp"
 #include "exact/spending.hpp"
 #include "exact/stopping.hpp"
 #include "option_data/settings.hpp"
@@ -73,6 +74,9 @@ struct GivenScore {
   /// score that was typed.
   std::string_view main_stat{};
   std::string_view sub_stat{};
+  /// With a ready score made now, the rates it was made with; none for a score typed, or one
+  /// read back from its expression.
+  std::optional<ScoreRates> rates{};
 };
 
 /// Every stat's odds in one setting, or one stat's when `stat` names it.

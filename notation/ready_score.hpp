@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,14 +15,34 @@ namespace flame::notation {
 inline constexpr std::array<std::string_view, 4> base_stats = {stat::str, stat::dex, stat::int_,
                                                                stat::luk};
 
-/// The ready score of a character whose main stat is `main`, and whose sub stat is `sub` when one
-/// is given: the main stat, a tenth of the sub stat, 4 for each point of 공격력 (마력 when the
-/// main stat is INT) and 10 for each percent of 올스탯, all in main-stat points. Its text is the
-/// expression it stands for, as `--score` takes it unquoted ("LUK+0.1DEX+4공격력+10올스탯"),
-/// and it keeps its main and sub stats. Names are read as in conditions, short names too.
-/// Nothing and a message in Korean when a name is no base stat, or the sub stat is the main one.
-std::optional<exact::GivenScore> ready_score(std::string_view main,
-                                             std::optional<std::string_view> sub,
-                                             std::string& problem);
+/// What a ready score is made of, as typed: the character's main stat, its sub stat when one is
+/// given, and what the rates stand on: the character's totals (empty for none) and rates given
+/// outright, each as `read_character` and `read_rate` take them.
+struct ReadyStats {
+  std::string_view main;
+  std::optional<std::string_view> sub{};
+  std::string_view character{};
+  std::span<const std::string> rates{};
+};
+
+/// The ready score of a character for an item of `level_at` and `kind`: the main stat, and each
+/// stat that adds damage at its rate in points of the main stat (`exact::score_rates`): the sub
+/// stat when one is given, 공격력 (마력 when the main stat is INT), 올스탯 and, on a weapon, 보공
+/// and 데미지. Its text is the expression it stands for, as `--score` takes it unquoted
+/// ("LUK+0.25DEX+4.1공격력+10올스탯+18.64보공+18.64데미지"); it keeps its main and sub stats
+/// and its rates. Names are read as in conditions, short names too. Nothing and a message in
+/// Korean when a name is no base stat, the sub stat is the main one, or the totals or rates
+/// cannot be read or stand.
+std::optional<exact::GivenScore> ready_score(const ReadyStats& stats, std::size_t level_at,
+                                             EquipmentKind kind, std::string& problem);
+
+/// The ready score of `setting`'s item.
+inline std::optional<exact::GivenScore> ready_score(const ReadyStats& stats, const Setting& setting,
+                                                    std::string& problem) {
+  return ready_score(stats, setting.level_at, setting.kind, problem);
+}
+
+/// What `rates` say in Korean when a stat's rate cannot stand.
+std::string rates_problem(const exact::RatesRefusal& refusal);
 
 }  // namespace flame::notation
