@@ -148,9 +148,63 @@ void write_condition_members(JsonWriter& json, const exact::ConditionOdds& answe
   }
 }
 
-/// A score's expression and, for a ready score, its main and sub stats (null when none).
-void write_expression(JsonWriter& json, const exact::GivenScore& score) {
+/// The names of `source` in the JSON.
+std::string_view source_name(exact::RateSource source) {
+  switch (source) {
+    case exact::RateSource::given:
+      return "given";
+    case exact::RateSource::totals:
+      return "totals";
+    case exact::RateSource::typical:
+      return "typical";
+    case exact::RateSource::usual:
+      return "usual";
+  }
+  return {};
+}
+
+/// "rates": [{"stat", "weight" (points of the main stat), "source", "rounded", and "exact" (the
+/// model's fraction) or "given" (as written)}], and "character": the totals the model stood on
+/// ({"level", "main", "sub", "attack", "damage", "given": the names of those given}), or null.
+void write_rates(JsonWriter& json, const exact::ScoreRates& rates) {
+  json.key("rates").begin_array(Layout::member_lines);
+  for (const exact::StatRate& rate : rates.rates) {
+    json.begin_object();
+    json.key("stat").string(rate.stat);
+    json.key("weight").number_text(millionths_text(rate.weight));
+    json.key("source").string(source_name(rate.source));
+    json.key("rounded").boolean(rate.rounded);
+    if (rate.unrounded) json.key("exact").string(to_string(*rate.unrounded));
+    if (!rate.given.empty()) json.key("given").string(rate.given);
+    json.end();
+  }
+  json.end();
+  if (!rates.character) {
+    json.key("character").null();
+    return;
+  }
+  const exact::Character& used = *rates.character;
+  const exact::CharacterTotals& given = rates.given;
+  json.key("character").begin_object();
+  json.key("level").number(accepted_levels[rates.level_at]);
+  json.key("main").number(used.main_stat);
+  json.key("sub").number(used.sub_stat);
+  json.key("attack").number(used.attack);
+  json.key("damage").number(used.damage);
+  std::vector<std::string> named;
+  if (given.main_stat) named.emplace_back("main");
+  if (given.sub_stat) named.emplace_back("sub");
+  if (given.attack) named.emplace_back("attack");
+  if (given.damage) named.emplace_back("damage");
+  json.key("given").strings(named);
+  json.end();
+}
+
+/// A score's expression and, for a ready score, its main and sub stats (null when none) and its
+/// rates; in the page's form, the rates (or what a score typed for a weapon leaves out) in words.
+void write_expression(JsonWriter& json, const exact::GivenScore& score, EquipmentKind kind) {
   json.key("expression").string(score.text);
+  words_beside(json, "rates", [&] { return rates_sentence(score, kind, true); });
   if (score.main_stat.empty()) return;
   json.key("main").string(score.main_stat);
   if (score.sub_stat.empty()) {
@@ -158,6 +212,7 @@ void write_expression(JsonWriter& json, const exact::GivenScore& score) {
   } else {
     json.key("sub").string(score.sub_stat);
   }
+  if (score.rates) write_rates(json, *score.rates);
 }
 
 /// "cost": {"price": N, "expected": F or null, "for_chance": {"50%": N, ...} or null}.
@@ -501,7 +556,7 @@ struct JsonAnswer {
     if (!answer.score) return;
     const exact::RollScore& score = *answer.question.score;
     json.key("score").begin_object();
-    write_expression(json, score.score);
+    write_expression(json, score.score, answer.question.setting.kind);
     json.key("value").number_text(millionths_text(answer.score->value));
     const exact::Spending& asked = score.spending;
     write_condition_members(json, answer.score->at_least, asked, "at_least");
@@ -570,7 +625,7 @@ struct JsonAnswer {
   void write_compare_best(const exact::CompareAnswer& answer) const {
     const exact::CompareQuestion& question = answer.question;
     json.key("score").begin_object();
-    write_expression(json, *question.score);
+    write_expression(json, *question.score, question.kind);
     json.end();
     json.key("compare").begin_array(Layout::member_lines);
     for (std::size_t i = 0; i < answer.stopping.size(); ++i) {
@@ -640,7 +695,7 @@ struct JsonAnswer {
 
   void operator()(const exact::ScoreAnswer& answer) const {
     json.key("score").begin_object();
-    write_expression(json, answer.question.score);
+    write_expression(json, answer.question.score, answer.question.setting.kind);
     write_summary(answer.summary);
     if (answer.stopping) {
       json.break_line(2);

@@ -101,8 +101,11 @@ std::string_view suggested_main_stat(const std::vector<exact::ReportLine>& repor
 
 /// Stop or go on, in a headline: the roll's score and standing beside the least score worth
 /// keeping with the uses in hand; then where going on ends (a fresh run, since the next use
-/// replaces the roll) and, where a use costs points, what going on is worth net of that cost.
-void write_verdict(TextSink& out, const exact::ScoreRank& rank) {
+/// replaces the roll) and, where a use costs points, what going on is worth net of that cost. With
+/// `rates_of`, the rates of its score under the headline, in brief (a whole answer says them
+/// under its score's own headline).
+void write_verdict(TextSink& out, const exact::ScoreRank& rank, const exact::GivenScore* rates_of,
+                   EquipmentKind kind) {
   const exact::RollDecision& decision = *rank.decision;
   const exact::StoppingRule& rule = decision.rule;
   const std::string in_hand =
@@ -117,6 +120,7 @@ void write_verdict(TextSink& out, const exact::ScoreRank& rank) {
     headline += ". 계속해도 평균이 정확히 같으니 한 번을 아낍니다";
   }
   out.paragraph(headline);
+  if (rates_of != nullptr) write_rates(out, *rates_of, kind, false);
   out.paragraph("계속하면 평균 최종 점수 " + approximate_score_text(rule.expected_final) +
                     ", 지금보다 낮게 끝날 확률 " + readable_percent(decision.chance_lower),
                 "  ", 4);
@@ -134,11 +138,12 @@ void write_verdict(TextSink& out, const exact::ScoreRank& rank) {
 void write_rank(TextSink& out, const exact::RateRollAnswer& answer) {
   const exact::ScoreRank& rank = *answer.score;
   const exact::RollScore& score = *answer.question.score;
-  if (rank.decision) write_verdict(out, rank);
+  if (rank.decision) write_verdict(out, rank, nullptr, answer.question.setting.kind);
   out.paragraph("점수 " + millionths_text(rank.value) + ": 상위 " +
                 readable_percent(rank.at_least.chance) + " (한 번의 재설정이 이 점수 이상일 확률 " +
                 chance_words(rank.at_least.chance) + ")");
   out.paragraph("점수 식: " + score_origin(score.score), "  ", 4);
+  write_rates(out, score.score, answer.question.setting.kind, true);
   if (!rank.better.expected_rolls) {
     out.line("이 설정에서 가장 높은 점수입니다: 더 높은 점수는 나오지 않습니다.");
     return;
@@ -169,7 +174,7 @@ void write_rating(TextSink& out, const exact::RateRollAnswer& answer, Brevity br
   const exact::RollRating& rating = answer.rating;
   const exact::RateRollQuestion& question = answer.question;
   if (!brevity.whole && answer.score && answer.score->decision && !rating.impossible) {
-    write_verdict(out, *answer.score);
+    write_verdict(out, *answer.score, &question.score->score, question.setting.kind);
     out.line(more_line(brevity));
     return;
   }
@@ -256,6 +261,7 @@ void write_run(TextSink& out, const exact::ScoreAnswer& answer, Brevity brevity)
                                 ? count_text(*rule.uses) + "을 가장 좋은 규칙대로 쓰면"
                                 : cost_words(*rule.cost) + "으로 보고 가장 좋은 규칙대로 쓰면";
   out.paragraph("점수 " + score_origin(question.score) + ": " + asked);
+  write_rates(out, question.score, question.setting.kind, brevity.whole);
   if (const std::optional<std::string> budget = budget_sentence(
           question.spending.budget, question.spending.price, question.spending.uses)) {
     out.line(*budget);
@@ -311,6 +317,7 @@ void write_score_distribution(TextSink& out, const exact::ScoreAnswer& answer, B
   }
   out.paragraph("점수 " + score_origin(answer.question.score) +
                 ": 한 번의 재설정에서 나올 수 있는 점수 " + grouped(scores.size()) + "가지");
+  write_rates(out, answer.question.score, answer.question.setting.kind, true);
   const exact::ScoreSummary& summary = answer.summary;
   Rows rows = {{"평균", score_mean_text(summary)}, {"중앙값", millionths_text(summary.median)}};
   for (std::size_t t = 0; t < exact::top_percents.size(); ++t) {

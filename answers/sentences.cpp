@@ -1,7 +1,11 @@
 #include "answers/sentences.hpp"
 
+#include <algorithm>
+
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
+#include "option_data/report_orders.hpp"
+#include "option_data/stat_names.hpp"
 #include "simulation/report.hpp"
 
 namespace flame::answers {
@@ -81,6 +85,114 @@ std::string score_origin(const exact::GivenScore& score) {
   std::string origin = score.text + " (주 능력치 " + std::string(score.main_stat);
   if (!score.sub_stat.empty()) origin += ", 부 능력치 " + std::string(score.sub_stat);
   return origin + ")";
+}
+
+std::string_view rate_name(std::string_view stat) {
+  return stat == stat::boss_damage ? std::string_view("보공") : stat;
+}
+
+namespace {
+
+/// Whether two rates read as one ("보공·데미지 1% = 18.64"): 보공 and 데미지 alike, from the model.
+bool read_as_one(const exact::StatRate& boss, const exact::StatRate& damage) {
+  return boss.stat == stat::boss_damage && damage.stat == stat::damage &&
+         boss.weight == damage.weight && boss.source == damage.source &&
+         boss.source != exact::RateSource::given;
+}
+
+/// What a typed score on a weapon counts as 0 of the options that add damage: "보공, 데미지".
+std::string left_out(const exact::GivenScore& score) {
+  const auto weighs = [&score](std::string_view stat) {
+    return std::any_of(score.sum.begin(), score.sum.end(), [stat](const auto& term) {
+      return term.first == stat && term.second != 0;
+    });
+  };
+  std::string names;
+  const auto add = [&names](std::string_view name) {
+    names += (names.empty() ? "" : ", ") + std::string(name);
+  };
+  if (!weighs(stat::attack_power) && !weighs(stat::magic_power)) add("공격력 (마력)");
+  for (const std::string_view stat : {stat::all_stats, stat::boss_damage, stat::damage}) {
+    if (!weighs(stat)) add(rate_name(stat));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::string rates_sentence(const exact::GivenScore& score, EquipmentKind kind, bool whole) {
+  if (!score.rates) {
+    if (kind != EquipmentKind::weapon) return {};
+    const std::string names = left_out(score);
+    if (names.empty()) return {};
+    return "점수 식에 없어 0으로 세는 옵션: " + names +
+           " (무기에서 데미지를 더하는 옵션입니다; 모두 넣으려면 주 능력치로 물어 보세요)";
+  }
+  const exact::ScoreRates& rates = *score.rates;
+  // What counts most on a weapon first: attack, 보공 and 데미지, 올스탯, the sub stat.
+  std::vector<const exact::StatRate*> shown;
+  for (const std::string_view stat : {stat::attack_power, stat::magic_power, stat::boss_damage,
+                                      stat::damage, stat::all_stats}) {
+    for (const exact::StatRate& rate : rates.rates) {
+      if (rate.stat == stat) shown.push_back(&rate);
+    }
+  }
+  for (const exact::StatRate& rate : rates.rates) {
+    if (std::find(shown.begin(), shown.end(), &rate) == shown.end()) shown.push_back(&rate);
+  }
+  std::string list;
+  std::string rounded;
+  std::string_view attack = stat::attack_power;
+  bool usual_all_stats = false;
+  for (std::size_t r = 0; r < shown.size(); ++r) {
+    const exact::StatRate& rate = *shown[r];
+    if (rate.stat == stat::magic_power) attack = stat::magic_power;
+    if (rate.stat == stat::all_stats && rate.source == exact::RateSource::usual) {
+      usual_all_stats = true;
+    }
+    const bool one = r + 1 < shown.size() && read_as_one(rate, *shown[r + 1]);
+    const std::string name = one ? "보공·데미지" : std::string(rate_name(rate.stat));
+    list += (r == 0 ? "" : ", ") + name + (is_percent_marked(rate.stat) ? " 1%=" : "=") +
+            millionths_text(rate.weight);
+    if (rate.weight == 0) list += " (넣지 않음)";
+    if (whole && rate.source == exact::RateSource::given) {
+      list += rate.given_in_terms_of.empty() ? " (준 값)" : " (준 값: " + rate.given + ")";
+    }
+    if (rate.rounded && rate.unrounded && whole) {
+      rounded += (rounded.empty() ? "" : ", ") + name + " " +
+                 decimal_text(*rate.unrounded, DecimalStyle{4, true, false}) + "…";
+    }
+    if (one) ++r;
+  }
+  const std::string main = std::string(score.main_stat) + " 환산: ";
+  if (!rates.character) {
+    const bool all_given = std::all_of(rates.rates.begin(), rates.rates.end(), [](const auto& r) {
+      return r.source == exact::RateSource::given;
+    });
+    return (all_given ? "" : std::string(name_of(kind)) + " 보통 ") + main + list;
+  }
+  const exact::CharacterTotals& given = rates.given;
+  std::string origin = given.any() ? "내 캐릭터"
+                       : whole     ? "레벨 " + std::to_string(accepted_levels[rates.level_at]) +
+                                     " 보통 캐릭터"
+                                   : "보통 캐릭터";
+  std::string line = origin + " " + main + list;
+  if (!whole) return line;
+  const exact::Character& used = *rates.character;
+  const auto total = [&given](std::string_view name, std::int64_t value,
+                              const std::optional<std::int64_t>& was_given, bool percent) {
+    std::string said = std::string(name) + " " + grouped(static_cast<std::uint64_t>(value)) +
+                       (percent ? "%" : "");
+    if (given.any() && !was_given) said += " (보통)";
+    return said;
+  };
+  line += " (" + total("주스탯", used.main_stat, given.main_stat, false) + ", " +
+          total("부스탯", used.sub_stat, given.sub_stat, false) + ", " +
+          total(attack, used.attack, given.attack, false) + ", " +
+          total("보공+데미지", used.damage, given.damage, true);
+  if (usual_all_stats) line += "; 올스탯은 보통 10";
+  if (!rounded.empty()) line += "; 소수 둘째 자리로 반올림: " + rounded;
+  return line + ")";
 }
 
 std::string impossibility_sentence(const exact::RateRollAnswer& answer) {

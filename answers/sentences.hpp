@@ -31,6 +31,15 @@ std::vector<std::string> reason_sentences(std::span<const exact::GivenCondition>
 /// "LUK+0.1DEX+4공격력+10올스탯 (주 능력치 LUK, 부 능력치 DEX)".
 std::string score_origin(const exact::GivenScore& score);
 
+/// The rates a ready score was made with, on one line, each in points of the main stat, after
+/// where they come from ("보통 캐릭터 STR 환산: 공격력=4.1, 보공·데미지 1%=18.64, 올스탯
+/// 1%=10"); `whole`, with the level, the character's totals and what was rounded. For a score typed for a weapon, the options that add damage that it counts as 0.
+/// Empty when there is nothing to say.
+std::string rates_sentence(const exact::GivenScore& score, EquipmentKind kind, bool whole);
+
+/// The short name a rate's stat goes by ("보공").
+std::string_view rate_name(std::string_view stat);
+
 /// Why no roll gives the rated report.
 std::string impossibility_sentence(const exact::RateRollAnswer& answer);
 

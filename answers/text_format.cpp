@@ -1,5 +1,7 @@
 #include "answers/text_format.hpp"
 
+#include "answers/sentences.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -313,6 +315,11 @@ std::optional<std::string> budget_sentence(std::optional<std::uint64_t> budget,
   if (!budget || !price || !uses) return std::nullopt;
   return "예산 " + money_text(BigUnsigned(*budget)) + " = " + count_text(*uses) + " (한 번에 " +
          money_text(BigUnsigned(*price)) + ")";
+}
+
+void write_rates(TextSink& out, const exact::GivenScore& score, EquipmentKind kind, bool whole) {
+  const std::string rates = rates_sentence(score, kind, whole);
+  if (!rates.empty()) out.paragraph(rates, "  ", 4);
 }
 
 void write_odds_rows(TextSink& out, const exact::ConditionOdds& odds,

@@ -169,6 +169,10 @@ void write_odds_rows(TextSink& out, const exact::ConditionOdds& odds,
                      const std::optional<exact::Cost>& cost, const exact::Spending& given,
                      const SuccessWords& words);
 
+/// Under a score's headline: the rates of a ready score, or what a score typed for a weapon
+/// leaves out (`rates_sentence`); nothing when there is nothing to say.
+void write_rates(TextSink& out, const exact::GivenScore& score, EquipmentKind kind, bool whole);
+
 /// The rows of what a success costs: the price of a use, the expected cost and the cost for each
 /// target chance; a column per answer, "-" where an answer has no price or no success.
 Rows cost_rows(const std::vector<const std::optional<exact::Cost>*>& costs,

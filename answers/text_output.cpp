@@ -213,6 +213,7 @@ void write_compare_best(TextSink& out, const exact::CompareAnswer& answer) {
   out.line(setting_line(question.level_at, question.kind) + ": 강환불과 영환불 비교");
   out.paragraph("점수 " + score_origin(*question.score) + ": " + spent_words(question) +
                 " 가장 좋은 규칙대로 쓰면" + worth);
+  write_rates(out, *question.score, question.kind, true);
   out.gap();
   out.table(compare_best_rows(answer));
   if (!answer.best.empty()) {

@@ -160,6 +160,9 @@ BENCHMARK_CAPTURE(rated_answer, FourBaseStats,
                       {"STR", 54}, {"DEX", 54}, {"INT", 54}, {"LUK", 54}})
     ->Unit(benchmark::kMicrosecond);
 
+// The item of the benchmarks that rank by a ready score, whose rates depend on it.
+const flame::Setting weapon_200{2, flame::EquipmentKind::weapon, flame::FlameKind::eternal};
+
 // The same with a character's ready score: the roll's rank and the chance of a better score too.
 void rated_answer_with_score(benchmark::State& state,
                              const std::vector<flame::exact::ReportLine>& report) {
@@ -168,7 +171,7 @@ void rated_answer_with_score(benchmark::State& state,
       {2, flame::EquipmentKind::weapon, flame::FlameKind::eternal},
       {},
       report,
-      flame::exact::RollScore{flame::notation::ready_score("STR", "DEX", problem).value()}};
+      flame::exact::RollScore{flame::notation::ready_score({"STR", "DEX"}, weapon_200, problem).value()}};
   for (auto _ : state) benchmark::DoNotOptimize(flame::exact::answer(question));
 }
 BENCHMARK_CAPTURE(rated_answer_with_score, FourBaseStats,
@@ -182,7 +185,7 @@ void best_within(benchmark::State& state) {
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   std::string problem;
   const std::vector<flame::exact::ScoreChance> scores = flame::exact::score_distribution(
-      tables, flame::notation::ready_score("LUK", "DEX", problem).value().sum);
+      tables, flame::notation::ready_score({"LUK", "DEX"}, weapon_200, problem).value().sum);
   for (auto _ : state) {
     benchmark::DoNotOptimize(
         flame::exact::best_within_uses(scores, static_cast<std::uint64_t>(state.range(0))));
@@ -197,7 +200,7 @@ void stopping(benchmark::State& state) {
   const flame::RollTables tables = flame::find_roll_tables(200, "무기", "영환불").value();
   std::string problem;
   const std::vector<flame::exact::ScoreChance> scores = flame::exact::score_distribution(
-      tables, flame::notation::ready_score("LUK", "DEX", problem).value().sum);
+      tables, flame::notation::ready_score({"LUK", "DEX"}, weapon_200, problem).value().sum);
   const auto uses = static_cast<std::uint64_t>(state.range(0));
   const std::optional<std::uint64_t> limit = uses == 0 ? std::nullopt : std::optional(uses);
   const std::optional<flame::exact::UseCost> cost =
@@ -220,7 +223,7 @@ void BM_RatedRollInARun(benchmark::State& state) {
   const flame::journal::Place place{folder};
   std::string problem;
   const std::optional<flame::exact::GivenScore> score =
-      flame::notation::ready_score("LUK", "DEX", problem);
+      flame::notation::ready_score({"LUK", "DEX"}, weapon_200, problem);
   const flame::Setting setting{2, flame::EquipmentKind::weapon, flame::FlameKind::eternal};
   const std::vector<std::string_view> args = {"--roll", "LUK : +79", "DEX : +24",
                                               "착용 레벨 감소 : -25",

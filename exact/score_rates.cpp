@@ -67,8 +67,8 @@ class Rates {
     if (weight > static_cast<WideUnsigned>(most_rate) * millionth) {
       return RatesRefusal{RatesRefusal::Reason::too_large, stat};
     }
-    return StatRate{stat, static_cast<std::int64_t>(weight), RateSource::given,
-                    rounded || on.rounded, std::nullopt, rate->text};
+    return StatRate{stat,        static_cast<std::int64_t>(weight), RateSource::given,
+                    rounded || on.rounded, std::nullopt, rate->text, rate->in_terms_of};
   }
 
  private:

@@ -87,8 +87,10 @@ struct StatRate {
   bool rounded = false;
   /// The model's exact rate, which `weight` rounds; none for a rate not from the model.
   std::optional<Fraction> unrounded{};
-  /// For a given rate, as the player wrote it ("보공 1% = 공격력 3").
+  /// For a given rate, as the player wrote it ("보공 1% = 공격력 3"), and the stat it is given
+  /// in terms of (empty for the main stat).
   std::string given{};
+  std::string_view given_in_terms_of{};
 };
 
 /// The rates a ready score was made with, and the character they stand on.

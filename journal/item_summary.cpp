@@ -6,7 +6,7 @@
 #include "exact/answer.hpp"
 #include "exact/within_uses.hpp"
 #include "notation/condition.hpp"
-#include "notation/ready_score.hpp"
+#include "notation/stat_name.hpp"
 #include "notation/report_line.hpp"
 
 namespace flame::journal {
@@ -76,17 +76,17 @@ ItemSummary summary_of(std::string item, std::vector<const Entry*> entries) {
 }  // namespace
 
 std::optional<exact::GivenScore> score_of(const Entry& entry) {
-  std::string problem;
-  if (!entry.main_stat.empty()) {
-    return notation::ready_score(
-        entry.main_stat,
-        entry.sub_stat.empty() ? std::nullopt : std::optional<std::string_view>(entry.sub_stat),
-        problem);
-  }
+  // The expression holds the weights the roll was scored by, whatever rates made them then.
   if (entry.score.empty()) return std::nullopt;
+  std::string problem;
   auto sum = notation::parse_score(entry.score, problem);
   if (!sum) return std::nullopt;
-  return exact::GivenScore{entry.score, std::move(*sum)};
+  exact::GivenScore score{entry.score, std::move(*sum)};
+  if (!entry.main_stat.empty()) {
+    score.main_stat = notation::find_stat(entry.main_stat).value_or(std::string_view());
+    score.sub_stat = notation::find_stat(entry.sub_stat).value_or(std::string_view());
+  }
+  return score;
 }
 
 std::vector<ItemSummary> summarize(std::span<const Entry> entries) {

@@ -102,8 +102,16 @@ std::string dialogue_help() {
          "\n" + std::string(dialogue_examples);
 }
 
+/// Who asks in a dialogue of `setting`: the dialogue, with its ready score and what it is made of.
+Asker asker_of(const Setting& setting, DialogueLine* dialogue, const ReadyStats& stats,
+               const std::optional<exact::GivenScore>& score, std::ostream* cue) {
+  Asker asker{Audience::dialogue, setting, dialogue, score, cue};
+  if (score) asker.ready = ready_stats_of(stats);
+  return asker;
+}
+
 /// The question that one line asks after the setting, or nothing and the problem.
-std::optional<AskedQuestion> line_question(const Setting& setting,
+std::optional<AskedQuestion> line_question(const Setting& setting, const ReadyStats& stats,
                                            const std::optional<exact::GivenScore>& score,
                                            std::string_view line, std::istream& in,
                                            DialogueLine& dialogue, std::ostream* cue,
@@ -123,17 +131,16 @@ std::optional<AskedQuestion> line_question(const Setting& setting,
     if (!words.empty() && words.back() == "--roll") words.emplace_back("-");
   }
   const std::vector<std::string_view> args(words.begin(), words.end());
-  return read_question(args, in, Asker{Audience::dialogue, setting, &dialogue, score, cue},
-                       problem);
+  return read_question(args, in, asker_of(setting, &dialogue, stats, score, cue), problem);
 }
 
 /// Sets the dialogue's main or sub stat from a line that does only that, and says so (or why
 /// not); what the line was.
-ReadyLine said_ready_stats(std::string_view line, ReadyStats& stats,
+ReadyLine said_ready_stats(std::string_view line, const Setting& setting, ReadyStats& stats,
                            std::optional<exact::GivenScore>& score, std::ostream& out,
                            std::ostream& err) {
   std::string said;
-  const ReadyLine ready = set_ready_stats(line, stats, score, said);
+  const ReadyLine ready = set_ready_stats(line, setting, stats, score, said);
   if (ready == ReadyLine::set) out << '\n' << said;
   if (ready == ReadyLine::refused) err << said;
   return ready;
@@ -260,6 +267,17 @@ struct DialogueState {
 
   void say_run() { out << '\n' << wrap("", run_line(item, run), 2) << '\n'; }
 
+  /// Asks of `next` from now on: the ready score is made again for its item, whose level and
+  /// kind its rates depend on.
+  void take_setting(const Setting& next) {
+    const bool same_item = next.level_at == setting.level_at && next.kind == setting.kind;
+    setting = next;
+    if (same_item || ready_stats.main.empty()) return;
+    std::string problem;
+    ready_score = remade_score(ready_stats, setting, problem);
+    if (!ready_score) err << problem << " (점수 없이 평가합니다)\n";
+  }
+
   /// The journal's entries, of `only` when given; what cannot be read is said once on `err`.
   journal::Contents journal_contents(const std::string* only) {
     journal::Contents contents;
@@ -331,7 +349,7 @@ struct DialogueState {
     if (detail) args.emplace_back("--detail");
     DialogueLine dialogue;
     std::optional<AskedQuestion> question = read_question(
-        args, in, Asker{Audience::dialogue, setting, &dialogue, ready_score, cue}, problem);
+        args, in, asker_of(setting, &dialogue, ready_stats, ready_score, cue), problem);
     if (question) {
       question->format = format;
       with_run(*question);
@@ -383,7 +401,7 @@ struct DialogueState {
   /// something and is said so, or a problem in `problem` (empty when there is nothing to say).
   std::optional<AskedQuestion> question_of(std::string_view asked, const std::string& line,
                                            std::string& problem) {
-    switch (said_ready_stats(asked, ready_stats, ready_score, out, err)) {
+    switch (said_ready_stats(asked, setting, ready_stats, ready_score, out, err)) {
       case ReadyLine::refused:
         return std::nullopt;
       case ReadyLine::set:
@@ -396,7 +414,7 @@ struct DialogueState {
     if (const std::optional<Setting> named = named_setting(asked)) {
       say_switched(out, *named, !roll_in_hand.empty() && *named != setting);
       if (*named != setting) new_run();
-      setting = *named;
+      take_setting(*named);
       return std::nullopt;
     }
     if (asks_verdict(asked)) return roll_in_hand_question(answers::Format::text, false, problem);
@@ -420,13 +438,13 @@ struct DialogueState {
       if (taken) return run_question;
     }
     std::optional<AskedQuestion> question =
-        line_question(setting, ready_score, line, in, dialogue, cue, problem);
+        line_question(setting, ready_stats, ready_score, line, in, dialogue, cue, problem);
     pending = std::move(dialogue.next_question);
     if (dialogue.switched_to) {
       // A pasted screen of another setting: rated in its own, which the dialogue takes, in a new
       // run.
       say_switched(out, *dialogue.switched_to, false);
-      setting = *dialogue.switched_to;
+      take_setting(*dialogue.switched_to);
       new_run();
     }
     if (question) take_rolls(dialogue, *question);
@@ -496,7 +514,7 @@ struct DialogueState {
       return std::nullopt;
     }
     if (const std::optional<Setting> named = named_setting(typed); named && !too_long) {
-      setting = *named;
+      take_setting(*named);
       return std::nullopt;
     }
     std::string_view not_level;
@@ -509,7 +527,7 @@ struct DialogueState {
                             problem);
       pending = std::move(dialogue.next_question);
       if (rated) {
-        setting = std::get<exact::RateRollQuestion>(rated->question).setting;
+        take_setting(std::get<exact::RateRollQuestion>(rated->question).setting);
         out << '\n' << "설정: " << answers::setting_line(setting) << " (붙여 넣은 화면에서)\n";
         take_rolls(dialogue, *rated);
         return std::nullopt;

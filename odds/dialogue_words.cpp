@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "answers/sentences.hpp"
+#include "notation/character.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
@@ -80,28 +81,86 @@ std::vector<std::string> options_of(const std::vector<std::string>& words) {
   return read;
 }
 
+namespace {
+
+/// The score's stats as the notation reads them, over `stats`' own strings.
+notation::ReadyStats read_as(const ReadyStats& stats) {
+  return {stats.main,
+          stats.sub.empty() ? std::nullopt : std::optional<std::string_view>(stats.sub),
+          stats.character, stats.rates};
+}
+
+/// "캐릭터 …" or "환산 …": the character's totals, or one rate more, kept for the ready score
+/// (without a main stat yet, for the one to come); "없음" clears them. `value` is the rest of the
+/// line. False and the problem when they cannot be read.
+bool set_basis(std::string_view option, std::string_view value, ReadyStats& next,
+               std::string& problem) {
+  const bool none = value == none_word;
+  if (option == "--character") {
+    if (!none && !notation::read_character(value, problem)) return false;
+    next.character = none ? "" : std::string(value);
+    return true;
+  }
+  if (none) {
+    next.rates.clear();
+    return true;
+  }
+  const std::optional<exact::GivenRate> rate = notation::read_rate(value, problem);
+  if (!rate) return false;
+  // A rate given again for a stat takes the place of the one before.
+  std::erase_if(next.rates, [&rate](const std::string& kept) {
+    std::string unused;
+    const std::optional<exact::GivenRate> was = notation::read_rate(kept, unused);
+    return was && was->stat == rate->stat;
+  });
+  next.rates.emplace_back(value);
+  return true;
+}
+
+}  // namespace
+
+std::optional<exact::GivenScore> remade_score(const ReadyStats& stats, const Setting& setting,
+                                              std::string& problem) {
+  if (stats.main.empty()) return std::nullopt;
+  return notation::ready_score(read_as(stats), setting, problem);
+}
+
+notation::ReadyStats ready_stats_of(const ReadyStats& stats) { return read_as(stats); }
+
 /// A line that sets (or clears) the dialogue's main or sub stat and asks nothing else: each
-/// "주스탯 X" or "부스탯 X" in turn, "없음" clearing it.
-ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
+/// "주스탯 X" or "부스탯 X" in turn, "없음" clearing it; or the character's totals or a rate, the
+/// rest of the line.
+ReadyLine set_ready_stats(std::string_view line, const Setting& setting, ReadyStats& stats,
                           std::optional<exact::GivenScore>& score, std::string& said) {
   std::string problem;
   const std::optional<std::vector<std::string>> words = notation::split_words(line, problem);
-  if (!words || words->empty() || words->size() % 2 != 0) return ReadyLine::other;
+  if (!words || words->empty()) return ReadyLine::other;
   ReadyStats next = stats;
   bool main_given = false;
   bool sub_given = false;
-  for (std::size_t i = 0; i < words->size(); i += 2) {
-    const std::string& value = (*words)[i + 1];
-    const std::string_view option = option_of((*words)[i]);
-    if (option == "--main") {
-      next.main = value == none_word ? "" : value;
-      main_given = true;
-      if (next.main.empty()) next.sub.clear();
-    } else if (option == "--sub") {
-      next.sub = value == none_word ? "" : value;
-      sub_given = true;
-    } else {
-      return ReadyLine::other;
+  const std::string_view first = option_of(words->front());
+  if (first == "--character" || first == "--rate") {
+    const std::string_view rest = trim_blanks(line.substr(words->front().size()));
+    if (rest.empty()) return ReadyLine::other;
+    if (!set_basis(first, rest, next, problem)) {
+      said = problem + "\n";
+      return ReadyLine::refused;
+    }
+  } else {
+    if (words->size() % 2 != 0) return ReadyLine::other;
+    for (std::size_t i = 0; i < words->size(); i += 2) {
+      const std::string& value = (*words)[i + 1];
+      const std::string_view option = option_of((*words)[i]);
+      if (option == "--main") {
+        next.main = value == none_word ? "" : value;
+        main_given = true;
+        if (next.main.empty()) next.sub.clear();
+      } else if (option == "--sub") {
+        next.sub = value == none_word ? "" : value;
+        sub_given = true;
+      } else {
+        return ReadyLine::other;
+      }
     }
   }
   // A main stat given alone that is the sub stat kept takes its place: the sub stat goes.
@@ -117,14 +176,15 @@ ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
       said = "부스탯은 주스탯과 함께 씁니다: 주스탯 LUK 부스탯 DEX 처럼.\n";
       return ReadyLine::refused;
     }
+    const bool kept_basis = !next.character.empty() || !next.rates.empty();
     stats = next;
     score.reset();
-    said = "이제 점수 없이 평가합니다.\n";
+    said = kept_basis && !main_given
+               ? "기억했습니다: 주스탯을 정하면 그 환산에 씁니다.\n"
+               : "이제 점수 없이 평가합니다.\n";
     return ReadyLine::set;
   }
-  std::optional<exact::GivenScore> ready = notation::ready_score(
-      next.main, next.sub.empty() ? std::nullopt : std::optional<std::string_view>(next.sub),
-      problem);
+  std::optional<exact::GivenScore> ready = remade_score(next, setting, problem);
   if (!ready) {
     said = problem + "\n";
     return ReadyLine::refused;
@@ -136,6 +196,8 @@ ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
                   ". 붙여 넣은 결과와 횟수 (예산) 질문에 씁니다 (없애려면 주스탯 없음).",
               2) +
          "\n";
+  const std::string rates = answers::rates_sentence(*score, setting.kind, true);
+  if (!rates.empty()) said += wrap("", rates, 2) + "\n";
   return ReadyLine::set;
 }
 

@@ -21,11 +21,22 @@ using questions::DialogueLine;
 /// The word that clears a dialogue's main or sub stat: "주스탯 없음".
 constexpr std::string_view none_word = "없음";
 
-/// The main and sub stats a dialogue keeps for the questions that follow, as typed.
+/// The main and sub stats a dialogue keeps for the questions that follow, and the character's
+/// totals and rates their score stands on, as typed.
 struct ReadyStats {
   std::string main;
   std::string sub;
+  std::string character{};
+  std::vector<std::string> rates{};
 };
+
+/// The ready score of `stats` for `setting`'s item (its rates depend on the item's level and
+/// kind); nothing without a main stat, or with the problem when it cannot be made.
+std::optional<exact::GivenScore> remade_score(const ReadyStats& stats, const Setting& setting,
+                                              std::string& problem);
+
+/// `stats` as the notation reads them, over their own strings.
+notation::ReadyStats ready_stats_of(const ReadyStats& stats);
 
 /// What a line did to the dialogue's main and sub stats.
 enum class ReadyLine {
@@ -46,8 +57,9 @@ std::optional<std::string_view> near_dialogue_word(const std::vector<std::string
 std::vector<std::string> options_of(const std::vector<std::string>& words);
 
 /// A line that sets (or clears) the dialogue's main or sub stat and asks nothing else: each
-/// "주스탯 X" or "부스탯 X" in turn, "없음" clearing it.
-ReadyLine set_ready_stats(std::string_view line, ReadyStats& stats,
+/// "주스탯 X" or "부스탯 X" in turn, "없음" clearing it; or "캐릭터 …" (the character's totals)
+/// or "환산 …" (a rate given outright), "없음" clearing them. The score is made for `setting`.
+ReadyLine set_ready_stats(std::string_view line, const Setting& setting, ReadyStats& stats,
                           std::optional<exact::GivenScore>& score, std::string& said);
 
 /// Whether `line` starts a paste of the console program's output: a report line, a line of its

@@ -21,6 +21,8 @@ struct Arguments {
   std::optional<std::string> score;
   std::optional<std::string> main_stat;  ///< of a ready score
   std::optional<std::string> sub_stat;
+  std::optional<std::string> character;  ///< the totals a ready score's rates stand on
+  std::vector<std::string> rates;        ///< rates of a ready score given outright, each as given
   std::optional<std::string> uses;
   std::optional<std::string> budget;  ///< as given, an amount split by a shell joined again
   std::vector<std::string> prices;    ///< each as given, an amount split by a shell joined again

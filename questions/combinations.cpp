@@ -25,11 +25,15 @@ struct Refusal {
 };
 
 /// The combinations refused, in the order they are judged: the first that applies is said.
-constexpr std::array<Refusal, 16> refusals = {{
+constexpr std::array<Refusal, 17> refusals = {{
     {[](const Asked& a) { return a.sorted.main_stat && a.sorted.score; },
      "{--main 은} 점수 식을 대신하므로 {--score 와} 함께 쓰지 않습니다."},
     {[](const Asked& a) { return a.sorted.sub_stat && !a.sorted.main_stat; },
      "{--sub 은} {--main 과} 함께 씁니다."},
+    {[](const Asked& a) {
+       return (a.sorted.character || !a.sorted.rates.empty()) && !a.sorted.main_stat;
+     },
+     "{--character 와} {--rate 는} {--main 과} 함께 씁니다."},
     {[](const Asked& a) { return a.sorted.compare && a.sorted.rate_roll; },
      "{--compare 은} 조건, 또는 점수와 {--uses} ({--budget}) 와 함께 씁니다."},
     {[](const Asked& a) {

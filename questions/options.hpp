@@ -47,7 +47,7 @@ struct Option {
 };
 
 /// Every option a question takes, in the order `--help` lists them.
-inline constexpr std::array<Option, 17> options = {{
+inline constexpr std::array<Option, 19> options = {{
     {"--compare",
      "컴페어",
      OptionValue::none,
@@ -76,12 +76,26 @@ inline constexpr std::array<Option, 17> options = {{
      [](Arguments& sorted, std::string&& value) { sorted.main_stat = std::move(value); },
      "--main 능력치",
      "주 능력치 (STR, DEX, INT, LUK) 로 만든 점수 식을 --score 대신 씁니다: "
-     "주|능력치|+|0.1×부|능력치|+|4×공격력|+|10×올스탯 (INT|는 공격력 대신 마력). "
-     "답이 그 식을 보여 주니 고쳐서 --score 로 쓸 수 있습니다",
+     "주|능력치에 부|능력치, 공격력 (INT|는 마력), 올스탯과 무기의 보공, 데미지를 주|능력치로 "
+     "환산해 더합니다. 방어구는 주|능력치|+|0.1×부|능력치|+|4×공격력|+|10×올스탯, 무기는 "
+     "레벨마다 보통 캐릭터로 환산합니다 (--character 를 주면 내 캐릭터로). 답이 환산과 식을 "
+     "보여 주니 고쳐서 --score 로 쓸 수 있습니다",
      "주스탯", "주 능력치"},
     {"--sub", "서브", OptionValue::text,
      [](Arguments& sorted, std::string&& value) { sorted.sub_stat = std::move(value); },
      "--sub 능력치", "--main 의 식에 넣을 부 능력치", "부스탯", "부 능력치"},
+    {"--character", "캐릭터", OptionValue::text,
+     [](Arguments& sorted, std::string&& value) { sorted.character = std::move(value); },
+     "--character 합계",
+     "--main 의 환산을 내 캐릭터의 스탯 창 합계로: \"주스탯|20000 공격력|5000 보공|300 "
+     "데미지|100\" (부스탯도; 빠진 합계는 보통 캐릭터의 것)",
+     "캐릭터", "캐릭터"},
+    {"--rate", "레이트", OptionValue::text,
+     [](Arguments& sorted, std::string&& value) { sorted.rates.push_back(std::move(value)); },
+     "--rate 환산",
+     "--main 의 환산 하나를 직접: \"보공|1%|=|공격력|3\", \"공격력|1|=|4.5\" (주스탯으로). "
+     "여러 번 줄 수 있습니다",
+     "환산", "환산"},
     {"--uses", "유시즈", OptionValue::text,
      [](Arguments& sorted, std::string&& value) { sorted.uses = std::move(value); }, "--uses N",
      "N번 안에 한 번 이상 이룰 확률도 보여 줍니다 (N은 1에서 10,000까지). 점수와 함께: N번을 "

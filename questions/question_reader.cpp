@@ -57,7 +57,9 @@ class Reading {
           {quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul))}};
       return std::nullopt;
     }
-    if (!take_score_target(*sorted, setting_count, asker_.score, problem)) return std::nullopt;
+    if (!take_score_target(*sorted, setting_count, ready_setting(*sorted), asker_.score, problem)) {
+      return std::nullopt;
+    }
     const std::size_t conditions =
         setting_from_paste ? 0
                            : std::max<std::size_t>(sorted->positional.size() - setting_count,
@@ -83,6 +85,15 @@ class Reading {
     const bool dialogue = asker_.audience == Audience::dialogue;
     return {sorted.detail || asker_.audience == Audience::page,
             dialogue ? detail->dialogue_word : detail->name};
+  }
+
+  /// The setting as far as a ready score needs it, before the setting is read in full: the
+  /// asker's, or the level and kind of the first positional arguments when they are one.
+  [[nodiscard]] std::optional<Setting> ready_setting(const Arguments& sorted) const {
+    if (asker_.setting) return asker_.setting;
+    if (sorted.positional.size() < 2) return std::nullopt;
+    SettingRefusal refusal;
+    return read_setting(sorted.positional[0], sorted.positional[1], flame_kind_names[0], refusal);
   }
 
   /// The setting (the asker's, or the first positional arguments), the question's words, the
@@ -116,7 +127,9 @@ class Reading {
       }
       given.score = exact::GivenScore{*sorted.score, std::move(*sum)};
     } else if (sorted.main_stat) {
-      given.score = notation::ready_score(*sorted.main_stat, sorted.sub_stat, not_read);
+      // A roll that brings its own setting makes its ready score once it is read.
+      if (!given.setting) return given;
+      given.score = ready_score_of(sorted, *given.setting, not_read);
       if (!given.score) {
         problem = problem_in("", std::move(not_read));
         return std::nullopt;
@@ -241,6 +254,15 @@ class Reading {
       return std::nullopt;
     }
     question.report = std::move(*report);
+    if (sorted.main_stat) {
+      given.score = ready_score_of(sorted, question.setting, not_read);
+    } else if (given.score && !sorted.score && asker_.ready) {
+      given.score = notation::ready_score(*asker_.ready, question.setting, not_read);
+    }
+    if (!not_read.empty()) {
+      problem = problem_in("", std::move(not_read));
+      return std::nullopt;
+    }
     const FlameKind flame = question.setting.flame;
     if (std::optional<Problem> other = price_for_other_flame(given.prices, flame)) {
       problem = std::move(*other);

@@ -9,6 +9,7 @@
 
 #include "answers/format.hpp"
 #include "exact/question.hpp"
+#include "notation/ready_score.hpp"
 #include "option_data/settings.hpp"
 #include "questions/voice.hpp"
 
@@ -54,6 +55,9 @@ struct Asker {
   /// Where to say what to paste and how to end it, when a paste is read from a terminal (standard
   /// error); nothing when the input is a pipe, which no one types into.
   std::ostream* paste_cue = nullptr;
+  /// What that score is made of, when it is a ready score: a question on an item of another
+  /// level or kind (a screen pasted of another setting) makes it again for that item.
+  std::optional<notation::ReadyStats> ready{};
 };
 
 /// Reads the question that `args` ask, as `flame-odds` takes them after its name, reading a roll

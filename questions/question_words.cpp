@@ -76,7 +76,18 @@ std::string words_after(const Arguments& sorted, std::size_t setting_count) {
   return words;
 }
 
+std::optional<exact::GivenScore> ready_score_of(const Arguments& sorted, const Setting& setting,
+                                                std::string& problem) {
+  const std::optional<std::string_view> sub =
+      sorted.sub_stat ? std::optional<std::string_view>(*sorted.sub_stat) : std::nullopt;
+  return notation::ready_score(
+      notation::ReadyStats{*sorted.main_stat, sub, sorted.character.value_or(std::string()),
+                           sorted.rates},
+      setting, problem);
+}
+
 bool take_score_target(Arguments& sorted, std::size_t setting_count,
+                       const std::optional<Setting>& setting,
                        const std::optional<exact::GivenScore>& asker_score, Problem& problem) {
   if (sorted.positional.size() < setting_count || sorted.rate_roll) return true;
   std::string words = words_after(sorted, setting_count);
@@ -91,9 +102,10 @@ bool take_score_target(Arguments& sorted, std::size_t setting_count,
       expression = std::move(*sorted.score);
       sorted.score.reset();
     } else if (sorted.main_stat) {
+      // Without its item's setting a ready score has no rates: the setting's refusal comes first.
+      if (!setting) return true;
       std::string not_ready;
-      const std::optional<exact::GivenScore> ready =
-          notation::ready_score(*sorted.main_stat, sorted.sub_stat, not_ready);
+      const std::optional<exact::GivenScore> ready = ready_score_of(sorted, *setting, not_ready);
       if (!ready) {
         problem = problem_in("", std::move(not_ready));
         return false;
@@ -101,6 +113,8 @@ bool take_score_target(Arguments& sorted, std::size_t setting_count,
       expression = ready->text;
       sorted.main_stat.reset();
       sorted.sub_stat.reset();
+      sorted.character.reset();
+      sorted.rates.clear();
     } else if (asker_score) {
       expression = asker_score->text;
     }

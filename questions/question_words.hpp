@@ -24,11 +24,17 @@ WordsAsk what_words_ask(std::string_view words);
 /// as one text.
 std::string words_after(const Arguments& sorted, std::size_t setting_count);
 
+/// The ready score that `sorted` asks for with `--main`, its sub stat, character and rates, for
+/// `setting`'s item; nothing and the problem when it cannot be made.
+std::optional<exact::GivenScore> ready_score_of(const Arguments& sorted, const Setting& setting,
+                                                std::string& problem);
+
 /// A score followed by a value and a comparison, with no stat ("--main INT 600 이상", or a
 /// dialogue's "점수 600 이상" of its ready score `asker_score`), is a target: the condition that
 /// the score meets them. Rewrites `sorted` to ask that condition; false and the problem when the
-/// ready score is none.
+/// ready score is none. A ready score is made for `setting`'s item, and left for later without one.
 bool take_score_target(Arguments& sorted, std::size_t setting_count,
+                       const std::optional<Setting>& setting,
                        const std::optional<exact::GivenScore>& asker_score, Problem& problem);
 
 /// A target as a player writes it in a field of its own, as the conditions it stands for: a
