@@ -100,20 +100,18 @@ bool read_as_one(const exact::StatRate& boss, const exact::StatRate& damage) {
          boss.source != exact::RateSource::given;
 }
 
-/// What a typed score on a weapon counts as 0 of the options that add damage: "보공, 데미지".
+/// What a typed score of damage (one that counts attack) on a weapon counts as 0 of the other
+/// options that add damage: "보공, 데미지"; nothing for a score of something else.
 std::string left_out(const exact::GivenScore& score) {
   const auto weighs = [&score](std::string_view stat) {
     return std::any_of(score.sum.begin(), score.sum.end(), [stat](const auto& term) {
       return term.first == stat && term.second != 0;
     });
   };
+  if (!weighs(stat::attack_power) && !weighs(stat::magic_power)) return {};
   std::string names;
-  const auto add = [&names](std::string_view name) {
-    names += (names.empty() ? "" : ", ") + std::string(name);
-  };
-  if (!weighs(stat::attack_power) && !weighs(stat::magic_power)) add("공격력 (마력)");
   for (const std::string_view stat : {stat::all_stats, stat::boss_damage, stat::damage}) {
-    if (!weighs(stat)) add(rate_name(stat));
+    if (!weighs(stat)) names += (names.empty() ? "" : ", ") + std::string(rate_name(stat));
   }
   return names;
 }

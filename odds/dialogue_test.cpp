@@ -119,17 +119,17 @@ TEST(OddsDialogueTest, MainStatKeptForTheQuestionsThatFollow) {
           roll + "주스탯 없음\n" + roll + "주스탯 공격력\n부스탯 DEX\n끝\n");
   const std::string& out = session.out;
   const std::size_t kept =
-      out.find("점수 식: STR+0.1DEX+4공격력+10올스탯 (주 능력치 STR, 부 능력치 DEX). 붙여 넣은");
+      out.find("점수 식: STR+0.25DEX+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 STR");
   ASSERT_NE(kept, std::string::npos) << out;
   // The roll is rated by it, five uses are asked of it in hand; a condition is no score's.
-  const std::size_t rated = out.find("점수 81.4: 상위", kept);
+  const std::size_t rated = out.find("점수 308.68: 상위", kept);
   const std::size_t bought = out.find("(남은 5번)", rated);
   const std::size_t condition = out.find("조건: 공142이상", bought);
   EXPECT_NE(rated, std::string::npos) << out;
   EXPECT_NE(bought, std::string::npos) << out;
   EXPECT_NE(condition, std::string::npos) << out;
   // Without the sub stat, then without any: the rating's hint is back.
-  const std::size_t without_sub = out.find("점수 79 (상위", condition);
+  const std::size_t without_sub = out.find("점수 302.68 (상위", condition);
   EXPECT_NE(without_sub, std::string::npos) << out;
   const std::size_t cleared = out.find("이제 점수 없이 평가합니다.", without_sub);
   EXPECT_NE(cleared, std::string::npos) << out;
@@ -153,18 +153,18 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
   } sessions[] = {
       // A ready score set alone applies to a later line that gives only a budget.
       {"주스탯 LUK\n예산 5억 가격 3000만\n",
-       {"점수 LUK+4공격력+10올스탯 (주 능력치 LUK): 16번을 가장 좋은 규칙대로"},
+       {"점수 LUK+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 LUK): 16번을"},
        "조건:",
        0},
       // A main stat that is the sub stat kept takes its place, and the sub stat goes, said so.
       {"주스탯 LUK 부스탯 DEX\n주스탯 덱스\n횟수 5\n",
-       {"부스탯 DEX는 주스탯과 같아 지웠습니다. 점수 식: DEX+4공격력+10올스탯",
-        "점수 DEX+4공격력+10올스탯 (주 능력치 DEX): 5번"},
+       {"부스탯 DEX는 주스탯과 같아 지웠습니다. 점수 식:",
+        "점수 DEX+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 DEX): 5번"},
        "둘 다",
        0},
       // 주스탯 없음 clears the sub stat too: a main stat set again stands alone.
       {"주스탯 LUK 부스탯 DEX\n주스탯 없음\n주스탯 STR\n횟수 5\n",
-       {"이제 점수 없이 평가합니다.", "점수 STR+4공격력+10올스탯 (주 능력치 STR): 5번"},
+       {"이제 점수 없이 평가합니다.", "점수 STR+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 STR): 5번"},
        "주 능력치 STR, 부 능력치",
        0},
       // A bare root prompt after a paste, as a terminal's paste ends, passes and is no question.
@@ -177,10 +177,22 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
        {"평가할 결과:\n  STR : +79\n  DEX : +24\n", "조건: STR5이상"},
        "--roll",
        0},
+      // The character's totals and a rate given outright are kept with the score, before or
+      // after the main stat, and go with it to another item, whose rates follow.
+      {"캐릭터 주스탯 30,000 공격력 4,000 보공 300%\n주스탯 STR\n환산 올스탯 1% = 12\n"
+       "캐릭터 주스탯 -5\n160 방어구 강환불\n횟수 3\n환산 없음\n",
+       {"기억했습니다: 주스탯을 정하면 그 환산에 씁니다.",
+        "점수 식: STR+7.63공격력+10올스탯+76.25보공+76.25데미지",
+        "내 캐릭터 STR 환산: 공격력=7.63, 보공·데미지 1%=76.25, 올스탯 1%=10",
+        "점수 식: STR+7.63공격력+12올스탯+76.25보공+76.25데미지",
+        "점수 STR+7.56공격력+12올스탯 (주 능력치 STR): 3번", "점수 식: STR+7.56공격력+10올스탯"},
+       "알 수 없는",
+       0},
       // A value after 점수, or alone, is a target on the ready score.
       {"주스탯 INT\n점수 600 이상\n600 이상 횟수 10\n",
-       {"조건: INT+4마력+10올스탯 600 이상\n한 번에 이룰 확률: 2.51%",
-        "조건: INT+4마력+10올스탯 600 이상\n한 번에 이룰 확률: 2.51%", "10번 안에 이룰 확률"},
+       {"조건: INT+4.1마력+10올스탯+18.64보공+18.64데미지 600 이상\n한 번에 이룰 확률: 6.06%",
+        "조건: INT+4.1마력+10올스탯+18.64보공+18.64데미지 600 이상\n한 번에 이룰 확률: 6.06%",
+        "10번 안에 이룰 확률"},
        "알 수 없는",
        0},
       // The roll in hand: uses, a budget or a worth ask whether to stop at it; a new main stat
@@ -188,9 +200,10 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
       {"주스탯 STR 부스탯 DEX\nSTR : +79\nDEX : +24\n착용 레벨 감소 : -25\n"
        "보스 몬스터 공격 시 데미지 : +12%\n\n횟수 20\n예산 5억 가격 3000만\n가격 3000만 가치 50만\n"
        "주스탯 LUK\n",
-       {"점수 81.4: 상위", "계속하세요: 점수 81.4 (상위 34.10%), 멈출 점수", "(남은 20번)",
-        "계속하세요: 점수 81.4 (상위 34.10%), 멈출 점수 495.2 (남은 16번)", "(남은 16번)",
-        "계속할 가치", "점수 식: LUK+0.1DEX+4공격력+10올스탯", "점수 2.4 (상위"},
+       {"점수 308.68: 상위", "계속하세요: 점수 308.68 (상위 23.06%), 멈출 점수", "(남은 20번)",
+        "계속하세요: 점수 308.68 (상위 23.06%), 멈출 점수 570.8 (남은 16번)", "(남은 16번)",
+        "계속할 가치", "점수 식: LUK+0.25DEX+4.1공격력+10올스탯+18.64보공+18.64데미지",
+        "점수 229.68 (상위"},
        "알 수 없는",
        0},
       // A line that is a setting, in any order or after 설정, switches to it; the ready stats stay,
@@ -205,13 +218,13 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
        0},
       // The help's own example after a main stat: a price and a worth ask for its rule.
       {"주스탯 LUK\n가격 3000만 가치 50만\n",
-       {"점수 LUK+4공격력+10올스탯 (주 능력치 LUK): 한 번에 3,000만, 점수 1점에 50만으로"},
+       {"점수 LUK+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 LUK): 한 번에"},
        "알 수 없는",
        0},
       // The setting in use named again keeps the roll in hand: uses are asked of it.
       {"주스탯 STR\n" + a_roll + "200 무기 영환불\n횟수 5\n",
        {"설정을 바꿉니다: 레벨 200 · 무기 · 영환불.\n",
-        "계속하세요: 점수 79 (상위 34.76%), 멈출 점수 342 (남은 5번)"},
+        "계속하세요: 점수 302.68 (상위 23.05%), 멈출 점수 401.8 (남은 5번)"},
        "지웠습니다",
        0},
       // Options on a line of their own, JSON among them, are asked of the roll in hand.
@@ -463,7 +476,7 @@ TEST(OddsDialogueTest, ARunCountsDown) {
        {"모자: 0번 씀 (가격과", "모자: 0번 씀, 한 번에 3,000만",
         "모자: 0번 씀, 남은 예산 5억 = 16번, 한 번에 3,000만",
         "모자: 1번 씀 (3,000만), 남은 예산 4억 7,000만 = 15번",
-        "계속하세요: 점수 2.4 (상위 94.58%), 멈출 점수 488 (남은 15번)", "(자세히 보려면 자세히)",
+        "계속하세요: 점수 229.68 (상위 31.24%), 멈출 점수 562.7 (남은 15번)", "(자세히 보려면 자세히)",
         // The same roll typed on one line is another roll; the first screen again is none.
         "모자: 2번 씀 (6,000만), 남은 예산 4억 4,000만 = 14번", "이미 센 결과입니다",
         "모자: 2번 씀 (6,000만)", "(남은 14번)", "(남은 14번)", "평가할 결과:\n  STR : +79"}) {
@@ -552,8 +565,9 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
   std::size_t at = 0;
   for (const std::string_view shown :
        {"지난 진행 (레벨 200 · 무기 · 영환불): 모자: 2번 씀 (6,000만), 남은 횟수 8번",
-        "모자: 2번 씀 (6,000만), 남은 횟수 8번", "계속하세요: 점수 79 (상위 34.76%)", "(남은 8번)",
-        "1    ", "2    ", "2번 씀, 6,000만", "운: 2번 안에 최고 점수 79 이상이 나올 확률",
+        "모자: 2번 씀 (6,000만), 남은 횟수 8번", "계속하세요: 점수 302.68 (상위 23.05%)",
+        "(남은 8번)",
+        "1    ", "2    ", "2번 씀, 6,000만", "운: 2번 안에 최고 점수 302.68 이상이 나올 확률",
         "3번째 줄은 읽을 수 없어",
         // The first screen again is no new use.
         "이미 센 결과입니다", "모자: 2번 씀 (6,000만), 남은 횟수 8번",

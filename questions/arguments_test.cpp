@@ -29,6 +29,8 @@ std::string described(const Arguments& sorted) {
   add("score", sorted.score);
   add("main", sorted.main_stat);
   add("sub", sorted.sub_stat);
+  add("character", sorted.character);
+  for (const std::string& rate : sorted.rates) said += "rate=" + rate + " ";
   add("uses", sorted.uses);
   add("budget", sorted.budget);
   for (const std::string& price : sorted.prices) said += "price=" + price + " ";
@@ -51,6 +53,8 @@ TEST(ArgumentsTest, EachOptionSetsWhatItsRowSays) {
       {{"--roll", "-"}, "rate input"},
       {{"--score", "LUK+4공격력"}, "score=LUK+4공격력"},
       {{"--main", "LUK", "--sub", "DEX"}, "main=LUK sub=DEX"},
+      {{"--character", "주스탯 20000 공 5000", "--rate", "보공 1% = 공 3", "--rate", "올스탯 1% = 12"},
+       "character=주스탯 20000 공 5000 rate=보공 1% = 공 3 rate=올스탯 1% = 12"},
       {{"--uses", "30"}, "uses=30"},
       // An amount that a shell split in two is joined again.
       {{"--budget", "1억", "5000만", "--worth", "100만"}, "budget=1억 5000만 worth=100만"},
