@@ -123,8 +123,7 @@ std::string rates_sentence(const exact::GivenScore& score, EquipmentKind kind, b
     if (kind != EquipmentKind::weapon) return {};
     const std::string names = left_out(score);
     if (names.empty()) return {};
-    return "점수 식에 없어 0으로 세는 옵션: " + names +
-           " (무기에서 데미지를 더하는 옵션입니다; 모두 넣으려면 주 능력치로 물어 보세요)";
+    return "점수 식에 없어 0으로 셉니다: " + names + " (주 능력치로 물으면 셉니다)";
   }
   const exact::ScoreRates& rates = *score.rates;
   // What counts most on a weapon first: attack, 보공 and 데미지, 올스탯, the sub stat.

@@ -733,7 +733,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A typed score of damage on a weapon says what it leaves out.
         GoodCommandLine{{"200", "무기", "영환불", "--score", "LUK+4공격력"},
                         "레벨 200 · 무기 · 영환불\n점수 LUK+4공격력: 한 번의 재설정에서 나올 수 있는 "
-                        "점수 320가지\n  점수 식에 없어 0으로 세는 옵션: 올스탯, 보공, 데미지"},
+                        "점수 320가지\n  점수 식에 없어 0으로 셉니다: 올스탯, 보공, 데미지"},
         // A budget buys the whole uses it pays for: 5억 at 3,000만 is 16 (and 2,000만 left).
         GoodCommandLine{
             {"200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만"},

@@ -132,6 +132,23 @@ const std::vector<GoldenCase> golden_cases = {
      words({"200", "무기", "영환불", "--roll", "INT : +36", "마력 : +142", "올스탯 : +5%", "--main",
             "인트", "--budget", "3억", "--price", "3000만", "--json"}),
      ""},
+    // A weapon scored by the player's own character, a rate given outright, all of it shown.
+    {"roll_weapon_character", Face::odds,
+     words({"200", "무기", "영환불", "--roll", "DEX : +30", "INT : +30", "공격력 : +142",
+            "방어력 : +55", "보스 몬스터 공격 시 데미지 : +12%", "--main", "LUK", "--sub", "DEX",
+            "--character", "주스탯 31,000 부스탯 3,300 공 4,321 보공 280 데미지 75", "--rate",
+            "데미지 1% = 보공 0.5", "--uses", "10", "--detail"}),
+     ""},
+    {"roll_weapon_character_json", Face::odds,
+     words({"200", "무기", "영환불", "--roll", "DEX : +30", "INT : +30", "공격력 : +142",
+            "방어력 : +55", "보스 몬스터 공격 시 데미지 : +12%", "--main", "LUK", "--sub", "DEX",
+            "--character", "주스탯 31,000 부스탯 3,300 공 4,321 보공 280 데미지 75", "--rate",
+            "데미지 1% = 보공 0.5", "--uses", "10", "--json"}),
+     ""},
+    // A typed score of a weapon's damage says which options that add damage it counts as 0.
+    {"score_weapon_left_out", Face::odds,
+     words({"160", "무기", "강환불", "--score", "STR+4공격력", "--uses", "5"}),
+     ""},
     {"best_within_budget", Face::odds,
      words({"200", "무기", "영환불", "--main", "LUK", "--sub", "DEX", "--budget", "5억", "--price",
             "3000만"}),
@@ -451,7 +468,8 @@ TEST_P(GoldenTest, VerdictsFitTheirScreen) {
   answer = answer.substr(answer.find("--- standard output\n"));
   answer = answer.substr(0, answer.find("\n--- standard error\n"));
   const auto lines = static_cast<std::size_t>(std::count(answer.begin(), answer.end(), '\n')) - 1;
-  EXPECT_LE(lines, has("--roll") ? 5U : 24U) << answer;
+  // A verdict in five lines, and its score's rates (or what it leaves out) in one more.
+  EXPECT_LE(lines, has("--roll") ? 6U : 24U) << answer;
 }
 
 INSTANTIATE_TEST_SUITE_P(Recorded, GoldenTest, ::testing::ValuesIn(golden_cases),

@@ -48,6 +48,7 @@ const questions = [
   ["150", "방어구", "강환불", "--roll", "STR +1"],
   ["150", "방어구", "강환불", "--score", "STR+2DEX+3INT+5LUK+0.07최대HP+4공격력"],
   ["150", "방어구", "강환불", "--score", "0*STR"],
+  ["160", "무기", "강환불", "--main", "INT", "--character", "주스탯 20000 마력 3000", "--rate", "보공 1% = 마력 2", "--uses", "5"],
 ];
 const answers = questions.map((args) => {
   const answer = JSON.parse(execFileSync(odds, [...args, "--json"], { encoding: "utf8" }));
