@@ -128,9 +128,8 @@ class Reading {
       given.score = exact::GivenScore{*sorted.score, std::move(*sum)};
     } else if (sorted.main_stat) {
       // A roll that brings its own setting makes its ready score once it is read.
-      if (!given.setting) return given;
-      given.score = ready_score_of(sorted, *given.setting, not_read);
-      if (!given.score) {
+      if (given.setting) given.score = ready_score_of(sorted, *given.setting, not_read);
+      if (given.setting && !given.score) {
         problem = problem_in("", std::move(not_read));
         return std::nullopt;
       }

@@ -385,15 +385,24 @@ Reply score(Arguments args) {
   return value_of(flame::millionths_text(flame::exact::score_of(*read, *weights)));
 }
 
-/// The expression of a character's ready score: the main stat, then the sub stat or nothing, as
-/// `--main` and `--sub` take them.
+/// A character's ready score for the item of a setting: the level, kind and flame, the main
+/// stat, the sub stat ("" for none), the character's totals ("" for none), then each rate given
+/// outright, as `--main`, `--sub`, `--character` and `--rate` take them. The reply is
+/// {"expression", "rates": the rates in words}.
 Reply ready_score(Arguments args) {
-  if (args.empty() || args.size() > 2) return refused("주 능력치 (와 부 능력치) 를 주세요.");
+  if (args.size() < 6) return refused("설정, 주 능력치, 부 능력치와 캐릭터를 주세요.");
   std::string problem;
+  const std::optional<flame::Setting> setting = setting_argument(args.first(3), problem);
+  if (!setting) return refused(problem);
+  const std::vector<std::string> rates(args.begin() + 6, args.end());
   const std::optional<flame::exact::GivenScore> score = flame::notation::ready_score(
-      args[0], args.size() == 2 ? std::optional(args[1]) : std::nullopt, problem);
+      {args[3], args[4].empty() ? std::nullopt : std::optional(args[4]), args[5], rates}, *setting,
+      problem);
   if (!score) return refused(problem);
-  return value_of(score->text);
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("expression").string(score->text);
+    json.key("rates").string(flame::answers::rates_sentence(*score, setting->kind, true));
+  });
 }
 
 /// Whether a roll meets conditions: the conditions as `flame-odds` reads them, then the report

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
 
-import { decisionArgs, priceArgs } from "../../web/page/args.js";
+import { decisionArgs, priceArgs, scoreArgs } from "../../web/page/args.js";
 import { rememberQuestion, restoreSetting, sharedQuestion, stored, takeSharedSetting } from "../../web/page/memory.js";
 
 /// The page's fields and choices by id: a field holds a value, a choice offers its options.
@@ -26,6 +26,8 @@ beforeEach(() => {
     "flame": choice(["강환불", "영환불"], "영환불"),
     "main-stat": choice(["", "STR", "DEX", "INT", "LUK"], "LUK"),
     "sub-stat": choice(["", "STR", "DEX", "INT", "LUK"], ""),
+    "character-totals": { value: "" },
+    "score-rates": { value: "" },
     "rate-score": { value: "" },
     "buy-uses": { value: "" },
     "buy-budget": { value: "" },
@@ -53,6 +55,17 @@ test("a budget or a worth goes with a rated roll only beside its flame's price",
   assert.deepEqual(decisionArgs("강환불"), []);
 });
 
+test("a ready score is asked with the character's totals and each rate typed", () => {
+  fields["sub-stat"].value = "DEX";
+  fields["character-totals"].value = " 주스탯 30000 공 4000 ";
+  fields["score-rates"].value = "보공 1% = 공 3, 올스탯 1% = 12,";
+  assert.deepEqual(scoreArgs(), ["--main", "LUK", "--sub", "DEX", "--character", "주스탯 30000 공 4000",
+                                 "--rate", "보공 1% = 공 3", "--rate", "올스탯 1% = 12"]);
+  // A score typed in the rating form stands alone.
+  fields["rate-score"].value = "LUK+4공격력";
+  assert.deepEqual(scoreArgs(), ["--score", "LUK+4공격력"]);
+});
+
 test("a rated roll's price is its own flame's, the budget form's before the question form's", () => {
   fields["price-eternal"].value = "3000만";
   fields["buy-price-strong"].value = "1000만";
@@ -66,8 +79,10 @@ test("a rated roll's price is its own flame's, the budget form's before the ques
 
 test("kept and shared values are chosen where the choices offer them, and else leave them", () => {
   stored.set("setting", { level: "160", kind: "방어구", flame: "강환불" });
-  stored.set("character", { main: "STR", sub: "말도 안 되는 값" });
+  stored.set("character", { main: "STR", sub: "말도 안 되는 값", totals: "주스탯 30000", rates: 7 });
   restoreSetting();
+  // Typed totals come back as typed; what is no text leaves its field.
+  assert.deepEqual([fields["character-totals"].value, fields["score-rates"].value], ["주스탯 30000", ""]);
   assert.deepEqual([fields.level.value, fields.kind.value, fields.flame.value], ["160", "방어구", "강환불"]);
   assert.deepEqual([fields["main-stat"].value, fields["sub-stat"].value], ["STR", ""]);
   // The address's setting, taken after the kept one, wins; a value not offered changes nothing.

@@ -484,8 +484,11 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   await page.select("#main-stat", "STR");
   await page.select("#sub-stat", "DEX");
   await page.$eval("#buy-price-eternal", (input) => { input.value = "3000만"; });
+  // On a weapon the ready score counts 보공 and 데미지 too, at a typical character's rates.
   assert.equal(await page.$eval("#character-hint", (hint) => hint.textContent),
-               "점수 식: STR+0.1DEX+4공격력+10올스탯");
+               "점수 식: STR+0.25DEX+4.1공격력+10올스탯+18.64보공+18.64데미지\n레벨 200 보통 캐릭터 STR 환산: " +
+               "공격력=4.1, 보공·데미지 1%=18.64, 올스탯 1%=10, DEX=0.25 (주스탯 20,000, 부스탯 2,000, " +
+               "공격력 5,000, 보공+데미지 1,000%; 올스탯은 보통 10; 소수 둘째 자리로 반올림: 보공·데미지 18.6364…)");
   await page.click("#paste-button");
   const ranked = JSON.parse(spawnSync(nativeOdds, ["--roll", "-", "--main", "STR", "--sub", "DEX",
                                                    "--price", "3000만", "--json"], {
@@ -504,6 +507,25 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
     ["--roll", "-", "--main", "STR", "--sub", "DEX", "--price", "3000만"], { input: screen,
       encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
   await checkState(page, "rated-by-score");
+  // The player's own character and a rate given outright: the same answer as the native
+  // program's with them.
+  const own = ["--character", "주스탯 31,000 공 4,321 보공 280 데미지 75", "--rate", "올스탯 1% = 12"];
+  await page.$eval("#character-totals", (input) => {
+    input.value = "주스탯 31,000 공 4,321 보공 280 데미지 75";
+    input.dispatchEvent(new Event("change"));
+  });
+  await page.$eval("#score-rates", (input) => {
+    input.value = "올스탯 1% = 12";
+    input.dispatchEvent(new Event("change"));
+  });
+  assert.match(await page.$eval("#character-hint", (hint) => hint.textContent),
+               /\n내 캐릭터 STR 환산: 공격력=7\.29, 보공·데미지 1%=69\.23, 올스탯 1%=12 \(준 값\), DEX=0\.25/);
+  await page.click("#paste-button");
+  assert.equal(await page.$eval("#rating pre", (pre) => pre.textContent), spawnSync(nativeOdds,
+    ["--roll", "-", "--main", "STR", "--sub", "DEX", ...own, "--price", "3000만"], { input: screen,
+      encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
+  await page.$eval("#character-totals", (input) => { input.value = ""; });
+  await page.$eval("#score-rates", (input) => { input.value = ""; });
   await page.select("#main-stat", "");
   await page.select("#sub-stat", "");
   await page.$eval("#buy-price-eternal", (input) => { input.value = ""; });
@@ -592,7 +614,7 @@ scenario("rolls scored on a phone, the best first", async (open) => {
   assert.ok(binLabels.includes("점수") && binLabels.includes("확률"), "the axes are titled");
   const scored = await phone.$$eval("#rolls li .roll-caption", (items) => items.map((item) => item.textContent));
   assert.equal(scored.length, 20);
-  for (const caption of scored) assert.match(caption, /^\d+번째 · 레벨 200 · 무기 · 강환불 · 점수 \d+$/);
+  for (const caption of scored) assert.match(caption, /^\d+번째 · 레벨 200 · 무기 · 강환불 · 점수 [\d.]+$/);
   const scores = scored.map((caption) => Number(caption.split("점수 ")[1]));
   // The best roll stands first, marked in words.
   assert.equal(await phone.$eval("#best-roll .best-mark", (mark) => mark.textContent), "지금까지 최고 점수");
@@ -615,7 +637,8 @@ scenario("rolls scored on a phone, the best first", async (open) => {
   })));
   for (const roll of readyScored) {
     const lines = roll.lines.split("\n").map((line) => `${line}\n`);
-    const expected = await phone.evaluate((given) => flame.score("LUK+4공격력+10올스탯", given).value, lines);
+    const expected = await phone.evaluate((given) => flame.score(
+      flame.readyScore(["200", "무기", "강환불"], { main: "LUK" }).value.expression, given).value, lines);
     assert.match(roll.caption, new RegExp(`^\\d+번째 · 레벨 200 · 무기 · 강환불 · 점수 ${expected}$`));
   }
 

@@ -2,11 +2,20 @@
 // ranked by, the prices of a use, what a point is worth, and how the player would go on.
 
 import { flame } from "./core.js";
-import { $ } from "./helpers.js";
+import { $, settingArgs } from "./helpers.js";
 
-/// The main and sub stats chosen, "" for none.
+/// The main and sub stats chosen, "" for none; the character's totals as typed ("" for none) and
+/// each rate typed outright (several are separated by commas).
 export function character() {
-  return { main: $("main-stat").value, sub: $("sub-stat").value };
+  const rates = $("score-rates").value.split(",").map((rate) => rate.trim()).filter((rate) => rate !== "");
+  return { main: $("main-stat").value, sub: $("sub-stat").value,
+           totals: $("character-totals").value.trim(), rates };
+}
+
+/// The ready score's arguments beside its main stat: the sub stat, totals and rates given.
+function readyArgs({ sub, totals, rates }) {
+  return [...(sub !== "" ? ["--sub", sub] : []), ...(totals !== "" ? ["--character", totals] : []),
+          ...rates.flatMap((rate) => ["--rate", rate])];
 }
 
 /// The score the page ranks rolls by, as arguments: the rating form's own expression when one is
@@ -14,9 +23,9 @@ export function character() {
 export function scoreArgs() {
   const typed = $("rate-score").value.trim();
   if (typed !== "") return ["--score", typed];
-  const { main, sub } = character();
-  if (main === "") return [];
-  return ["--main", main, ...(sub !== "" ? ["--sub", sub] : [])];
+  const chosen = character();
+  if (chosen.main === "") return [];
+  return ["--main", chosen.main, ...readyArgs(chosen)];
 }
 
 /// With a score, the price of one use of `flameKind` as arguments, when the player gave one (in
@@ -54,7 +63,7 @@ export function decisionArgs(flameKind) {
 export function scoreExpression() {
   const typed = $("rate-score").value.trim();
   if (typed !== "") return typed;
-  const { main, sub } = character();
-  if (main === "") return "";
-  return flame.readyScore(main, sub).value ?? "";
+  const chosen = character();
+  if (chosen.main === "") return "";
+  return flame.readyScore(settingArgs(), chosen).value?.expression ?? "";
 }

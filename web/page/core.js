@@ -171,10 +171,11 @@ export const flame = {
     return call("score", expression, lines.join(""));
   },
 
-  /// The expression of a character's ready score, as `--main` and `--sub` make it: {value}, or
-  /// {problem}. `sub` may be left out.
-  readyScore(main, sub) {
-    return call("ready_score", main, ...(sub ? [sub] : []));
+  /// A character's ready score for the item of `setting` (level, kind, flame), as `--main`,
+  /// `--sub`, `--character` and `--rate` make it: {value: {expression, rates}} with its rates in
+  /// words, or {problem}.
+  readyScore(setting, { main, sub = "", totals = "", rates = [] }) {
+    return call("ready_score", ...setting, main, sub, totals, ...rates);
   },
 
   /// The answer to the question that `args` ask, as flame-odds reads them, in the page's form:

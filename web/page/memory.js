@@ -36,6 +36,8 @@ export function restoreSetting() {
   if (kept !== null && typeof kept === "object") {
     chooseOffered("main-stat", kept.main);
     chooseOffered("sub-stat", kept.sub);
+    if (typeof kept.totals === "string") $("character-totals").value = kept.totals;
+    if (typeof kept.rates === "string") $("score-rates").value = kept.rates;
   }
 }
 

@@ -45,10 +45,12 @@ function wire() {
   for (const id of ["level", "kind", "flame"]) {
     $(id).addEventListener("change", whenLoaded(() => {
       showStats();
+      // A ready score's rates follow the item's level and kind.
+      showCharacter();
       askAgain();
     }));
   }
-  for (const id of ["main-stat", "sub-stat"]) {
+  for (const id of ["main-stat", "sub-stat", "character-totals", "score-rates"]) {
     $(id).addEventListener("change", whenLoaded(() => {
       showCharacter();
       showWhatApplies();

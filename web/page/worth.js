@@ -10,20 +10,21 @@ import { chartOf } from "./charts.js";
 
 /// Keeps the stats chosen on the device, and says what score they stand for (or why none).
 export function showCharacter() {
-  const { main, sub } = character();
-  stored.set("character", { main, sub });
+  const chosen = character();
+  stored.set("character", { main: chosen.main, sub: chosen.sub, totals: chosen.totals,
+                            rates: $("score-rates").value });
   const hint = $("character-hint");
   hint.classList.remove("problem");
-  if (main === "") {
+  if (chosen.main === "") {
     hint.textContent = "주 능력치를 고르면 결과마다 한 숫자 (점수) 로 순위를 봅니다.";
     return;
   }
-  const ready = flame.readyScore(main, sub);
+  const ready = flame.readyScore(settingArgs(), chosen);
   if (ready.problem !== undefined) {
     showProblem(hint, ready.problem);
     return;
   }
-  hint.textContent = `점수 식: ${ready.value}`;
+  hint.textContent = `점수 식: ${ready.value.expression}\n${ready.value.rates}`;
 }
 
 /// A number of uses given, the budget does not apply: it is disabled until the uses are cleared.
