@@ -14,7 +14,7 @@ if(WIN32)
   install(FILES "packaging/windows/사용법.txt" DESTINATION .)
 else()
   install(TARGETS flame flame-odds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(FILES README.md LICENSE docs/flame-odds.md docs/flame-odds.schema.json
+  install(FILES README.md LICENSE docs/flame-odds.md docs/weapon-score.md docs/flame-odds.schema.json
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
   # Manual pages, compressed as Debian and man expect them (gzip -9n: no name, no time stamp).
