@@ -104,9 +104,8 @@ bool read_as_one(const exact::StatRate& boss, const exact::StatRate& damage) {
 /// options that add damage: "보공, 데미지"; nothing for a score of something else.
 std::string left_out(const exact::GivenScore& score) {
   const auto weighs = [&score](std::string_view stat) {
-    return std::any_of(score.sum.begin(), score.sum.end(), [stat](const auto& term) {
-      return term.first == stat && term.second != 0;
-    });
+    return std::any_of(score.sum.begin(), score.sum.end(),
+                       [stat](const auto& term) { return term.first == stat && term.second != 0; });
   };
   if (!weighs(stat::attack_power) && !weighs(stat::magic_power)) return {};
   std::string names;
@@ -114,6 +113,70 @@ std::string left_out(const exact::GivenScore& score) {
     if (!weighs(stat)) names += (names.empty() ? "" : ", ") + std::string(rate_name(stat));
   }
   return names;
+}
+
+}  // namespace
+
+namespace {
+
+/// The rates in the order a player weighs them on a weapon: attack, 보공 and 데미지, 올스탯, then
+/// the sub stat.
+std::vector<const exact::StatRate*> shown_order(const exact::ScoreRates& rates) {
+  std::vector<const exact::StatRate*> shown;
+  for (const std::string_view stat :
+       {stat::attack_power, stat::magic_power, stat::boss_damage, stat::damage, stat::all_stats}) {
+    for (const exact::StatRate& rate : rates.rates) {
+      if (rate.stat == stat) shown.push_back(&rate);
+    }
+  }
+  for (const exact::StatRate& rate : rates.rates) {
+    if (std::find(shown.begin(), shown.end(), &rate) == shown.end()) shown.push_back(&rate);
+  }
+  return shown;
+}
+
+/// The rates listed ("공격력=4.1, 보공·데미지 1%=18.64"); `whole`, with where a given one came
+/// from, and in `rounded` what the model's rounding changed ("보공·데미지 18.6364…").
+std::string rates_list(const exact::ScoreRates& rates, bool whole, std::string& rounded) {
+  const std::vector<const exact::StatRate*> shown = shown_order(rates);
+  std::string list;
+  for (std::size_t r = 0; r < shown.size(); ++r) {
+    const exact::StatRate& rate = *shown[r];
+    const bool one = r + 1 < shown.size() && read_as_one(rate, *shown[r + 1]);
+    const std::string name = one ? "보공·데미지" : std::string(rate_name(rate.stat));
+    list += (r == 0 ? "" : ", ") + name + (is_percent_marked(rate.stat) ? " 1%=" : "=") +
+            millionths_text(rate.weight);
+    if (rate.weight == 0) list += " (넣지 않음)";
+    if (whole && rate.source == exact::RateSource::given) {
+      list += rate.given_in_terms_of.empty() ? " (준 값)" : " (준 값: " + rate.given + ")";
+    }
+    if (whole && rate.rounded && rate.unrounded) {
+      rounded += (rounded.empty() ? "" : ", ") + name + " " +
+                 decimal_text(*rate.unrounded, DecimalStyle{4, true, false}) + "…";
+    }
+    if (one) ++r;
+  }
+  return list;
+}
+
+/// The totals the model stood on: "주스탯 20,000, 부스탯 2,000 (보통), …", each not given marked
+/// as the typical character's when some were given.
+std::string totals_words(const exact::ScoreRates& rates) {
+  const exact::CharacterTotals& given = rates.given;
+  const exact::Character& used = *rates.character;
+  const bool magic = std::any_of(rates.rates.begin(), rates.rates.end(),
+                                 [](const auto& rate) { return rate.stat == stat::magic_power; });
+  const auto total = [&given](std::string_view name, std::int64_t value,
+                              const std::optional<std::int64_t>& was_given, bool percent) {
+    std::string said =
+        std::string(name) + " " + grouped(static_cast<std::uint64_t>(value)) + (percent ? "%" : "");
+    if (given.any() && !was_given) said += " (보통)";
+    return said;
+  };
+  return total("주스탯", used.main_stat, given.main_stat, false) + ", " +
+         total("부스탯", used.sub_stat, given.sub_stat, false) + ", " +
+         total(magic ? stat::magic_power : stat::attack_power, used.attack, given.attack, false) +
+         ", " + total("보공+데미지", used.damage, given.damage, true);
 }
 
 }  // namespace
@@ -126,70 +189,26 @@ std::string rates_sentence(const exact::GivenScore& score, EquipmentKind kind, b
     return "점수 식에 없어 0으로 셉니다: " + names + " (주 능력치로 물으면 셉니다)";
   }
   const exact::ScoreRates& rates = *score.rates;
-  // What counts most on a weapon first: attack, 보공 and 데미지, 올스탯, the sub stat.
-  std::vector<const exact::StatRate*> shown;
-  for (const std::string_view stat : {stat::attack_power, stat::magic_power, stat::boss_damage,
-                                      stat::damage, stat::all_stats}) {
-    for (const exact::StatRate& rate : rates.rates) {
-      if (rate.stat == stat) shown.push_back(&rate);
-    }
-  }
-  for (const exact::StatRate& rate : rates.rates) {
-    if (std::find(shown.begin(), shown.end(), &rate) == shown.end()) shown.push_back(&rate);
-  }
-  std::string list;
   std::string rounded;
-  std::string_view attack = stat::attack_power;
-  bool usual_all_stats = false;
-  for (std::size_t r = 0; r < shown.size(); ++r) {
-    const exact::StatRate& rate = *shown[r];
-    if (rate.stat == stat::magic_power) attack = stat::magic_power;
-    if (rate.stat == stat::all_stats && rate.source == exact::RateSource::usual) {
-      usual_all_stats = true;
-    }
-    const bool one = r + 1 < shown.size() && read_as_one(rate, *shown[r + 1]);
-    const std::string name = one ? "보공·데미지" : std::string(rate_name(rate.stat));
-    list += (r == 0 ? "" : ", ") + name + (is_percent_marked(rate.stat) ? " 1%=" : "=") +
-            millionths_text(rate.weight);
-    if (rate.weight == 0) list += " (넣지 않음)";
-    if (whole && rate.source == exact::RateSource::given) {
-      list += rate.given_in_terms_of.empty() ? " (준 값)" : " (준 값: " + rate.given + ")";
-    }
-    if (rate.rounded && rate.unrounded && whole) {
-      rounded += (rounded.empty() ? "" : ", ") + name + " " +
-                 decimal_text(*rate.unrounded, DecimalStyle{4, true, false}) + "…";
-    }
-    if (one) ++r;
-  }
-  const std::string main = std::string(score.main_stat) + " 환산: ";
+  const std::string list =
+      std::string(score.main_stat) + " 환산: " + rates_list(rates, whole, rounded);
   if (!rates.character) {
     const bool all_given = std::all_of(rates.rates.begin(), rates.rates.end(), [](const auto& r) {
       return r.source == exact::RateSource::given;
     });
-    return (all_given ? "" : std::string(name_of(kind)) + " 보통 ") + main + list;
+    return (all_given ? "" : std::string(name_of(kind)) + " 보통 ") + list;
   }
-  const exact::CharacterTotals& given = rates.given;
-  std::string origin = given.any() ? "내 캐릭터"
-                       : whole     ? "레벨 " + std::to_string(accepted_levels[rates.level_at]) +
-                                     " 보통 캐릭터"
-                                   : "보통 캐릭터";
-  std::string line = origin + " " + main + list;
-  if (!whole) return line;
-  const exact::Character& used = *rates.character;
-  const auto total = [&given](std::string_view name, std::int64_t value,
-                              const std::optional<std::int64_t>& was_given, bool percent) {
-    std::string said = std::string(name) + " " + grouped(static_cast<std::uint64_t>(value)) +
-                       (percent ? "%" : "");
-    if (given.any() && !was_given) said += " (보통)";
-    return said;
-  };
-  line += " (" + total("주스탯", used.main_stat, given.main_stat, false) + ", " +
-          total("부스탯", used.sub_stat, given.sub_stat, false) + ", " +
-          total(attack, used.attack, given.attack, false) + ", " +
-          total("보공+데미지", used.damage, given.damage, true);
-  if (usual_all_stats) line += "; 올스탯은 보통 10";
-  if (!rounded.empty()) line += "; 소수 둘째 자리로 반올림: " + rounded;
-  return line + ")";
+  const std::string level = "레벨 " + std::to_string(accepted_levels[rates.level_at]) + " ";
+  const std::string origin =
+      rates.given.any() ? "내 캐릭터 " : (whole ? level : "") + "보통 캐릭터 ";
+  if (!whole) return origin + list;
+  const bool usual_all_stats =
+      std::any_of(rates.rates.begin(), rates.rates.end(), [](const auto& r) {
+        return r.stat == stat::all_stats && r.source == exact::RateSource::usual;
+      });
+  return origin + list + " (" + totals_words(rates) +
+         (usual_all_stats ? "; 올스탯은 보통 10" : "") +
+         (rounded.empty() ? "" : "; 소수 둘째 자리로 반올림: " + rounded) + ")";
 }
 
 std::string impossibility_sentence(const exact::RateRollAnswer& answer) {

@@ -33,8 +33,9 @@ std::string score_origin(const exact::GivenScore& score);
 
 /// The rates a ready score was made with, on one line, each in points of the main stat, after
 /// where they come from ("보통 캐릭터 STR 환산: 공격력=4.1, 보공·데미지 1%=18.64, 올스탯
-/// 1%=10"); `whole`, with the level, the character's totals and what was rounded. For a score typed for a weapon, the options that add damage that it counts as 0.
-/// Empty when there is nothing to say.
+/// 1%=10"); `whole`, with the level, the character's totals and what was rounded. For a score typed
+/// for a weapon, the options that add damage that it counts as 0. Empty when there is nothing to
+/// say.
 std::string rates_sentence(const exact::GivenScore& score, EquipmentKind kind, bool whole);
 
 /// The short name a rate's stat goes by ("보공").

@@ -1,13 +1,12 @@
 #include "answers/text_format.hpp"
 
-#include "answers/sentences.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "answers/readable.hpp"
+#include "answers/sentences.hpp"
 #include "numbers/decimal.hpp"
 #include "text/blanks.hpp"
 #include "text/display_width.hpp"

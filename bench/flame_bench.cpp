@@ -171,7 +171,8 @@ void rated_answer_with_score(benchmark::State& state,
       {2, flame::EquipmentKind::weapon, flame::FlameKind::eternal},
       {},
       report,
-      flame::exact::RollScore{flame::notation::ready_score({"STR", "DEX"}, weapon_200, problem).value()}};
+      flame::exact::RollScore{
+          flame::notation::ready_score({"STR", "DEX"}, weapon_200, problem).value()}};
   for (auto _ : state) benchmark::DoNotOptimize(flame::exact::answer(question));
 }
 BENCHMARK_CAPTURE(rated_answer_with_score, FourBaseStats,

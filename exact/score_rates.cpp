@@ -67,8 +67,13 @@ class Rates {
     if (weight > static_cast<WideUnsigned>(most_rate) * millionth) {
       return RatesRefusal{RatesRefusal::Reason::too_large, stat};
     }
-    return StatRate{stat,        static_cast<std::int64_t>(weight), RateSource::given,
-                    rounded || on.rounded, std::nullopt, rate->text, rate->in_terms_of};
+    return StatRate{stat,
+                    static_cast<std::int64_t>(weight),
+                    RateSource::given,
+                    rounded || on.rounded,
+                    std::nullopt,
+                    rate->text,
+                    rate->in_terms_of};
   }
 
  private:
@@ -89,9 +94,9 @@ class Rates {
       return StatRate{stat, stat == sub_stat_ ? millionth / 10 : 4 * millionth, RateSource::usual};
     }
     if (!modelled_) return RatesRefusal{RatesRefusal::Reason::unrated, stat};
-    const Fraction& exact = stat == sub_stat_             ? model_.sub_stat
+    const Fraction& exact = stat == sub_stat_               ? model_.sub_stat
                             : stat == attack_of(main_stat_) ? model_.attack
-                                                          : model_.damage;
+                                                            : model_.damage;
     const std::int64_t weight = rounded_millionths(exact, rate_places);
     const bool rounded = reduced(weight, millionth) != exact;
     return StatRate{stat, weight, source_, rounded, exact};
@@ -145,8 +150,8 @@ std::vector<std::string_view> rated_stats(std::string_view main_stat, std::strin
 }
 
 std::variant<ScoreRates, RatesRefusal> score_rates(std::string_view main_stat,
-                                                   std::string_view sub_stat,
-                                                   std::size_t level_at, EquipmentKind kind,
+                                                   std::string_view sub_stat, std::size_t level_at,
+                                                   EquipmentKind kind,
                                                    const CharacterTotals& totals,
                                                    std::span<const GivenRate> given) {
   Rates rates(main_stat, sub_stat, level_at, kind, totals, given);

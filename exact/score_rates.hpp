@@ -144,8 +144,8 @@ std::vector<std::string_view> rated_stats(std::string_view main_stat, std::strin
 /// a total is given, and are the usual ones on armour without totals; 올스탯 keeps its usual 10
 /// unless given. A rate given in terms of another stat stands on that stat's rate.
 std::variant<ScoreRates, RatesRefusal> score_rates(std::string_view main_stat,
-                                                   std::string_view sub_stat,
-                                                   std::size_t level_at, EquipmentKind kind,
+                                                   std::string_view sub_stat, std::size_t level_at,
+                                                   EquipmentKind kind,
                                                    const CharacterTotals& totals,
                                                    std::span<const GivenRate> given);
 

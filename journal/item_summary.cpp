@@ -6,8 +6,8 @@
 #include "exact/answer.hpp"
 #include "exact/within_uses.hpp"
 #include "notation/condition.hpp"
-#include "notation/stat_name.hpp"
 #include "notation/report_line.hpp"
+#include "notation/stat_name.hpp"
 
 namespace flame::journal {
 namespace {

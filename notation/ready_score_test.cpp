@@ -108,8 +108,10 @@ TEST(ReadyScoreTest, RankAndBetterAgreeWithCountingEveryRoll) {
   // A few rolls on two settings, each rated by a ready score; the rank (at least as much) and the
   // chance of a better score are counted again from every outcome of the setting, by weights the
   // test states.
-  const Weights weapon_luk = {{"LUK", 1'000'000},     {"DEX", 250'000},
-                              {"공격력", 4'100'000},  {"올스탯", 10'000'000},
+  const Weights weapon_luk = {{"LUK", 1'000'000},
+                              {"DEX", 250'000},
+                              {"공격력", 4'100'000},
+                              {"올스탯", 10'000'000},
                               {"보스 몬스터 공격 시 데미지", 18'640'000},
                               {"데미지", 18'640'000}};
   const Weights weapon_int = {{"INT", 1'000'000},
@@ -144,9 +146,9 @@ TEST(ReadyScoreTest, RankAndBetterAgreeWithCountingEveryRoll) {
   };
   for (const auto& row : table) {
     std::string problem;
-    const std::optional<exact::GivenScore> score = ready_score(
-        ReadyStats{row.main, row.sub.empty() ? std::nullopt : std::optional(row.sub)},
-        row.setting, problem);
+    const std::optional<exact::GivenScore> score =
+        ready_score(ReadyStats{row.main, row.sub.empty() ? std::nullopt : std::optional(row.sub)},
+                    row.setting, problem);
     ASSERT_TRUE(score) << problem;
     const auto answer = std::get<exact::RateRollAnswer>(exact::answer(
         exact::RateRollQuestion{row.setting, {}, row.report, exact::RollScore{*score}}));

@@ -164,7 +164,8 @@ TEST(OddsDialogueTest, WhatIsKeptAndWhatIsPassedOver) {
        0},
       // 주스탯 없음 clears the sub stat too: a main stat set again stands alone.
       {"주스탯 LUK 부스탯 DEX\n주스탯 없음\n주스탯 STR\n횟수 5\n",
-       {"이제 점수 없이 평가합니다.", "점수 STR+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 STR): 5번"},
+       {"이제 점수 없이 평가합니다.",
+        "점수 STR+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 STR): 5번"},
        "주 능력치 STR, 부 능력치",
        0},
       // A bare root prompt after a paste, as a terminal's paste ends, passes and is no question.
@@ -476,7 +477,8 @@ TEST(OddsDialogueTest, ARunCountsDown) {
        {"모자: 0번 씀 (가격과", "모자: 0번 씀, 한 번에 3,000만",
         "모자: 0번 씀, 남은 예산 5억 = 16번, 한 번에 3,000만",
         "모자: 1번 씀 (3,000만), 남은 예산 4억 7,000만 = 15번",
-        "계속하세요: 점수 229.68 (상위 31.24%), 멈출 점수 562.7 (남은 15번)", "(자세히 보려면 자세히)",
+        "계속하세요: 점수 229.68 (상위 31.24%), 멈출 점수 562.7 (남은 15번)",
+        "(자세히 보려면 자세히)",
         // The same roll typed on one line is another roll; the first screen again is none.
         "모자: 2번 씀 (6,000만), 남은 예산 4억 4,000만 = 14번", "이미 센 결과입니다",
         "모자: 2번 씀 (6,000만)", "(남은 14번)", "(남은 14번)", "평가할 결과:\n  STR : +79"}) {
@@ -566,9 +568,8 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
   for (const std::string_view shown :
        {"지난 진행 (레벨 200 · 무기 · 영환불): 모자: 2번 씀 (6,000만), 남은 횟수 8번",
         "모자: 2번 씀 (6,000만), 남은 횟수 8번", "계속하세요: 점수 302.68 (상위 23.05%)",
-        "(남은 8번)",
-        "1    ", "2    ", "2번 씀, 6,000만", "운: 2번 안에 최고 점수 302.68 이상이 나올 확률",
-        "3번째 줄은 읽을 수 없어",
+        "(남은 8번)", "1    ", "2    ", "2번 씀, 6,000만",
+        "운: 2번 안에 최고 점수 302.68 이상이 나올 확률", "3번째 줄은 읽을 수 없어",
         // The first screen again is no new use.
         "이미 센 결과입니다", "모자: 2번 씀 (6,000만), 남은 횟수 8번",
         // "기록 모자 자세히" lists every roll of the item.

@@ -85,8 +85,7 @@ namespace {
 
 /// The score's stats as the notation reads them, over `stats`' own strings.
 notation::ReadyStats read_as(const ReadyStats& stats) {
-  return {stats.main,
-          stats.sub.empty() ? std::nullopt : std::optional<std::string_view>(stats.sub),
+  return {stats.main, stats.sub.empty() ? std::nullopt : std::optional<std::string_view>(stats.sub),
           stats.character, stats.rates};
 }
 
@@ -114,6 +113,28 @@ bool set_basis(std::string_view option, std::string_view value, ReadyStats& next
     return was && was->stat == rate->stat;
   });
   next.rates.emplace_back(value);
+  return true;
+}
+
+/// "주스탯 X 부스탯 Y", each pair in turn, into `next`; "없음" clears (the main stat, the sub stat
+/// with it). False when the words are anything else.
+bool read_stat_pairs(const std::vector<std::string>& words, ReadyStats& next, bool& main_given,
+                     bool& sub_given) {
+  if (words.size() % 2 != 0) return false;
+  for (std::size_t i = 0; i < words.size(); i += 2) {
+    const std::string& value = words[i + 1];
+    const std::string_view option = option_of(words[i]);
+    if (option == "--main") {
+      next.main = value == none_word ? "" : value;
+      main_given = true;
+      if (next.main.empty()) next.sub.clear();
+    } else if (option == "--sub") {
+      next.sub = value == none_word ? "" : value;
+      sub_given = true;
+    } else {
+      return false;
+    }
+  }
   return true;
 }
 
@@ -146,22 +167,8 @@ ReadyLine set_ready_stats(std::string_view line, const Setting& setting, ReadySt
       said = problem + "\n";
       return ReadyLine::refused;
     }
-  } else {
-    if (words->size() % 2 != 0) return ReadyLine::other;
-    for (std::size_t i = 0; i < words->size(); i += 2) {
-      const std::string& value = (*words)[i + 1];
-      const std::string_view option = option_of((*words)[i]);
-      if (option == "--main") {
-        next.main = value == none_word ? "" : value;
-        main_given = true;
-        if (next.main.empty()) next.sub.clear();
-      } else if (option == "--sub") {
-        next.sub = value == none_word ? "" : value;
-        sub_given = true;
-      } else {
-        return ReadyLine::other;
-      }
-    }
+  } else if (!read_stat_pairs(*words, next, main_given, sub_given)) {
+    return ReadyLine::other;
   }
   // A main stat given alone that is the sub stat kept takes its place: the sub stat goes.
   std::string cleared;
@@ -179,9 +186,8 @@ ReadyLine set_ready_stats(std::string_view line, const Setting& setting, ReadySt
     const bool kept_basis = !next.character.empty() || !next.rates.empty();
     stats = next;
     score.reset();
-    said = kept_basis && !main_given
-               ? "기억했습니다: 주스탯을 정하면 그 환산에 씁니다.\n"
-               : "이제 점수 없이 평가합니다.\n";
+    said = kept_basis && !main_given ? "기억했습니다: 주스탯을 정하면 그 환산에 씁니다.\n"
+                                     : "이제 점수 없이 평가합니다.\n";
     return ReadyLine::set;
   }
   std::optional<exact::GivenScore> ready = remade_score(next, setting, problem);

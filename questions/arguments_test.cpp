@@ -53,7 +53,8 @@ TEST(ArgumentsTest, EachOptionSetsWhatItsRowSays) {
       {{"--roll", "-"}, "rate input"},
       {{"--score", "LUK+4공격력"}, "score=LUK+4공격력"},
       {{"--main", "LUK", "--sub", "DEX"}, "main=LUK sub=DEX"},
-      {{"--character", "주스탯 20000 공 5000", "--rate", "보공 1% = 공 3", "--rate", "올스탯 1% = 12"},
+      {{"--character", "주스탯 20000 공 5000", "--rate", "보공 1% = 공 3", "--rate",
+        "올스탯 1% = 12"},
        "character=주스탯 20000 공 5000 rate=보공 1% = 공 3 rate=올스탯 1% = 12"},
       {{"--uses", "30"}, "uses=30"},
       // An amount that a shell split in two is joined again.

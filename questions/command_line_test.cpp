@@ -319,15 +319,15 @@ TEST(OddsCommandLineTest, AScoreWithAValueIsATarget) {
     EXPECT_EQ(result.status, exit_success) << result.err;
     return result.out.substr(result.out.find("한 번에 이룰 확률"));
   };
-  const std::string plain = answer_of({"200", "무기", "영환불",
-                                       "INT+0.25LUK+4.1마력+10올스탯+18.64보공+18.64데미지>=600",
-                                       "--uses", "20", "--price", "1억"});
+  const std::string plain =
+      answer_of({"200", "무기", "영환불", "INT+0.25LUK+4.1마력+10올스탯+18.64보공+18.64데미지>=600",
+                 "--uses", "20", "--price", "1억"});
   EXPECT_EQ(answer_of({"200", "무기", "영환불", "--main", "INT", "--sub", "LUK", "600", "이상",
                        "--uses", "20", "--price", "1억"}),
             plain);
   EXPECT_EQ(answer_of({"200", "무기", "영환불", "--score",
-                       "INT+0.25LUK+4.1마력+10올스탯+18.64보공+18.64데미지", ">=600",
-                       "--uses", "20", "--price", "1억"}),
+                       "INT+0.25LUK+4.1마력+10올스탯+18.64보공+18.64데미지", ">=600", "--uses",
+                       "20", "--price", "1억"}),
             plain);
   const Outcome compared = run({"200", "무기", "--compare", "--main", "INT", "600", "이상"});
   EXPECT_EQ(compared.status, exit_success) << compared.err;
@@ -716,28 +716,32 @@ INSTANTIATE_TEST_SUITE_P(
                         "레벨 200 · 방어구 · 영환불\n점수 INT+0.1LUK+4마력+10올스탯 (주 능력치 "
                         "INT, 부 능력치 LUK): 3번을 가장 좋은\n  규칙대로 쓰면\n"
                         "  방어구 보통 INT 환산: 마력=4, 올스탯 1%=10, LUK=0.1\n"},
-        GoodCommandLine{{"200", "무기", "영환불", "--main", "인트", "--sub", "럭", "--uses", "3"},
-                        "레벨 200 · 무기 · 영환불\n점수 INT+0.25LUK+4.1마력+10올스탯+18.64보공+18.64"
-                        "데미지 (주 능력치 INT, 부\n  능력치 LUK): 3번을 가장 좋은 규칙대로 쓰면\n"
-                        "  보통 캐릭터 INT 환산: 마력=4.1, 보공·데미지 1%=18.64, 올스탯 1%=10, "
-                        "LUK=0.25\n"},
+        GoodCommandLine{
+            {"200", "무기", "영환불", "--main", "인트", "--sub", "럭", "--uses", "3"},
+            "레벨 200 · 무기 · 영환불\n점수 INT+0.25LUK+4.1마력+10올스탯+18.64보공+18.64"
+            "데미지 (주 능력치 INT, 부\n  능력치 LUK): 3번을 가장 좋은 규칙대로 쓰면\n"
+            "  보통 캐릭터 INT 환산: 마력=4.1, 보공·데미지 1%=18.64, 올스탯 1%=10, "
+            "LUK=0.25\n"},
         // The rates of the player's own character, and one given outright.
-        GoodCommandLine{{"200", "무기", "영환불", "--main", "STR", "--character",
-                         "주스탯 30,000 공격력 4,000 보공 250 데미지 50", "--rate", "올스탯 1% = 12",
-                         "--uses", "3", "--detail"},
-                        "레벨 200 · 무기 · 영환불\n점수 STR+7.63공격력+12올스탯+76.25보공+76.25데미지 "
-                        "(주 능력치 STR): 3번을 가장\n  좋은 규칙대로 쓰면\n"
-                        "  내 캐릭터 STR 환산: 공격력=7.63, 보공·데미지 1%=76.25, 올스탯 1%=12 (준 값)\n"
-                        "    (주스탯 30,000, 부스탯 2,000 (보통), 공격력 4,000, 보공+데미지 300%; 소수\n"
-                        "    둘째 자리로 반올림: 공격력 7.625…)\n"},
+        GoodCommandLine{
+            {"200", "무기", "영환불", "--main", "STR", "--character",
+             "주스탯 30,000 공격력 4,000 보공 250 데미지 50", "--rate", "올스탯 1% = 12", "--uses",
+             "3", "--detail"},
+            "레벨 200 · 무기 · 영환불\n점수 STR+7.63공격력+12올스탯+76.25보공+76.25데미지 "
+            "(주 능력치 STR): 3번을 가장\n  좋은 규칙대로 쓰면\n"
+            "  내 캐릭터 STR 환산: 공격력=7.63, 보공·데미지 1%=76.25, 올스탯 1%=12 (준 값)\n"
+            "    (주스탯 30,000, 부스탯 2,000 (보통), 공격력 4,000, 보공+데미지 300%; 소수\n"
+            "    둘째 자리로 반올림: 공격력 7.625…)\n"},
         // A typed score of damage on a weapon says what it leaves out.
-        GoodCommandLine{{"200", "무기", "영환불", "--score", "LUK+4공격력"},
-                        "레벨 200 · 무기 · 영환불\n점수 LUK+4공격력: 한 번의 재설정에서 나올 수 있는 "
-                        "점수 320가지\n  점수 식에 없어 0으로 셉니다: 올스탯, 보공, 데미지"},
+        GoodCommandLine{
+            {"200", "무기", "영환불", "--score", "LUK+4공격력"},
+            "레벨 200 · 무기 · 영환불\n점수 LUK+4공격력: 한 번의 재설정에서 나올 수 있는 "
+            "점수 320가지\n  점수 식에 없어 0으로 셉니다: 올스탯, 보공, 데미지"},
         // A budget buys the whole uses it pays for: 5억 at 3,000만 is 16 (and 2,000만 left).
         GoodCommandLine{
             {"200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만"},
-            "레벨 200 · 무기 · 영환불\n점수 STR+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 능력치 "
+            "레벨 200 · 무기 · 영환불\n점수 STR+4.1공격력+10올스탯+18.64보공+18.64데미지 (주 "
+            "능력치 "
             "STR): 16번을 가장\n  좋은 규칙대로 쓰면\n"
             "  보통 캐릭터 STR 환산: 공격력=4.1, 보공·데미지 1%=18.64, 올스탯 1%=10\n"
             "예산 5억 = 16번 (한 번에 3,000만)\n"},
