@@ -201,10 +201,11 @@ void write_rates(JsonWriter& json, const exact::ScoreRates& rates) {
 }
 
 /// A score's expression and, for a ready score, its main and sub stats (null when none) and its
-/// rates; in the page's form, the rates (or what a score typed for a weapon leaves out) in words.
+/// rates; in the page's form, the rates (or what a score typed for a weapon leaves out) in brief
+/// words.
 void write_expression(JsonWriter& json, const exact::GivenScore& score, EquipmentKind kind) {
   json.key("expression").string(score.text);
-  words_beside(json, "rates", [&] { return rates_sentence(score, kind, true); });
+  words_beside(json, "rates", [&] { return rates_sentence(score, kind, false); });
   if (score.main_stat.empty()) return;
   json.key("main").string(score.main_stat);
   if (score.sub_stat.empty()) {

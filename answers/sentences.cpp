@@ -136,7 +136,7 @@ std::vector<const exact::StatRate*> shown_order(const exact::ScoreRates& rates) 
 }
 
 /// The rates listed ("공격력=4.1, 보공·데미지 1%=18.64"); `whole`, with where a given one came
-/// from, and in `rounded` what the model's rounding changed ("보공·데미지 18.6364…").
+/// from, and in `rounded` what the model's rounding changed ("보공·데미지 18.636364…").
 std::string rates_list(const exact::ScoreRates& rates, bool whole, std::string& rounded) {
   const std::vector<const exact::StatRate*> shown = shown_order(rates);
   std::string list;
@@ -151,8 +151,12 @@ std::string rates_list(const exact::ScoreRates& rates, bool whole, std::string& 
       list += rate.given_in_terms_of.empty() ? " (준 값)" : " (준 값: " + rate.given + ")";
     }
     if (whole && rate.rounded && rate.unrounded) {
+      // Six places, and "…" where they do not end it.
+      const Fraction& exact = *rate.unrounded;
+      const bool ends =
+          reduced(static_cast<std::int64_t>(scaled_magnitude(exact, 6)), 1'000'000) == exact;
       rounded += (rounded.empty() ? "" : ", ") + name + " " +
-                 decimal_text(*rate.unrounded, DecimalStyle{4, true, false}) + "…";
+                 decimal_text(exact, DecimalStyle{6, true, !ends}) + (ends ? "" : "…");
     }
     if (one) ++r;
   }

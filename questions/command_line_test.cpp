@@ -731,7 +731,7 @@ INSTANTIATE_TEST_SUITE_P(
             "(주 능력치 STR): 3번을 가장\n  좋은 규칙대로 쓰면\n"
             "  내 캐릭터 STR 환산: 공격력=7.63, 보공·데미지 1%=76.25, 올스탯 1%=12 (준 값)\n"
             "    (주스탯 30,000, 부스탯 2,000 (보통), 공격력 4,000, 보공+데미지 300%; 소수\n"
-            "    둘째 자리로 반올림: 공격력 7.625…)\n"},
+            "    둘째 자리로 반올림: 공격력 7.625)\n"},
         // A typed score of damage on a weapon says what it leaves out.
         GoodCommandLine{
             {"200", "무기", "영환불", "--score", "LUK+4공격력"},

@@ -488,7 +488,7 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   assert.equal(await page.$eval("#character-hint", (hint) => hint.textContent),
                "점수 식: STR+0.25DEX+4.1공격력+10올스탯+18.64보공+18.64데미지\n레벨 200 보통 캐릭터 STR 환산: " +
                "공격력=4.1, 보공·데미지 1%=18.64, 올스탯 1%=10, DEX=0.25 (주스탯 20,000, 부스탯 2,000, " +
-               "공격력 5,000, 보공+데미지 1,000%; 올스탯은 보통 10; 소수 둘째 자리로 반올림: 보공·데미지 18.6364…)");
+               "공격력 5,000, 보공+데미지 1,000%; 올스탯은 보통 10; 소수 둘째 자리로 반올림: 보공·데미지 18.636364…)");
   await page.click("#paste-button");
   const ranked = JSON.parse(spawnSync(nativeOdds, ["--roll", "-", "--main", "STR", "--sub", "DEX",
                                                    "--price", "3000만", "--json"], {

@@ -6,6 +6,11 @@ import { element } from "./helpers.js";
 import { rememberQuestion } from "./memory.js";
 import { rangeLabel } from "./charts.js";
 
+/// A score's expression, and its rates (or what it leaves out) where it has them, as figures.
+function expressionFigures(score) {
+  return [["점수 식", score.expression], ["환산", score.rates_words]];
+}
+
 /// The headline of an answer: its figure in large type, and what the figure is.
 export function headline(figure, caption) {
   const line = element("p", { class: "headline" });
@@ -203,7 +208,7 @@ function scoreRank(score) {
   const what = `점수 ${score.value}: 한 번의 재설정이 이 점수 이상일 확률`;
   parts.push(score.decision ? figures([[what, rank]]) : headline(rank, what));
   parts.push(figures([["다음에 더 높은 점수가 나올 확률", better.chance.words],
-                      ["점수 식", score.expression]]));
+                      ...expressionFigures(score)]));
   if (better.expected_rolls) parts.push(useFigures(better, "더 높은 점수까지 "));
   return parts;
 }
@@ -334,14 +339,14 @@ const glanceOf = {
         headline(summary.mean_words, "한 번의 재설정에서 평균 점수"),
         figures([["중앙값", String(summary.median)],
                  ...Object.entries(summary.top).map(([percent, score]) => [`상위 ${percent}`, `${score} 이상`]),
-                 ["점수 식", data.score.expression]]),
+                 ...expressionFigures(data.score)]),
         scoreTable(data.score.groups),
       ];
     }
     const best = data.score.best_within_uses;
     const parts = [
       headline(run.expected_final_words, `${run.spent_words} 평균 최종 점수`),
-      figures([...runFigures(run).slice(1), ["점수 식", data.score.expression]]),
+      figures([...runFigures(run).slice(1), ...expressionFigures(data.score)]),
       ruleTable(run),
     ];
     if (best) {
