@@ -1,8 +1,8 @@
 // The condition reader on arbitrary bytes: it either names a problem or gives well-formed
 // conditions, each of which reads back the same from its own text, from its canonical text in
 // symbols, in letters and with weights after the stats, and whose chance the exact enumeration
-// computes without overflow. The same bytes go through the readers of a price and of a line's
-// words.
+// computes without overflow. The same bytes go through the readers of a price, of a line's
+// words, and of a character's totals and rates with the ready score made of them.
 
 #include <algorithm>
 #include <cstddef>
@@ -14,7 +14,9 @@
 
 #include "exact/exact_odds.hpp"
 #include "fuzz_check.hpp"
+#include "notation/character.hpp"
 #include "notation/condition.hpp"
+#include "notation/ready_score.hpp"
 #include "notation/price.hpp"
 #include "notation/words.hpp"
 #include "numbers/decimal.hpp"
@@ -124,11 +126,49 @@ void check_words(std::string_view text) {
 
 }  // namespace
 
+/// The same bytes as a character's totals and as a rate: either refused with a problem, or
+/// totals within their bounds; a ready score made with them has weights within bounds, and its
+/// expression reads back as the same weighted sum.
+void check_character(std::string_view text) {
+  std::string problem;
+  if (const std::optional<flame::exact::CharacterTotals> totals =
+          flame::notation::read_character(text, problem)) {
+    FUZZ_CHECK(totals->any());
+    FUZZ_CHECK(totals->main_stat.value_or(1) >= 1 &&
+               totals->main_stat.value_or(1) <= flame::notation::most_stat_total);
+    FUZZ_CHECK(totals->attack.value_or(1) >= 1 &&
+               totals->attack.value_or(1) <= flame::notation::most_attack_total);
+    FUZZ_CHECK(totals->damage.value_or(0) >= 0 &&
+               totals->damage.value_or(0) <= 2 * flame::notation::most_damage_total);
+  } else {
+    FUZZ_CHECK(!problem.empty());
+  }
+  problem.clear();
+  if (!flame::notation::read_rate(text, problem)) FUZZ_CHECK(!problem.empty());
+  const std::vector<std::string> rates = {std::string(text)};
+  for (const std::string_view character : {text, std::string_view("주스탯 1 공 1")}) {
+    problem.clear();
+    const std::optional<flame::exact::GivenScore> score = flame::notation::ready_score(
+        {"LUK", "DEX", character, rates}, 2, flame::EquipmentKind::weapon, problem);
+    if (!score) {
+      FUZZ_CHECK(!problem.empty());
+      continue;
+    }
+    for (const auto& [stat, weight] : score->sum) {
+      FUZZ_CHECK(weight >= 0 && weight <= flame::exact::most_rate * 1'000'000);
+    }
+    const std::optional<flame::exact::WeightedSum> again =
+        flame::notation::parse_score(score->text, problem);
+    FUZZ_CHECK(again.has_value() && *again == score->sum);
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using flame::exact::LinearCondition;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   check_price(text);
   check_words(text);
+  check_character(text);
   std::string problem;
   const std::optional<std::vector<flame::exact::GivenCondition>> parsed =
       flame::notation::parse_conditions(text, problem);

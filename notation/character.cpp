@@ -41,7 +41,8 @@ std::string read_name(std::string_view text, std::size_t& at) {
 void read_amount(std::string_view text, std::size_t& at, NamedAmount& part) {
   const auto digit_at = [&text](std::size_t i) { return i < text.size() && is_digit(text[i]); };
   if (at < text.size() && (text[at] == '-' || text[at] == '+')) part.amount.push_back(text[at++]);
-  while (digit_at(at) || ((text[at] == ',' || text[at] == '.') && digit_at(at + 1))) {
+  while (digit_at(at) ||
+         (at < text.size() && (text[at] == ',' || text[at] == '.') && digit_at(at + 1))) {
     if (text[at] != ',') part.amount.push_back(text[at]);
     ++at;
   }
