@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/report_orders.hpp"
@@ -100,15 +101,18 @@ bool read_as_one(const exact::StatRate& boss, const exact::StatRate& damage) {
          boss.source != exact::RateSource::given;
 }
 
-/// What a typed score of damage (one that counts attack) on a weapon counts as 0 of the other
-/// options that add damage: "보공, 데미지"; nothing for a score of something else.
+/// What a typed score of a character (one that counts a base stat or attack) on a weapon counts
+/// as 0 of the options that add damage: "보공, 데미지"; nothing for a score of something else.
 std::string left_out(const exact::GivenScore& score) {
   const auto weighs = [&score](std::string_view stat) {
     return std::any_of(score.sum.begin(), score.sum.end(),
                        [stat](const auto& term) { return term.first == stat && term.second != 0; });
   };
-  if (!weighs(stat::attack_power) && !weighs(stat::magic_power)) return {};
-  std::string names;
+  const bool attack = weighs(stat::attack_power) || weighs(stat::magic_power);
+  const bool character =
+      attack || std::any_of(notation::base_stats.begin(), notation::base_stats.end(), weighs);
+  if (!character) return {};
+  std::string names = attack ? "" : "공격력";
   for (const std::string_view stat : {stat::all_stats, stat::boss_damage, stat::damage}) {
     if (!weighs(stat)) names += (names.empty() ? "" : ", ") + std::string(rate_name(stat));
   }
@@ -190,7 +194,7 @@ std::string rates_sentence(const exact::GivenScore& score, EquipmentKind kind, b
     if (kind != EquipmentKind::weapon) return {};
     const std::string names = left_out(score);
     if (names.empty()) return {};
-    return "점수 식에 없어 0으로 셉니다: " + names + " (주 능력치로 물으면 셉니다)";
+    return "점수 식에 없어 0점: " + names + " (주 능력치로 물으면 셉니다)";
   }
   const exact::ScoreRates& rates = *score.rates;
   std::string rounded;

@@ -736,7 +736,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCommandLine{
             {"200", "무기", "영환불", "--score", "LUK+4공격력"},
             "레벨 200 · 무기 · 영환불\n점수 LUK+4공격력: 한 번의 재설정에서 나올 수 있는 "
-            "점수 320가지\n  점수 식에 없어 0으로 셉니다: 올스탯, 보공, 데미지"},
+            "점수 320가지\n  점수 식에 없어 0점: 올스탯, 보공, 데미지"},
         // A budget buys the whole uses it pays for: 5억 at 3,000만 is 16 (and 2,000만 left).
         GoodCommandLine{
             {"200", "무기", "영환불", "--main", "STR", "--budget", "5억", "--price", "3000만"},
@@ -752,7 +752,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A mean rounded to millionths that end in zeros (0.510000227...) is still about that.
         GoodCommandLine{{"200", "무기", "영환불", "--score", "0.016774STR"},
                         "레벨 200 · 무기 · 영환불\n점수 0.016774STR: 한 번의 재설정에서 나올 수 "
-                        "있는 점수 87가지\n평균             약 0.51\n"},
+                        "있는 점수 87가지\n  점수 식에 없어 0점: 공격력, 올스탯, 보공, 데미지 "
+                        "(주 능력치로 물으면 셉니다)\n평균             약 0.51\n"},
         GoodCommandLine{{"200", "무기", "영환불", "공142이상", "--budget", "3억", "--price", "1억"},
                         "레벨 200 · 무기 · 영환불\n조건: 공142이상\n한 번에 이룰 확률: 5.47% "
                         "(26/475)\n예산 3억 = 3번 (한 번에 1억)\n"}));
