@@ -549,8 +549,11 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
   };
   const std::string screen =
       "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
-  const Session first = session("200\n무기\n영환불\n주스탯 STR\n장비 모자\n가격 3000만 횟수 10\n" +
-                                screen + "DEX 24 STR 79 보공 12% 착감 -25\n끝\n");
+  // The score of the run, made with the character's totals, is the score it is taken up with.
+  const Session first = session(
+      "200\n무기\n영환불\n주스탯 STR\n캐릭터 주스탯 30000 공 4000\n장비 모자\n"
+      "가격 3000만 횟수 10\n" +
+      screen + "DEX 24 STR 79 보공 12% 착감 -25\n끝\n");
   ASSERT_EQ(first.err, "");
   journal::Contents kept;
   std::string problem;
@@ -567,9 +570,9 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
   std::size_t at = 0;
   for (const std::string_view shown :
        {"지난 진행 (레벨 200 · 무기 · 영환불): 모자: 2번 씀 (6,000만), 남은 횟수 8번",
-        "모자: 2번 씀 (6,000만), 남은 횟수 8번", "계속하세요: 점수 302.68 (상위 23.05%)",
+        "모자: 2번 씀 (6,000만), 남은 횟수 8번", "계속하세요: 점수 411.76 (상위 23.82%)",
         "(남은 8번)", "1    ", "2    ", "2번 씀, 6,000만",
-        "운: 2번 안에 최고 점수 302.68 이상이 나올 확률", "3번째 줄은 읽을 수 없어",
+        "운: 2번 안에 최고 점수 411.76 이상이 나올 확률", "3번째 줄은 읽을 수 없어",
         // The first screen again is no new use.
         "이미 센 결과입니다", "모자: 2번 씀 (6,000만), 남은 횟수 8번",
         // "기록 모자 자세히" lists every roll of the item.

@@ -255,7 +255,10 @@ class Reading {
     question.report = std::move(*report);
     if (sorted.main_stat) {
       given.score = ready_score_of(sorted, question.setting, not_read);
-    } else if (given.score && !sorted.score && asker_.ready) {
+    } else if (given.score && !sorted.score && asker_.ready && asker_.setting &&
+               (asker_.setting->level_at != question.setting.level_at ||
+                asker_.setting->kind != question.setting.kind)) {
+      // The asker's score is its item's: another item's rates follow its level and kind.
       given.score = notation::ready_score(*asker_.ready, question.setting, not_read);
     }
     if (!not_read.empty()) {
