@@ -454,12 +454,14 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
   json.break_line(4);
   write_chance_ranges(json.key("final"), answer.ranges.groups, answer.final_in_ranges);
   if (json.with_words()) {
-    // How the run is played, and its rule as the text's rows: at most 20, the rest left out.
+    // How the run is played, and its rule as the text's rows: at most 20, the rest left out;
+    // without the text's heading, which the page's table has of its own.
     json.key("spent_words").string(spent_words(rule, budget));
     if (rule.uses) {
       bool left_out = false;
+      const Rows rows = rule_rows(least, left_out);
       json.key("rule_rows").begin_array();
-      for (const std::vector<std::string>& row : rule_rows(least, left_out)) json.strings(row);
+      for (std::size_t r = 1; r < rows.size(); ++r) json.strings(rows[r]);
       json.end();
       json.key("rule_rows_left_out").boolean(left_out);
     }

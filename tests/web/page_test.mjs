@@ -266,6 +266,9 @@ scenario("the page's form of an answer: the JSON answer, the words of its figure
     assert.ok(runText.includes(figure), `${figure} in ${runText}`);
   }
   assert.equal(run.question_words, `점수 ${run.score.expression} · 30번을 규칙대로 쓰면`);
+  // The rule's rows are its rows alone: the table heads them once.
+  assert.notEqual(run.score.stopping.rule_rows[0][0], "남은 횟수");
+  assert.match(run.score.stopping.rule_rows[0][0], /^\d+(~\d+)?번$/);
 });
 
 scenario("rolls as the console program prints them", async (open) => {
@@ -710,6 +713,10 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   assert.equal(await phone.$eval("#buy-answer .headline", (line) => line.textContent),
                `${await readableScore(run.expected_final)}예산 5억 = 16번을 규칙대로 쓰면 평균 최종 점수`);
   assert.equal(await phone.$$eval("#buy-chart svg rect", (bars) => bars.length), run.final.length);
+  // The rule's table is headed once, its rows the rule's own.
+  const ruleRows = await phone.$eval("#buy-answer table", (table) => [...table.rows].map((row) => row.textContent));
+  assert.equal(ruleRows.filter((row) => row.startsWith("남은 횟수")).length, 1, ruleRows.join(" | "));
+  assert.match(ruleRows[1], /^16번/);
   const boughtText = spawnSync(nativeOdds, ["--detail", ...bought], { encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout;
   assert.equal(await phone.$eval("#buy-answer pre", (pre) => pre.textContent), boughtText);
   await checkPhoneLayout(phone, "bought");
