@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
 
-import { decisionArgs, priceArgs, scoreArgs } from "../../web/page/args.js";
+import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "../../web/page/args.js";
 import { rememberQuestion, restoreSetting, sharedQuestion, stored, takeSharedSetting } from "../../web/page/memory.js";
 
 /// The page's fields and choices by id: a field holds a value, a choice offers its options.
@@ -53,6 +53,19 @@ test("a budget or a worth goes with a rated roll only beside its flame's price",
   // Without a score, nothing is asked of the roll.
   fields["main-stat"].value = "";
   assert.deepEqual(decisionArgs("강환불"), []);
+});
+
+test("a price only in the other flame's field is said, and nothing else is", () => {
+  assert.equal(otherPriceHint("영환불"), "");
+  fields["buy-price-strong"].value = "3000만";
+  assert.match(otherPriceHint("영환불"), /^가격이 강환불 칸에만 있습니다: 이 결과는 영환불이니/);
+  // The flame's own price, or no score, leaves nothing to say.
+  assert.equal(otherPriceHint("강환불"), "");
+  fields["price-eternal"].value = "5000만";
+  assert.equal(otherPriceHint("영환불"), "");
+  fields["price-eternal"].value = "";
+  fields["main-stat"].value = "";
+  assert.equal(otherPriceHint("영환불"), "");
 });
 
 test("a ready score is asked with the character's totals and each rate typed", () => {

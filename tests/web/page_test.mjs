@@ -510,6 +510,14 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
     ["--roll", "-", "--main", "STR", "--sub", "DEX", "--price", "3000만"], { input: screen,
       encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
   await checkState(page, "rated-by-score");
+  // A price typed in the other flame's field is answered with a hint, not with silence.
+  await page.$eval("#buy-price-eternal", (input) => { input.value = ""; });
+  await page.$eval("#buy-price-strong", (input) => { input.value = "1000만"; });
+  await page.click("#paste-button");
+  assert.match(await page.$eval("#rating .price-hint", (hint) => hint.textContent),
+               /^가격이 강환불 칸에만 있습니다: 이 결과는 영환불이니 영환불 가격을 쓰면/);
+  await page.$eval("#buy-price-strong", (input) => { input.value = ""; });
+  await page.$eval("#buy-price-eternal", (input) => { input.value = "3000만"; });
   // The player's own character and a rate given outright: the same answer as the native
   // program's with them.
   const own = ["--character", "주스탯 31,000 공 4,321 보공 280 데미지 75", "--rate", "올스탯 1% = 12"];

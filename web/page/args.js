@@ -38,6 +38,19 @@ export function priceArgs(flameKind) {
   return price !== "" ? ["--price", price] : [];
 }
 
+/// With a score, what to say when only the other flame has a price: a roll of `flameKind` is
+/// costed at its own flame's price, so a price typed in the other flame's field gives no cost and
+/// no verdict; "" otherwise.
+export function otherPriceHint(flameKind) {
+  if (scoreArgs().length === 0 || priceArgs(flameKind).length > 0) return "";
+  const other = flameKind === "강환불" ? "영환불" : "강환불";
+  const [buy, ask] = other === "강환불" ? ["buy-price-strong", "price-strong"]
+                                        : ["buy-price-eternal", "price-eternal"];
+  if ($(buy).value.trim() === "" && $(ask).value.trim() === "") return "";
+  return `가격이 ${other} 칸에만 있습니다: 이 결과는 ${flameKind}이니 ${flameKind} 가격을 쓰면 `
+    + "비용과 멈출지 계속할지를 함께 봅니다.";
+}
+
 /// What a point of the score is worth to the player, as arguments, when one is given.
 export function worthArgs() {
   const worth = $("buy-worth").value.trim();

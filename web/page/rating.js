@@ -3,7 +3,7 @@
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
-import { decisionArgs, priceArgs, scoreArgs } from "./args.js";
+import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "./args.js";
 import { bringIntoView, showAnswer, shown } from "./glance.js";
 import { addRow, chooseSetting, statField } from "./fields.js";
 
@@ -38,7 +38,14 @@ export function ratePaste() {
   if (data !== null) {
     fillLines(data.roll.lines);
     shown.set($("rating"), rate);
+    hintOtherPrice(data.flame);
   }
+}
+
+/// Says, above a rated roll, when its flame has no price but the other flame has one.
+function hintOtherPrice(flameKind) {
+  const hint = otherPriceHint(flameKind);
+  if (hint !== "") $("rating").prepend(element("p", { class: "hint price-hint" }, hint));
 }
 
 export function rate() {
@@ -46,9 +53,10 @@ export function rate() {
   const lines = [...$("lines").children].map((row) =>
     `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
   const flameKind = setting().flame;
-  showAnswer($("rating"), [...settingArgs(), ...scoreArgs(), ...priceArgs(flameKind),
-                           ...decisionArgs(flameKind), "--roll", ...lines]);
+  const data = showAnswer($("rating"), [...settingArgs(), ...scoreArgs(), ...priceArgs(flameKind),
+                                        ...decisionArgs(flameKind), "--roll", ...lines]);
   shown.set($("rating"), rate);
+  if (data !== null) hintOtherPrice(flameKind);
 }
 
 /// Puts a roll's report lines into the line form, a line for each.
