@@ -672,6 +672,16 @@ scenario("every value of a stat with its chances", async (open) => {
     [...row.children].map((cell) => cell.textContent))), expectedRows);
   const barTexts = await phone.$$eval("#stat-chart svg text", (texts) => texts.map((text) => text.textContent));
   for (const [, chance] of expectedRows) assert.ok(barTexts.includes(chance), `${chance} in ${barTexts}`);
+  // The totals stand to scale: bars as far apart as their totals (54, 78, 108, 142 apart by 24,
+  // 30 and 34), at the same rate.
+  const centres = await phone.$$eval("#stat-chart svg rect", (rects) => rects.map((rect) =>
+    Number(rect.getAttribute("x")) + Number(rect.getAttribute("width")) / 2));
+  assert.equal(centres.length, attack.length);
+  const perPoint = (centres[1] - centres[0]) / (attack[1].total - attack[0].total);
+  for (let i = 2; i < attack.length; ++i) {
+    const apart = (centres[i] - centres[i - 1]) / (attack[i].total - attack[i - 1].total);
+    assert.ok(Math.abs(apart - perPoint) < 1e-6, `${centres} for ${attack.map((entry) => entry.total)}`);
+  }
   await checkPhoneLayout(phone, "stat-values");
 
 });

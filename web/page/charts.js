@@ -10,13 +10,29 @@ function chartWidth(container) {
   return Math.max(300, Math.round(container.getBoundingClientRect().width) || 640);
 }
 
-/// A bar chart of `bars` ({label, value, shown}); at most 40 bars are drawn, neighbours summed.
+/// Where each bar stands on the axis across, [from, to]: its range's own ends (`from`, `to`), or,
+/// for bars of single values (`at`), each as wide as the two closest values are apart, so that
+/// values unevenly apart stand unevenly apart; null when the bars say neither (equal bars).
+function extentsOf(bars) {
+  if (bars.every((bar) => Number.isFinite(bar.from) && Number.isFinite(bar.to))) {
+    return bars.map((bar) => [bar.from, bar.to]);
+  }
+  if (!bars.every((bar) => Number.isFinite(bar.at))) return null;
+  const gaps = bars.slice(1).map((bar, i) => bar.at - bars[i].at).filter((gap) => gap > 0);
+  const half = gaps.length > 0 ? Math.min(...gaps) / 2 : 0.5;
+  return bars.map((bar) => [bar.at - half, bar.at + half]);
+}
+
+/// A bar chart of `bars` ({label, value, shown}, and where they stand: `from` and `to` for a
+/// range, `at` for a single value); at most 40 bars are drawn, neighbours summed. Bars that say
+/// where they stand are drawn to scale, each as wide as its range; others side by side alike.
 /// Where each bar has room, the text that its `shown` makes (its chance in the core's form) stands
 /// above it. The axes are titled: across, `across` (what the bars are: "합계", "점수"); up, the
 /// chance.
 export function drawBars(container, bars, caption, across) {
   container.replaceChildren();
   if (bars.length === 0) return;
+  const extents = extentsOf(bars);
   const perBar = Math.ceil(bars.length / 40);
   const grouped = [];
   for (let i = 0; i < bars.length; i += perBar) {
@@ -24,23 +40,31 @@ export function drawBars(container, bars, caption, across) {
     const label = group.length === 1 ? group[0].label
                                      : `${group[0].label}~${group[group.length - 1].label}`;
     grouped.push({ label, value: group.reduce((sum, bar) => sum + bar.value, 0),
-                   shown: group.length === 1 ? group[0].shown : undefined });
+                   shown: group.length === 1 ? group[0].shown : undefined,
+                   extent: extents && [extents[i][0], extents[i + group.length - 1][1]] });
   }
   const width = chartWidth(container);
   const height = 258;
   const left = 44;
   const bottom = 74;  // the slanted labels, then the title across
   const most = Math.max(...grouped.map((bar) => bar.value));
-  const step = (width - left) / grouped.length;
-  const valued = step >= 48 && grouped.every((bar) => bar.shown);
+  // Each bar's left end and width on the screen: to scale, or side by side.
+  const [low, high] = extents ? [grouped[0].extent[0], grouped[grouped.length - 1].extent[1]] : [0, grouped.length];
+  const scale = (width - left) / (high - low);
+  grouped.forEach((bar, i) => {
+    const [from, to] = bar.extent ?? [i, i + 1];
+    bar.x = left + (from - low) * scale;
+    bar.step = (to - from) * scale;
+  });
+  const valued = grouped.every((bar) => bar.step >= 48 && bar.shown);
   const room = valued ? 26 : 10;  // above the tallest bar: its value, when shown
-  // As many labels as fit side by side when slanted.
-  const labelEvery = Math.ceil(grouped.length / Math.max(4, Math.floor((width - left) / 28)));
   const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
   svg.append(svgElement("title", {}, caption));
-  grouped.forEach((bar, i) => {
+  // As many labels as fit side by side when slanted: one where the last is 28 pixels behind.
+  let lastLabel = -Infinity;
+  grouped.forEach((bar) => {
     const barHeight = most > 0 ? (bar.value / most) * (height - bottom - room) : 0;
-    const x = left + i * step;
+    const { x, step } = bar;
     const rect = svgElement("rect", {
       x: x + step * 0.1, y: height - bottom - barHeight, width: step * 0.8,
       height: Math.max(barHeight, 0.5), fill: "var(--bar)",
@@ -52,7 +76,8 @@ export function drawBars(container, bars, caption, across) {
         x: x + step / 2, y: height - bottom - barHeight - 6, "text-anchor": "middle",
       }, bar.shown()));
     }
-    if (i % labelEvery === 0) {
+    if (x + step / 2 - lastLabel >= 28) {
+      lastLabel = x + step / 2;
       svg.append(svgElement("text", {
         x: x + step / 2, y: height - bottom + 14, "text-anchor": "end",
         transform: `rotate(-40 ${x + step / 2} ${height - bottom + 14})`,
@@ -67,6 +92,20 @@ export function drawBars(container, bars, caption, across) {
   container.setAttribute("aria-label", `${caption}: 막대 ${grouped.length}개, 가장 높은 막대 `
                          + `${grouped[grouped.findIndex((bar) => bar.value === most)].label}`);
   container.append(svg);
+}
+
+/// The bars of a stat's distribution: each total at its place, with its chance.
+export function totalBars(distribution) {
+  return distribution.map((entry) => ({
+    label: String(entry.total), value: fractionValue(entry.chance), at: entry.total,
+    shown: () => entry.chance_words,
+  }));
+}
+
+/// Where a score range stands: from its low end to its high end (a score alone, at itself).
+function rangeExtent(groups, range) {
+  const [low, high] = [Number(range.low), Number(range.high)];
+  return Number(groups.width) === 0 ? { at: low } : { from: low, to: high };
 }
 
 /// The titles of a chart's axes: `across` below it, in the middle; `up` along its left edge.
@@ -152,9 +191,7 @@ export const chartOf = {
   stat_table: (chart, data) => {
     const stat = data.stat ? data.stats[0] : undefined;
     if (stat === undefined) return;
-    drawBars(chart, stat.distribution.map((entry) => ({
-      label: String(entry.total), value: fractionValue(entry.chance), shown: () => entry.chance_words,
-    })), `${stat.stat}: 나올 때 합계마다의 확률`, "합계");
+    drawBars(chart, totalBars(stat.distribution), `${stat.stat}: 나올 때 합계마다의 확률`, "합계");
   },
   score: (chart, data) => {
     const groups = data.score.groups;
@@ -162,13 +199,13 @@ export const chartOf = {
     if (run) {
       drawBars(chart, run.final.map((range) => ({
         label: rangeLabel(groups, range), value: Number(range.chance),
-        shown: () => range.chance_words,
+        shown: () => range.chance_words, ...rangeExtent(groups, range),
       })), `규칙대로 쓰면 끝나는 점수: 범위마다의 확률`, "최종 점수");
       return;
     }
     drawBars(chart, groups.ranges.map((range) => ({
       label: rangeLabel(groups, range), value: fractionValue(range.chance),
-      shown: () => range.chance_words,
+      shown: () => range.chance_words, ...rangeExtent(groups, range),
     })), `점수 ${data.score.expression}: 점수 범위마다의 확률`, "점수");
   },
   conditions: (chart, data) => drawUsesCurves(chart, [{

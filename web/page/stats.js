@@ -1,14 +1,13 @@
 // Every stat's odds for the chosen setting.
 
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { fractionValue } from "./tallies.js";
 import { flame } from "./core.js";
 import { fillStatTable, statRows } from "./stat_table.js";
 import { stored } from "./memory.js";
 import { ask } from "./glance.js";
 import { statOptions } from "./fields.js";
 import { setStats, statDistribution, statNames } from "./session.js";
-import { drawBars } from "./charts.js";
+import { drawBars, totalBars } from "./charts.js";
 
 export function showStats() {
   stored.set("setting", setting());
@@ -24,10 +23,7 @@ export function showStats() {
 export function drawStatChart() {
   const name = $("chart-stat").value;
   const distribution = statDistribution(name);
-  drawBars($("stat-chart"), distribution.map((entry) => ({
-    label: String(entry.total), value: fractionValue(entry.chance),
-    shown: () => entry.chance_words,
-  })), `${name}: 나올 때 합계마다의 확률`, "합계");
+  drawBars($("stat-chart"), totalBars(distribution), `${name}: 나올 때 합계마다의 확률`, "합계");
   showStatValues(name, distribution);
 }
 
