@@ -682,6 +682,14 @@ scenario("every value of a stat with its chances", async (open) => {
     const apart = (centres[i] - centres[i - 1]) / (attack[i].total - attack[i - 1].total);
     assert.ok(Math.abs(apart - perPoint) < 1e-6, `${centres} for ${attack.map((entry) => entry.total)}`);
   }
+  // A stat of many totals has no room for its values above the bars: a tap on a bar says it.
+  await phone.select("#chart-stat", "STR");
+  const readout = () => phone.$eval("#stat-chart + .bar-readout", (line) => line.textContent);
+  assert.equal(await readout(), "막대를 누르면 그 값을 봅니다.");
+  await phone.$eval("#stat-chart svg rect", (rect) => rect.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+  assert.match(await readout(), /^\d+~\d+: [\d.]+%$/);
+  await phone.select("#chart-stat", "공격력");
+  assert.equal(await phone.$$eval(".bar-readout", (lines) => lines.length), 0);
   await checkPhoneLayout(phone, "stat-values");
 
 });

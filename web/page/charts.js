@@ -1,7 +1,7 @@
 // Charts: bars of a distribution and the curves of uses, drawn at the screen's scale, and the
 // chart of each kind of answer.
 
-import { svgElement } from "./helpers.js";
+import { element, svgElement } from "./helpers.js";
 import { fractionValue } from "./tallies.js";
 
 /// The width to draw a chart at: the container's own, so that one unit of the drawing is one
@@ -31,6 +31,7 @@ function extentsOf(bars) {
 /// chance.
 export function drawBars(container, bars, caption, across) {
   container.replaceChildren();
+  if (container.nextElementSibling?.classList.contains("bar-readout")) container.nextElementSibling.remove();
   if (bars.length === 0) return;
   const extents = extentsOf(bars);
   const perBar = Math.ceil(bars.length / 40);
@@ -69,7 +70,9 @@ export function drawBars(container, bars, caption, across) {
       x: x + step * 0.1, y: height - bottom - barHeight, width: step * 0.8,
       height: Math.max(barHeight, 0.5), fill: "var(--bar)",
     });
-    rect.append(svgElement("title", {}, `${bar.label}: ${(bar.value * 100).toPrecision(3)}%`));
+    const said = `${bar.label}: ${bar.shown ? bar.shown() : `${(bar.value * 100).toPrecision(3)}%`}`;
+    rect.append(svgElement("title", {}, said));
+    rect.dataset.said = said;
     svg.append(rect);
     if (valued) {
       svg.append(svgElement("text", {
@@ -92,6 +95,17 @@ export function drawBars(container, bars, caption, across) {
   container.setAttribute("aria-label", `${caption}: 막대 ${grouped.length}개, 가장 높은 막대 `
                          + `${grouped[grouped.findIndex((bar) => bar.value === most)].label}`);
   container.append(svg);
+  if (!valued) {
+    // Values that have no room above their bars are read one at a time: a tap on a bar says it,
+    // below the chart (whose image hides what is inside it from screen readers).
+    const readout = element("p", { class: "hint bar-readout", "aria-live": "polite" },
+                            "막대를 누르면 그 값을 봅니다.");
+    svg.addEventListener("click", (event) => {
+      const said = event.target.closest?.("rect")?.dataset.said;
+      if (said) readout.textContent = said;
+    });
+    container.after(readout);
+  }
 }
 
 /// The bars of a stat's distribution: each total at its place, with its chance.
