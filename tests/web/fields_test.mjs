@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
 
 import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "../../web/page/args.js";
-import { rememberQuestion, restoreSetting, sharedQuestion, stored, takeSharedSetting } from "../../web/page/memory.js";
+import { commandLine, rememberQuestion, restoreSetting, sharedQuestion, stored, takeSharedSetting } from "../../web/page/memory.js";
 
 /// The page's fields and choices by id: a field holds a value, a choice offers its options.
 let fields;
@@ -66,6 +66,13 @@ test("a price only in the other flame's field is said, and nothing else is", () 
   fields["price-eternal"].value = "";
   fields["main-stat"].value = "";
   assert.equal(otherPriceHint("영환불"), "");
+});
+
+test("a question shared as a command line is quoted as a shell reads it", () => {
+  assert.equal(commandLine(["200", "무기", "영환불", "공격력142이상", "--price", "강환불=1000만"]),
+               "flame-odds 200 무기 영환불 공격력142이상 --price 강환불=1000만");
+  assert.equal(commandLine(["--roll", "STR : +79", "보공>=12%", "it's"]),
+               "flame-odds --roll 'STR : +79' '보공>=12%' 'it'\\''s'");
 });
 
 test("a ready score is asked with the character's totals and each rate typed", () => {

@@ -455,6 +455,10 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   }).stdout;
   assert.equal(pasted, nativePasted);
   assert.match(pasted, /붙여 넣은 결과 2개 중 마지막 결과/);
+  // Its address holds the setting and the rated roll's lines, not the whole screen.
+  assert.deepEqual(await page.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a")),
+                   ["200", "무기", "영환불", "--roll", "STR : +79", "DEX : +24", "착용 레벨 감소 : -25",
+                    "보스 몬스터 공격 시 데미지 : +12%"]);
   assert.equal(await page.$eval("#level", (select) => select.value), "200");
   assert.equal(await page.$eval("#kind", (select) => select.value), "무기");
   assert.equal(await page.$eval("#flame", (select) => select.value), "영환불");
@@ -792,23 +796,25 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   await checkState(phone, "ran-by-rule");
   await phone.$eval("#buy-uses", (input) => { input.value = ""; input.dispatchEvent(new Event("input")); });
   await phone.$eval("#buy-budget", (input) => { input.value = "5억"; });
-  // 공유 opens the device's share sheet with the answer's address and headline (a stub here,
-  // which keeps what it was given); without a sheet, the page copies the address or says it
-  // could not.
+  // 공유 opens the device's share sheet with the answer's headline (a stub here, which keeps what
+  // it was given); from a page opened from a file, whose address opens on no other device, with
+  // the question as a command line, and no address; without a sheet, the page copies the command
+  // line or says it could not.
   await phone.evaluate(() => {
     globalThis.sharedWith = null;
     navigator.share = async (data) => { globalThis.sharedWith = data; };
   });
   await phone.click("section[aria-labelledby='buy-title'] button.share");
   const sharedWith = await phone.evaluate(() => globalThis.sharedWith);
-  assert.equal(sharedWith.url, await phone.evaluate(() => location.href));
-  assert.equal(sharedWith.text, await phone.$eval("#buy-answer .headline", (line) => line.textContent));
+  assert.equal(sharedWith.url, undefined);
+  assert.equal(sharedWith.text, `${await phone.$eval("#buy-answer .headline", (line) => line.textContent)}\n`
+    + "flame-odds 200 무기 --compare --main LUK --budget 5억 --price 강환불=1000만 --price 영환불=3000만");
   await phone.evaluate(() => { delete navigator.share; Navigator.prototype.share = undefined; });
   await phone.click("section[aria-labelledby='buy-title'] button.share");
   const status = "section[aria-labelledby='buy-title'] button.share + .share-status";
   await phone.waitForFunction((selector) => document.querySelector(selector).textContent !== "", {}, status);
   assert.match(await phone.$eval(status, (line) => line.textContent),
-               /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
+               /^(파일에서 연 페이지의 주소는 다른 기기에서 열리지 않습니다|명령줄을 복사하지 못했습니다)/);
   // A budget without a price is refused in the page's words, naming its fields.
   await phone.$eval("#buy-price-strong", (input) => { input.value = ""; });
   await phone.click("#buy-button");

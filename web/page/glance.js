@@ -74,7 +74,7 @@ export function ask(args, target) {
     showProblem(target, reply.problem);
     return null;
   }
-  rememberQuestion(args);
+  rememberQuestion(args, target);
   target.classList.remove("problem");
   return reply.value;
 }
@@ -379,7 +379,7 @@ export function showAnswer(target, args, known = null) {
   const data = known ?? ask(args, target);
   if (data === null) return null;
   if (known !== null) {
-    rememberQuestion(args);
+    rememberQuestion(args, target);
     target.classList.remove("problem");
   }
   const parts = glanceOf[data.question](data);

@@ -60,8 +60,14 @@ export function restoreFields() {
 /// The longest address the page reads a question from.
 const longestShared = 20000;
 
-/// Puts the question's arguments in the address, where a copy of it asks the same again.
-export function rememberQuestion(args) {
+/// The question each answer on the page answers, by the element that shows it: what its 공유
+/// shares, whatever was asked since elsewhere on the page.
+const askedOf = new WeakMap();
+
+/// Puts the question's arguments in the address, where a copy of it asks the same again, and
+/// beside `shownIn`, the element that shows its answer, when one is given.
+export function rememberQuestion(args, shownIn = null) {
+  if (shownIn !== null) askedOf.set(shownIn, args);
   const query = new URLSearchParams(args.map((arg) => ["a", arg])).toString();
   // A question too long to read back is not put in the address at all.
   history.replaceState(null, "", query.length <= longestShared ? `#${query}` : location.pathname);
@@ -84,17 +90,32 @@ export function takeSharedSetting(shared) {
   ["level", "kind", "flame"].forEach((id, i) => chooseOffered(id, shared.args[i]));
 }
 
-/// Shares the answer's address through the device's share sheet, where the browser has one, with
-/// the answer's headline as its text; elsewhere, or when the sheet fails, copies the address and
-/// says so beside the button. A sheet the player closes is no failure.
+/// A question's arguments as a shell takes them, after `flame-odds`: each quoted where it holds
+/// a blank or a sign a shell reads.
+export function commandLine(args) {
+  const quoted = (arg) => /^[\p{L}\p{N}_.,:=+%@/-]+$/u.test(arg) ? arg : `'${arg.replaceAll("'", "'\\''")}'`;
+  return ["flame-odds", ...args.map(quoted)].join(" ");
+}
+
+/// Shares the answer through the device's share sheet, where the browser has one, with the
+/// answer's headline as its text; elsewhere, or when the sheet fails, copies it and says so beside
+/// the button. A sheet the player closes is no failure. From a page served over the web, what is
+/// shared is its address; from a page opened from a file, whose address opens on no one else's
+/// device, the question as a `flame-odds` command line, which the program and its dialogue take.
 export async function shareAddress(event) {
-  const url = location.href;
   const button = event.currentTarget;
   const status = button.nextElementSibling;
-  const answer = button.closest("section")?.querySelector(".answer .headline");
+  const answer = button.closest("section")?.querySelector(".answer");
+  const headline = answer?.querySelector(".headline")?.textContent ?? "";
+  const args = askedOf.get(answer) ?? sharedQuestion()?.args ?? [];
+  const fromFile = location.protocol === "file:";
+  const line = fromFile ? commandLine(args) : "";
+  const address = `${location.origin}${location.pathname}#${new URLSearchParams(args.map((arg) => ["a", arg]))}`;
+  const shared = fromFile ? { title: document.title, text: `${headline}\n${line}` }
+                          : { title: document.title, text: headline, url: address };
   if (typeof navigator.share === "function") {
     try {
-      await navigator.share({ title: document.title, text: answer?.textContent ?? "", url });
+      await navigator.share(shared);
       status.textContent = "";
       return;
     } catch (error) {
@@ -102,9 +123,11 @@ export async function shareAddress(event) {
     }
   }
   try {
-    await navigator.clipboard.writeText(url);
-    status.textContent = "이 답의 주소를 복사했습니다. 붙여 넣어 보내면 같은 답이 열립니다.";
+    await navigator.clipboard.writeText(fromFile ? line : shared.url);
+    status.textContent = fromFile
+      ? "파일에서 연 페이지의 주소는 다른 기기에서 열리지 않습니다: 같은 답을 묻는 flame-odds 명령줄을 복사했습니다."
+      : "이 답의 주소를 복사했습니다. 붙여 넣어 보내면 같은 답이 열립니다.";
   } catch {
-    status.textContent = "주소를 복사하지 못했습니다. 주소 창의 주소를 복사해 보내세요.";
+    status.textContent = fromFile ? "명령줄을 복사하지 못했습니다." : "주소를 복사하지 못했습니다. 주소 창의 주소를 복사해 보내세요.";
   }
 }

@@ -2,7 +2,7 @@
 
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { stored } from "./memory.js";
+import { rememberQuestion, stored } from "./memory.js";
 import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "./args.js";
 import { bringIntoView, showAnswer, shown } from "./glance.js";
 import { addRow, chooseSetting, statField } from "./fields.js";
@@ -23,19 +23,23 @@ export function ratePaste() {
   const score = scoreArgs();
   const own = flame.answer(["--roll", text, ...score]);
   let data;
+  let going;
   if ("value" in own) {
     data = own.value;
     shown.delete($("rating"));  // rated below in the paste's setting: not asked again first
     chooseSetting(data);
-    const going = [...priceArgs(data.flame), ...decisionArgs(data.flame)];
+    going = [...priceArgs(data.flame), ...decisionArgs(data.flame)];
     data = showAnswer($("rating"), ["--roll", text, ...score, ...going], going.length === 0 ? data : null);
   } else {
     const flameKind = setting().flame;
-    data = showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...priceArgs(flameKind),
-                                    ...decisionArgs(flameKind)]);
+    going = [...priceArgs(flameKind), ...decisionArgs(flameKind)];
+    data = showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...going]);
   }
-  // The roll rated stands in the line form, which asks again when the setting changes.
+  // The roll rated stands in the line form, which asks again when the setting changes; the
+  // address holds its setting and report lines, not the whole screen pasted.
   if (data !== null) {
+    rememberQuestion([String(data.level), data.kind, data.flame, ...score, ...going, "--roll",
+                      ...data.roll.lines], $("rating"));
     fillLines(data.roll.lines);
     shown.set($("rating"), rate);
     hintOtherPrice(data.flame);
