@@ -229,13 +229,16 @@ async function pass(tab, width) {
   await tab.run(fill, "#paste", pastedScreen);
   await tab.click("#paste-button");
   assert.equal(await tab.run(textOf, "#rating pre"), native.text(["--roll", "-"], pastedScreen));
-  // Without a share sheet, 공유 copies the address, or says it could not.
+  // Without a share sheet, 공유 copies the address (from a page opened from a file, the question
+  // as a command line), or says it could not.
   if (!(await tab.run(() => typeof navigator.share === "function"))) {
+    const fromFile = await tab.run(() => location.protocol === "file:");
     await tab.click("#lines-form button.share");
     // The message stands beside the button.
     await tab.waitFor(() => document.querySelector("#lines-form button.share + .share-status").textContent !== "");
     assert.match(await tab.run(textOf, "#lines-form button.share + .share-status"),
-                 /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
+                 fromFile ? /^(파일에서 연 페이지의 주소는 다른 기기에서 열리지 않습니다|명령줄을 복사하지 못했습니다)/
+                          : /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
   }
   if (width < 600) {
     const layout = await tab.run(() => [document.documentElement.scrollWidth, innerWidth]);
