@@ -88,10 +88,6 @@ std::string score_origin(const exact::GivenScore& score) {
   return origin + ")";
 }
 
-std::string_view rate_name(std::string_view stat) {
-  return stat == stat::boss_damage ? std::string_view("보공") : stat;
-}
-
 namespace {
 
 /// Whether two rates read as one ("보공·데미지 1% = 18.64"): 보공 and 데미지 alike, from the model.
@@ -114,7 +110,8 @@ std::string left_out(const exact::GivenScore& score) {
   if (!character) return {};
   std::string names = attack ? "" : "공격력";
   for (const std::string_view stat : {stat::all_stats, stat::boss_damage, stat::damage}) {
-    if (!weighs(stat)) names += (names.empty() ? "" : ", ") + std::string(rate_name(stat));
+    if (!weighs(stat))
+      names += (names.empty() ? "" : ", ") + std::string(notation::rate_name(stat));
   }
   return names;
 }
@@ -147,7 +144,7 @@ std::string rates_list(const exact::ScoreRates& rates, bool whole, std::string& 
   for (std::size_t r = 0; r < shown.size(); ++r) {
     const exact::StatRate& rate = *shown[r];
     const bool one = r + 1 < shown.size() && read_as_one(rate, *shown[r + 1]);
-    const std::string name = one ? "보공·데미지" : std::string(rate_name(rate.stat));
+    const std::string name = one ? "보공·데미지" : std::string(notation::rate_name(rate.stat));
     list += (r == 0 ? "" : ", ") + name + (is_percent_marked(rate.stat) ? " 1%=" : "=") +
             millionths_text(rate.weight);
     if (rate.weight == 0) list += " (넣지 않음)";

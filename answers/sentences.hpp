@@ -38,9 +38,6 @@ std::string score_origin(const exact::GivenScore& score);
 /// say.
 std::string rates_sentence(const exact::GivenScore& score, EquipmentKind kind, bool whole);
 
-/// The short name a rate's stat goes by ("보공").
-std::string_view rate_name(std::string_view stat);
-
 /// Why no roll gives the rated report.
 std::string impossibility_sentence(const exact::RateRollAnswer& answer);
 

@@ -6,6 +6,7 @@
 #include "notation/stat_name.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/stat_names.hpp"
+#include "text/blanks.hpp"
 #include "text/particle.hpp"
 #include "text/visible_text.hpp"
 
@@ -18,9 +19,6 @@ struct NamedAmount {
   std::string amount;
   bool percent = false;
 };
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 /// Reads a name at `at`: everything up to a digit, or a sign before one; blanks at its end left
 /// out.

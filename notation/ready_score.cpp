@@ -69,7 +69,7 @@ std::optional<exact::GivenScore> ready_score(const ReadyStats& stats, std::size_
     text += "+";
     if (rate.weight != 1'000'000) text += millionths_text(rate.weight);
     // The short name keeps the expression one word, as a shell takes it unquoted.
-    text += rate.stat == stat::boss_damage ? std::string_view("보공") : rate.stat;
+    text += rate_name(rate.stat);
   }
   std::optional<exact::WeightedSum> sum = parse_score(text, problem);
   if (!sum) return std::nullopt;
@@ -80,8 +80,7 @@ std::optional<exact::GivenScore> ready_score(const ReadyStats& stats, std::size_
 
 std::string rates_problem(const exact::RatesRefusal& refusal) {
   using Reason = exact::RatesRefusal::Reason;
-  const std::string stat(refusal.stat == stat::boss_damage ? std::string_view("보공")
-                                                           : refusal.stat);
+  const std::string stat(rate_name(refusal.stat));
   switch (refusal.reason) {
     case Reason::main_stat:
       return "주 능력치 " + stat + std::string(particle_after(stat, Particle::eun_neun)) +

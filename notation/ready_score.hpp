@@ -42,6 +42,12 @@ inline std::optional<exact::GivenScore> ready_score(const ReadyStats& stats, con
   return ready_score(stats, setting.level_at, setting.kind, problem);
 }
 
+/// The short name a rated stat goes by, one word as a shell takes it: "보공" for 보스 몬스터 공격
+/// 시 데미지, the stat's own name for the others.
+constexpr std::string_view rate_name(std::string_view stat) {
+  return stat == stat::boss_damage ? std::string_view("보공") : stat;
+}
+
 /// What `rates` say in Korean when a stat's rate cannot stand.
 std::string rates_problem(const exact::RatesRefusal& refusal);
 

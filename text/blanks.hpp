@@ -5,6 +5,9 @@
 
 namespace flame {
 
+/// Whether `c` is a blank or a tab, the blanks that typed words are separated by.
+constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
 /// `text` without the blanks and tabs at either end, which typed arguments and pasted lines
 /// often carry.
 constexpr std::string_view trim_blanks(std::string_view text) {

@@ -28,13 +28,19 @@ export function scoreArgs() {
   return ["--main", chosen.main, ...readyArgs(chosen)];
 }
 
-/// With a score, the price of one use of `flameKind` as arguments, when the player gave one (in
-/// the budget form, else in the question form): a rated roll then says what a better score costs.
-export function priceArgs(flameKind) {
-  if (scoreArgs().length === 0) return [];
+/// The price the player gave for one use of `flameKind`: the budget form's, else the question
+/// form's; "" for none.
+function priceOf(flameKind) {
   const [buy, ask] = flameKind === "강환불" ? ["buy-price-strong", "price-strong"]
                                           : ["buy-price-eternal", "price-eternal"];
-  const price = $(buy).value.trim() || $(ask).value.trim();
+  return $(buy).value.trim() || $(ask).value.trim();
+}
+
+/// With a score, the price of one use of `flameKind` as arguments, when the player gave one: a
+/// rated roll then says what a better score costs.
+export function priceArgs(flameKind) {
+  if (scoreArgs().length === 0) return [];
+  const price = priceOf(flameKind);
   return price !== "" ? ["--price", price] : [];
 }
 
@@ -44,9 +50,7 @@ export function priceArgs(flameKind) {
 export function otherPriceHint(flameKind) {
   if (scoreArgs().length === 0 || priceArgs(flameKind).length > 0) return "";
   const other = flameKind === "강환불" ? "영환불" : "강환불";
-  const [buy, ask] = other === "강환불" ? ["buy-price-strong", "price-strong"]
-                                        : ["buy-price-eternal", "price-eternal"];
-  if ($(buy).value.trim() === "" && $(ask).value.trim() === "") return "";
+  if (priceOf(other) === "") return "";
   return `가격이 ${other} 칸에만 있습니다: 이 결과는 ${flameKind}이니 ${flameKind} 가격을 쓰면 `
     + "비용과 멈출지 계속할지를 함께 봅니다.";
 }
