@@ -573,9 +573,10 @@ struct JsonAnswer {
     json.end();
   }
 
-  /// "decision": {"stop": bool, "tie": bool, "uses_left": N or null, "threshold": C_N (a
-  /// number) or t ({fraction, decimal}), then for going on from the roll: "expected_final",
-  /// "chance_lower", "expected_uses", "expected_cost"?}.
+  /// "decision": {"stop": bool, "tie": bool, "stop_line": the least score worth keeping,
+  /// "uses_left": N or null, "threshold": C_N (a number) or t ({fraction, decimal}), then for
+  /// going on from the roll: "expected_final", "chance_lower", "expected_uses",
+  /// "expected_cost"?}.
   void write_decision(const exact::ScoreRank& rank) const {
     const exact::RollDecision& decision = *rank.decision;
     const exact::StoppingRule& rule = decision.rule;
@@ -583,6 +584,12 @@ struct JsonAnswer {
     json.key("decision").begin_object();
     json.key("stop").boolean(decision.decision != exact::Decision::go_on);
     json.key("tie").boolean(decision.decision == exact::Decision::equal);
+    if (json.with_words()) {
+      const VerdictWords words = verdict_words(rank);
+      json.key("verdict_words").string(words.verdict);
+      json.key("grounds_words").string(words.grounds);
+    }
+    json.key("stop_line").number_text(millionths_text(decision.stop_line));
     if (rule.uses) {
       json.key("uses_left").number(static_cast<std::int64_t>(*rule.uses));
       words_beside(json, "uses_left", [&] { return count_text(*rule.uses); });
@@ -600,6 +607,10 @@ struct JsonAnswer {
     json.key("expected_uses").number_text(approximate_text(rule.expected_uses));
     words_beside(json, "expected_uses", [&] { return approximate_uses_text(rule.expected_uses); });
     write_run_cost(json, rule);
+    if (rule.cost) {
+      words_beside(json, "value",
+                   [&] { return worth_beside_score_text(rule.value(), rank.value); });
+    }
     json.end();
   }
 

@@ -130,6 +130,30 @@ TEST(PageOutputTest, ItsMembersAreTheJsonAnswersAndItsOwn) {
   }
 }
 
+/// The string value of `key` in `json`; empty when it holds none.
+std::string value_of(std::string_view json, std::string_view key) {
+  const std::string quoted = "\"" + std::string(key) + "\": \"";
+  std::size_t at = json.find(quoted);
+  if (at == std::string_view::npos) return {};
+  at += quoted.size();
+  return string_at(json, at);
+}
+
+// A rated roll's verdict in the page's form is the text's headline, word for word.
+TEST(PageOutputTest, ARatedRollsVerdictIsTheTextsHeadline) {
+  const exact::Answer answer = exact::answer(questions()[3]);
+  std::ostringstream page;
+  std::ostringstream text;
+  write_page(page, answer);
+  write_answer(text, answer, Format::text, Brevity{.whole = false, .more_word = "--detail"});
+  const std::string verdict = value_of(page.str(), "verdict_words");
+  ASSERT_FALSE(verdict.empty()) << page.str();
+  const std::string headline = text.str().substr(0, text.str().find('\n'));
+  EXPECT_EQ(headline, verdict + ": " + value_of(page.str(), "grounds_words"));
+  EXPECT_TRUE(headline.starts_with("계속하세요: 점수 ") || headline.starts_with("멈추세요: 점수 "))
+      << headline;
+}
+
 constexpr std::string_view paragraph_start = R"({"paragraph": ")";
 
 // Its blocks hold the text's words in order, its paragraphs whole: none starts with a blank, and a

@@ -108,18 +108,8 @@ void write_verdict(TextSink& out, const exact::ScoreRank& rank, const exact::Giv
                    EquipmentKind kind) {
   const exact::RollDecision& decision = *rank.decision;
   const exact::StoppingRule& rule = decision.rule;
-  const std::string in_hand =
-      rule.uses ? "남은 " + count_text(*rule.uses)
-                : "1점에 " + money_text(BigUnsigned(rule.cost->worth)) + "으로 보면";
-  const std::string verdict =
-      decision.decision == exact::Decision::go_on ? "계속하세요" : "멈추세요";
-  std::string headline = verdict + ": 점수 " + millionths_text(rank.value) + " (상위 " +
-                         readable_percent(rank.at_least.chance) + "), 멈출 점수 " +
-                         millionths_text(decision.stop_line) + " (" + in_hand + ")";
-  if (decision.decision == exact::Decision::equal) {
-    headline += ". 계속해도 평균이 정확히 같으니 한 번을 아낍니다";
-  }
-  out.paragraph(headline);
+  const VerdictWords words = verdict_words(rank);
+  out.paragraph(words.verdict + ": " + words.grounds);
   if (rates_of != nullptr) write_rates(out, *rates_of, kind, false);
   out.paragraph("계속하면 평균 최종 점수 " + approximate_score_text(rule.expected_final) +
                     ", 지금보다 낮게 끝날 확률 " + readable_percent(decision.chance_lower),

@@ -30,6 +30,22 @@ std::string typed_name(std::string_view stat) {
   return name;
 }
 
+VerdictWords verdict_words(const exact::ScoreRank& rank) {
+  const exact::RollDecision& decision = *rank.decision;
+  const exact::StoppingRule& rule = decision.rule;
+  const std::string in_hand =
+      rule.uses ? "남은 " + count_text(*rule.uses)
+                : "1점에 " + money_text(BigUnsigned(rule.cost->worth)) + "으로 보면";
+  VerdictWords words{decision.decision == exact::Decision::go_on ? "계속하세요" : "멈추세요",
+                     "점수 " + millionths_text(rank.value) + " (상위 " +
+                         readable_percent(rank.at_least.chance) + "), 멈출 점수 " +
+                         millionths_text(decision.stop_line) + " (" + in_hand + ")"};
+  if (decision.decision == exact::Decision::equal) {
+    words.grounds += ". 계속해도 평균이 정확히 같으니 한 번을 아낍니다";
+  }
+  return words;
+}
+
 std::string score_mean_text(const exact::ScoreSummary& summary) {
   // A mean of more than two decimals is shown with two, as about that.
   const bool about = summary.mean_rounded || summary.mean % 10'000 != 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "answers/format.hpp"
+#include "exact/answer.hpp"
 #include "exact/cost.hpp"
 #include "exact/score_groups.hpp"
 #include "exact/spending.hpp"
@@ -96,6 +97,15 @@ std::string approximate_money_text(long double amount);
 /// roll in hand (millionths), which it differs from: two decimals, or six where two would hide
 /// which is more, or as many more as it takes (up to twelve) for the two to read apart.
 std::string worth_beside_score_text(long double worth, std::int64_t score);
+
+/// Stop or go on at a rated roll, as its headline says it: the word ("멈추세요"), and what it
+/// stands on: the roll's score and rank beside the least score worth keeping with the uses in hand
+/// ("점수 805.88 (상위 0.517%), 멈출 점수 564.92 (남은 16번)"), a tie's reason after it.
+struct VerdictWords {
+  std::string verdict;
+  std::string grounds;
+};
+VerdictWords verdict_words(const exact::ScoreRank& rank);
 
 /// A score's mean as the answers show it: with two decimals, "약" before it when that rounds
 /// ("약 571.62", "-3.25").

@@ -233,10 +233,10 @@ async function pass(tab, width) {
   // as a command line), or says it could not.
   if (!(await tab.run(() => typeof navigator.share === "function"))) {
     const fromFile = await tab.run(() => location.protocol === "file:");
-    await tab.click("#lines-form button.share");
+    await tab.click("#paste-form button.share");
     // The message stands beside the button.
-    await tab.waitFor(() => document.querySelector("#lines-form button.share + .share-status").textContent !== "");
-    assert.match(await tab.run(textOf, "#lines-form button.share + .share-status"),
+    await tab.waitFor(() => document.querySelector("#paste-form button.share + .share-status").textContent !== "");
+    assert.match(await tab.run(textOf, "#paste-form button.share + .share-status"),
                  fromFile ? /^(파일에서 연 페이지의 주소는 다른 기기에서 열리지 않습니다|명령줄을 복사하지 못했습니다)/
                           : /^(이 답의 주소를 복사했습니다|주소를 복사하지 못했습니다)/);
   }

@@ -4,8 +4,11 @@
 import assert from "node:assert/strict";
 import { beforeEach, test } from "node:test";
 
-import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "../../web/page/args.js";
-import { commandLine, rememberQuestion, restoreSetting, sharedQuestion, stored, takeSharedSetting } from "../../web/page/memory.js";
+import { decisionArgs, otherPriceHint, priceArgs, pricesArgs, scoreArgs } from "../../web/page/args.js";
+import {
+  commandLine, keepFields, keptFields, rememberQuestion, restoreFields, restoreSetting, sharedQuestion, stored,
+  takeSharedSetting,
+} from "../../web/page/memory.js";
 
 /// The page's fields and choices by id: a field holds a value, a choice offers its options.
 let fields;
@@ -32,8 +35,6 @@ beforeEach(() => {
     "buy-uses": { value: "" },
     "buy-budget": { value: "" },
     "buy-worth": { value: "" },
-    "buy-price-strong": { value: "" },
-    "buy-price-eternal": { value: "" },
     "price-strong": { value: "" },
     "price-eternal": { value: "" },
   };
@@ -44,7 +45,7 @@ test("a budget or a worth goes with a rated roll only beside its flame's price",
   fields["buy-worth"].value = "50만";
   assert.deepEqual(decisionArgs("영환불"), []);
   // Another flame's price is not this flame's.
-  fields["buy-price-strong"].value = "1000만";
+  fields["price-strong"].value = "1000만";
   assert.deepEqual(decisionArgs("영환불"), []);
   assert.deepEqual(decisionArgs("강환불"), ["--budget", "5억", "--worth", "50만"]);
   // Uses need no price; a worth still does.
@@ -57,7 +58,7 @@ test("a budget or a worth goes with a rated roll only beside its flame's price",
 
 test("a price only in the other flame's field is said, and nothing else is", () => {
   assert.equal(otherPriceHint("영환불"), "");
-  fields["buy-price-strong"].value = "3000만";
+  fields["price-strong"].value = "3000만";
   assert.match(otherPriceHint("영환불"), /^가격이 강환불 칸에만 있습니다: 이 결과는 영환불이니/);
   // The flame's own price, or no score, leaves nothing to say.
   assert.equal(otherPriceHint("강환불"), "");
@@ -86,15 +87,39 @@ test("a ready score is asked with the character's totals and each rate typed", (
   assert.deepEqual(scoreArgs(), ["--score", "LUK+4공격력"]);
 });
 
-test("a rated roll's price is its own flame's, the budget form's before the question form's", () => {
-  fields["price-eternal"].value = "3000만";
-  fields["buy-price-strong"].value = "1000만";
+test("each flame has one price, which a rated roll and a comparison read", () => {
+  fields["price-eternal"].value = " 3000만 ";
+  fields["price-strong"].value = "1000만";
   assert.deepEqual(priceArgs("영환불"), ["--price", "3000만"]);
   assert.deepEqual(priceArgs("강환불"), ["--price", "1000만"]);
-  fields["buy-price-eternal"].value = "2500만";
-  assert.deepEqual(priceArgs("영환불"), ["--price", "2500만"]);
+  assert.deepEqual(pricesArgs("영환불", true), ["--price", "강환불=1000만", "--price", "영환불=3000만"]);
+  fields["price-strong"].value = "";
+  assert.deepEqual(pricesArgs("강환불", true), ["--price", "영환불=3000만"]);
+  assert.deepEqual(pricesArgs("강환불", false), []);
+  // A rated roll is costed only with a score; a target or a comparison is costed without one.
   fields["main-stat"].value = "";
   assert.deepEqual(priceArgs("영환불"), []);
+  assert.deepEqual(pricesArgs("영환불", false), ["--price", "3000만"]);
+});
+
+test("every field typed once is kept as typed and comes back, an earlier page's too", () => {
+  // What an earlier page kept under its own keys comes back until the fields are kept anew.
+  stored.set("prices", { 강환불: "1000만", 영환불: 3 });
+  stored.set("worth", "50만");
+  stored.set("score", "LUK+4공격력");
+  restoreFields();
+  assert.deepEqual(keptFields.map((id) => fields[id].value), ["1000만", "", "", "", "50만", "LUK+4공격력"]);
+  fields["buy-budget"].value = "5억";
+  fields["price-eternal"].value = "3천만";
+  keepFields();
+  for (const id of keptFields) fields[id].value = "";
+  restoreFields();
+  assert.deepEqual(keptFields.map((id) => fields[id].value), ["1000만", "3천만", "", "5억", "50만", "LUK+4공격력"]);
+  // Kept values that are no text leave their fields as they are.
+  stored.set("fields", { "buy-uses": 16, "buy-worth": null });
+  fields["buy-uses"].value = "7";
+  restoreFields();
+  assert.equal(fields["buy-uses"].value, "7");
 });
 
 test("kept and shared values are chosen where the choices offer them, and else leave them", () => {

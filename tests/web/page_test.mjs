@@ -159,6 +159,11 @@ async function inView(page, selector) {
   });
 }
 
+/// The line of a rated roll's text that says whether to stop: "멈추세요: 점수 …".
+function verdictLine(text) {
+  return text.split("\n").find((line) => /^(멈추세요|계속하세요): /.test(line));
+}
+
 /// Chooses a setting as a player does.
 async function choose(page, level, kind, flameKind) {
   await page.select("#level", level);
@@ -490,7 +495,7 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   // exact as the native program's, then the chance of a better score.
   await page.select("#main-stat", "STR");
   await page.select("#sub-stat", "DEX");
-  await page.$eval("#buy-price-eternal", (input) => { input.value = "3000만"; });
+  await page.$eval("#price-eternal", (input) => { input.value = "3000만"; });
   // On a weapon the ready score counts 보공 and 데미지 too, at a typical character's rates.
   assert.equal(await page.$eval("#character-hint", (hint) => hint.textContent),
                "점수 식: STR+0.25DEX+4.1공격력+10올스탯+18.64보공+18.64데미지\n레벨 200 보통 캐릭터 STR 환산: " +
@@ -515,13 +520,13 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
       encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8" } }).stdout);
   await checkState(page, "rated-by-score");
   // A price typed in the other flame's field is answered with a hint, not with silence.
-  await page.$eval("#buy-price-eternal", (input) => { input.value = ""; });
-  await page.$eval("#buy-price-strong", (input) => { input.value = "1000만"; });
+  await page.$eval("#price-eternal", (input) => { input.value = ""; });
+  await page.$eval("#price-strong", (input) => { input.value = "1000만"; });
   await page.click("#paste-button");
   assert.match(await page.$eval("#rating .price-hint", (hint) => hint.textContent),
                /^가격이 강환불 칸에만 있습니다: 이 결과는 영환불이니 영환불 가격을 쓰면/);
-  await page.$eval("#buy-price-strong", (input) => { input.value = ""; });
-  await page.$eval("#buy-price-eternal", (input) => { input.value = "3000만"; });
+  await page.$eval("#price-strong", (input) => { input.value = ""; });
+  await page.$eval("#price-eternal", (input) => { input.value = "3000만"; });
   // The player's own character and a rate given outright: the same answer as the native
   // program's with them.
   const own = ["--character", "주스탯 31,000 공 4,321 보공 280 데미지 75", "--rate", "올스탯 1% = 12"];
@@ -543,7 +548,7 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   await page.$eval("#score-rates", (input) => { input.value = ""; });
   await page.select("#main-stat", "");
   await page.select("#sub-stat", "");
-  await page.$eval("#buy-price-eternal", (input) => { input.value = ""; });
+  await page.$eval("#price-eternal", (input) => { input.value = ""; });
 
   // The roll on screen, as a player sees it before tapping it (rolls away from the screen are laid
   // out only when they come near it).
@@ -560,6 +565,55 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
 
   await checkState(page, "rated");
 
+});
+
+scenario("the card: my roll's verdict on a phone's first screen, its fields typed once and kept", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "영환불");
+  // The run's fields as a player types them: each kept as it changes.
+  const typed = { "price-strong": "1천만", "price-eternal": "3000만", "buy-budget": "5억", "buy-worth": "" };
+  for (const [id, value] of Object.entries(typed)) {
+    await phone.$eval(`#${id}`, (input, text) => { input.value = text; input.dispatchEvent(new Event("change")); }, value);
+  }
+  await phone.select("#main-stat", "LUK");
+  const inHand = "DEX : +30\nINT : +30\n공격력 : +142\n방어력 : +55\n보스 몬스터 공격 시 데미지 : +12%";
+  await phone.$eval("#paste", (area, text) => { area.value = text; }, inHand);
+  await phone.click("#paste-button");
+  // The verdict in the largest type is the native program's short verdict, with its figures, on
+  // the first screen: nothing scrolled.
+  const question = ["200", "무기", "영환불", "--main", "LUK", "--price", "3000만", "--budget", "5억", "--roll", inHand];
+  const text = nativeText(question);
+  const card = await phone.evaluate(() => {
+    const headline = document.querySelector("#rating .headline");
+    return { headline: headline.textContent, bottom: headline.getBoundingClientRect().bottom, scrolled: scrollY,
+             figures: [...document.querySelector("#rating .figures").children].map((pair) => pair.textContent) };
+  });
+  assert.equal(card.headline, verdictLine(text).replace(": ", ""));
+  assert.equal(card.scrolled, 0);
+  assert.ok(card.bottom <= 844, `the verdict ends at ${card.bottom} px`);
+  assert.ok(card.figures.length >= 3 && card.figures.length <= 5, card.figures.join(" | "));
+  const going = /계속하면 평균 최종 점수 (\S+), 지금보다 낮게 끝날 확률 (\S+)/.exec(text);
+  assert.deepEqual(card.figures.slice(0, 2), [`계속하면 평균 최종 점수${going[1]}`, `지금보다 낮게 끝날 확률${going[2]}`]);
+  assert.equal(card.figures[2], `멈출 때까지 평균${/멈출 때까지 평균 (.+)/.exec(text)[1]}`);
+  // What is not the verdict is one tap away.
+  assert.equal(await phone.$eval("#rating details.more", (fold) => fold.open), false);
+  await checkPhoneLayout(phone, "card");
+  await checkState(phone, "card");
+  // A run's field changed rates the roll in hand again: 3 uses left.
+  await phone.$eval("#buy-uses", (input) => { input.value = "3"; input.dispatchEvent(new Event("change")); });
+  assert.equal(await phone.$eval("#rating .headline", (line) => line.textContent), verdictLine(
+    nativeText(["200", "무기", "영환불", "--main", "LUK", "--price", "3000만", "--uses", "3", "--roll", inHand])).replace(": ", ""));
+  // One price per flame: what the budget buys and a target are costed at the same price.
+  await phone.$eval("#buy-uses", (input) => { input.value = ""; input.dispatchEvent(new Event("change")); });
+  await phone.click("#buy-button");
+  assert.deepEqual(await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a")),
+                   ["200", "무기", "영환불", "--main", "LUK", "--budget", "5억", "--price", "3000만"]);
+  // Reloaded, every field typed comes back.
+  await phone.reload();
+  await phone.waitForSelector("body[data-ready='true']");
+  const ids = ["price-strong", "price-eternal", "buy-uses", "buy-budget", "buy-worth", "main-stat"];
+  assert.deepEqual(await phone.evaluate((all) => all.map((id) => document.getElementById(id).value), ids),
+                   ["1천만", "3000만", "", "5억", "", "LUK"]);
 });
 
 scenario("a shared address opens its answer on a phone", async (open) => {
@@ -704,7 +758,7 @@ scenario("a roll to a target, and one no roll meets", async (open) => {
   // A roll to a target with the real sampler: how many uses it took, what they cost, and how that
   // count stands against the exact uses for 50%, 90% and 99%.
   await phone.$eval("#target", (input) => { input.value = "공 142 이상"; });
-  await phone.$eval("#target-price", (input) => { input.value = "1000만"; });
+  await phone.$eval("#price-strong", (input) => { input.value = "1000만"; });
   await phone.click("#roll-to-target");
   const reachedHeadline = await phone.$eval("#target-answer .headline", (line) => line.textContent);
   const took = Number(/^([\d,]+)번만에 목표를 이루었습니다$/.exec(reachedHeadline)[1].replaceAll(",", ""));
@@ -732,7 +786,7 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   // What a budget buys played by the best rule: where it ends on average, as the native program's,
   // and a chart of the final score's ranges; the address asks it again.
   await phone.$eval("#buy-budget", (input) => { input.value = "5억"; });
-  await phone.$eval("#buy-price-strong", (input) => { input.value = "3000만"; });
+  await phone.$eval("#price-strong", (input) => { input.value = "3000만"; });
   await phone.click("#buy-button");
   const bought = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
   assert.deepEqual(bought, ["200", "무기", "강환불", "--main", "LUK", "--budget", "5억", "--price", "3000만"]);
@@ -752,8 +806,8 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   await checkPhoneLayout(phone, "bought");
   await checkState(phone, "bought");
   // Both flames, each at its own price: the verdict is the native program's.
-  await phone.$eval("#buy-price-eternal", (input) => { input.value = "3000만"; });
-  await phone.$eval("#buy-price-strong", (input) => { input.value = "1000만"; });
+  await phone.$eval("#price-eternal", (input) => { input.value = "3000만"; });
+  await phone.$eval("#price-strong", (input) => { input.value = "1000만"; });
   await phone.click("#buy-compare");
   await phone.click("#buy-button");
   const both = await phone.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
@@ -775,11 +829,9 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   const inHand = "LUK : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%";
   await phone.$eval("#paste", (input, text) => { input.value = text; }, inHand);
   await phone.click("#paste-button");
-  const decided = nativeJson(["200", "무기", "강환불", "--roll", inHand, "--main", "LUK", "--price",
-                              "1000만", "--uses", "16"]).score;
-  assert.equal(await phone.$eval("#rating .headline", (line) => line.textContent),
-               `${decided.decision.stop ? "멈추세요" : "계속하세요"}점수 ${decided.value}, 계속할 가치 `
-               + `${await readableScore(decided.decision.threshold)} (남은 횟수 16번)`);
+  const decided = verdictLine(nativeText(["200", "무기", "강환불", "--roll", inHand, "--main", "LUK", "--price",
+                                           "1000만", "--uses", "16"]));
+  assert.equal(await phone.$eval("#rating .headline", (line) => line.textContent), decided.replace(": ", ""));
   await checkState(phone, "decided");
   const rolledBefore = await phone.$eval("#roll-total", (total) => total.textContent);
   await phone.click("#buy-run");
@@ -816,7 +868,7 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   assert.match(await phone.$eval(status, (line) => line.textContent),
                /^(파일에서 연 페이지의 주소는 다른 기기에서 열리지 않습니다|명령줄을 복사하지 못했습니다)/);
   // A budget without a price is refused in the page's words, naming its fields.
-  await phone.$eval("#buy-price-strong", (input) => { input.value = ""; });
+  await phone.$eval("#price-strong", (input) => { input.value = ""; });
   await phone.click("#buy-button");
   assert.equal(await phone.$eval("#buy-answer", (answer) => answer.textContent), "예산은 한 번의 가격과 함께 씁니다.\n");
   // Uses given, the budget does not apply.

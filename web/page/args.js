@@ -28,20 +28,32 @@ export function scoreArgs() {
   return ["--main", chosen.main, ...readyArgs(chosen)];
 }
 
-/// The price the player gave for one use of `flameKind`: the budget form's, else the question
-/// form's; "" for none.
+/// The field of the price of one use of `flameKind`: one for each flame, which every question on
+/// the page reads.
+const priceField = (flameKind) => $(flameKind === "강환불" ? "price-strong" : "price-eternal");
+
+/// The price the player gave for one use of `flameKind`; "" for none.
 function priceOf(flameKind) {
-  const [buy, ask] = flameKind === "강환불" ? ["buy-price-strong", "price-strong"]
-                                          : ["buy-price-eternal", "price-eternal"];
-  return $(buy).value.trim() || $(ask).value.trim();
+  return priceField(flameKind).value.trim();
+}
+
+/// Each flame's price the player gave, as `--price` arguments: both, each named, when flames are
+/// compared; else the price of `flameKind` alone. None for a flame without a price.
+export function pricesArgs(flameKind, both) {
+  const args = [];
+  for (const name of ["강환불", "영환불"]) {
+    const price = priceOf(name);
+    if (price === "") continue;
+    if (both) args.push("--price", `${name}=${price}`);
+    else if (name === flameKind) args.push("--price", price);
+  }
+  return args;
 }
 
 /// With a score, the price of one use of `flameKind` as arguments, when the player gave one: a
 /// rated roll then says what a better score costs.
 export function priceArgs(flameKind) {
-  if (scoreArgs().length === 0) return [];
-  const price = priceOf(flameKind);
-  return price !== "" ? ["--price", price] : [];
+  return scoreArgs().length === 0 ? [] : pricesArgs(flameKind, false);
 }
 
 /// With a score, what to say when only the other flame has a price: a roll of `flameKind` is

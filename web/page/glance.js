@@ -162,21 +162,17 @@ function unbrokenLine(lines) {
   return lines.replaceAll(" : ", "\u00a0:\u00a0");
 }
 
-/// Stop or go on at a rated roll, in the largest type, with the roll's score beside what going on
-/// is worth, then where going on ends (a fresh run: the next use replaces the roll).
+/// Stop or go on at a rated roll, in the largest type, as the text's headline says it: the roll's
+/// score and rank beside the least score worth keeping; then where going on ends (a fresh run: the
+/// next use replaces the roll) and what it takes.
 function decisionAtAGlance(score) {
   const decision = score.decision;
-  const worth = typeof decision.threshold === "object" ? decision.threshold.words : decision.threshold_words;
-  const inHand = decision.uses_left === null ? "한 번의 가격과 점수 1점의 값으로 보면"
-    : `남은 횟수 ${decision.uses_left_words}`;
-  const caption = decision.tie
-    ? `점수 ${score.value}, 계속할 가치와 정확히 같습니다 (${inHand}): 한 번을 아낍니다`
-    : `점수 ${score.value}, 계속할 가치 ${worth} (${inHand})`;
+  const spent = [decision.expected_uses_words, decision.expected_cost_words].filter(Boolean).join(", ");
   const pairs = [["계속하면 평균 최종 점수", decision.expected_final_words],
                  ["지금보다 낮게 끝날 확률", decision.chance_lower_words],
-                 ["계속하면 평균 쓰는 횟수", decision.expected_uses_words]];
-  if (decision.expected_cost !== undefined) pairs.push(["계속하면 평균 비용", decision.expected_cost_words]);
-  return [headline(decision.stop ? "멈추세요" : "계속하세요", caption), figures(pairs)];
+                 ["멈출 때까지 평균", spent],
+                 ["계속할 가치 (비용을 점수로 뺀 값)", decision.value_words]];
+  return [headline(decision.verdict_words, decision.grounds_words), figures(pairs)];
 }
 
 /// The rule of a run as a short table, as the text gives it: the least score worth keeping for
@@ -199,18 +195,21 @@ function ruleTable(run) {
   return wrap;
 }
 
-/// A rated roll's score at a glance: whether to stop at it (with uses, a budget, or a worth), its
-/// rank, then the chance that the next use scores more, the uses and the cost a better score takes.
+/// A rated roll's score at a glance: its rank, then the chance that the next use scores more, the
+/// uses and the cost a better score takes.
 function scoreRank(score) {
   const better = score.better;
-  const parts = score.decision ? decisionAtAGlance(score) : [];
-  const rank = `상위 ${score.at_least.words}`;
-  const what = `점수 ${score.value}: 한 번의 재설정이 이 점수 이상일 확률`;
-  parts.push(score.decision ? figures([[what, rank]]) : headline(rank, what));
-  parts.push(figures([["다음에 더 높은 점수가 나올 확률", better.chance.words],
-                      ...expressionFigures(score)]));
+  const parts = [headline(`상위 ${score.at_least.words}`, `점수 ${score.value}: 한 번의 재설정이 이 점수 이상일 확률`),
+                 figures([["다음에 더 높은 점수가 나올 확률", better.chance.words]])];
   if (better.expected_rolls) parts.push(useFigures(better, "더 높은 점수까지 "));
   return parts;
+}
+
+/// Parts folded away until asked for, under `summary`.
+function folded(summary, parts) {
+  const fold = element("details", { class: "more" });
+  fold.append(element("summary", {}, summary), ...parts);
+  return fold;
 }
 
 /// A score's ranges as a table, empty ranges included: the same ranges as its chart.
@@ -317,19 +316,26 @@ const glanceOf = {
     if (!roll.possible) {
       return [headline("0%", "이 설정에서는 나올 수 없는 결과입니다"), reasonList([roll.reason])];
     }
-    const parts = [];
-    // With a score: its rank first, then what going on for a better one takes.
-    if (data.score) parts.push(...scoreRank(data.score), element("h3", {}, "줄마다"));
-    parts.push(figures(roll.standing.map((line, i) => [unbrokenLine(roll.lines[i]),
-      `상위 ${line.as_good_or_better.words}`])));
-    parts.push(element("p", { class: "hint" },
-      `${chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")}: `
-      + roll.as_good_or_better.words));
+    const lines = [
+      figures(roll.standing.map((line, i) => [unbrokenLine(roll.lines[i]), `상위 ${line.as_good_or_better.words}`])),
+      element("p", { class: "hint" },
+        `${chanceCaption(roll.as_good_or_better, "모든 줄이 한 번에 이만큼 좋거나 더 좋을 확률")}: `
+        + roll.as_good_or_better.words)];
     if (!data.score) {
-      parts.push(element("p", { class: "hint" },
-        "위의 설정에서 주 능력치를 고르면 이 결과를 한 숫자 (점수) 로 보고, 더 좋은 점수가 나올 확률도 봅니다."));
+      return [...lines, element("p", { class: "hint" },
+        "위에서 주 능력치를 고르면 이 결과를 한 숫자 (점수) 로 보고, 더 좋은 점수가 나올 확률도 봅니다.")];
     }
-    return parts;
+    // With a score: stop or go on first, as the text's short verdict, the rest one tap away;
+    // without uses, a budget or a worth, the score's rank first.
+    const score = data.score;
+    const rates = figures(expressionFigures(score));
+    if (!score.decision) {
+      return [...scoreRank(score), rates, element("p", { class: "hint" },
+        "남은 횟수를 (또는 예산이나 1점의 값을 한 번의 가격과 함께) 쓰면 멈출지 계속할지 알려 줍니다."),
+              element("h3", {}, "줄마다"), ...lines];
+    }
+    return [...decisionAtAGlance(score), rates,
+            folded("점수의 순위, 더 높은 점수까지, 줄마다", [...scoreRank(score), element("h3", {}, "줄마다"), ...lines])];
   },
   score: (data) => {
     const run = data.score.stopping;
@@ -359,8 +365,11 @@ const glanceOf = {
 };
 
 /// After a tap, brings its answer into view, from its first line: the question, then the
-/// headline. Without motion where the player asked for less of it.
+/// headline; an answer whose headline is in sight already stays where it is, with what was typed
+/// for it. Without motion where the player asked for less of it.
 export function bringIntoView(answer) {
+  const mark = (answer.querySelector(".headline") ?? answer).getBoundingClientRect();
+  if (mark.height > 0 && mark.top >= 0 && mark.bottom <= innerHeight) return;
   const still = matchMedia("(prefers-reduced-motion: reduce)").matches;
   answer.scrollIntoView({ block: "start", behavior: still ? "auto" : "smooth" });
 }

@@ -41,19 +41,27 @@ export function restoreSetting() {
   }
 }
 
-/// The score, worth and prices of the last visit, where the browser kept them.
-export function restoreFields() {
-  const score = stored.get("score");
-  if (typeof score === "string") $("rate-score").value = score;
-  const worth = stored.get("worth");
-  if (typeof worth === "string") $("buy-worth").value = worth;
+/// The fields a player types once for every question on the page (each flame's price, the uses or
+/// budget left, a point's worth, a score typed outright), kept on the device as typed.
+export const keptFields = ["price-strong", "price-eternal", "buy-uses", "buy-budget", "buy-worth", "rate-score"];
+
+export function keepFields() {
+  stored.set("fields", Object.fromEntries(keptFields.map((id) => [id, $(id).value])));
+}
+
+/// What the page of an earlier version kept of those fields, under its own keys.
+function earlierFields() {
   const prices = stored.get("prices");
-  if (prices !== null && typeof prices === "object") {
-    // Each flame's price stands in two fields: the comparison's and the budget's.
-    for (const [flameKind, ids] of [["강환불", ["price-strong", "buy-price-strong"]],
-                                    ["영환불", ["price-eternal", "buy-price-eternal"]]]) {
-      if (typeof prices[flameKind] === "string") for (const id of ids) $(id).value = prices[flameKind];
-    }
+  return { "rate-score": stored.get("score"), "buy-worth": stored.get("worth"),
+           "price-strong": prices?.["강환불"], "price-eternal": prices?.["영환불"] };
+}
+
+/// The fields of the last visit, where the browser kept them.
+export function restoreFields() {
+  const kept = stored.get("fields");
+  const fields = kept !== null && typeof kept === "object" ? kept : earlierFields();
+  for (const id of keptFields) {
+    if (typeof fields[id] === "string") $(id).value = fields[id];
   }
 }
 

@@ -2,8 +2,7 @@
 
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { character, scoreArgs } from "./args.js";
-import { stored } from "./memory.js";
+import { character, pricesArgs, scoreArgs } from "./args.js";
 import { showAnswer, showProblem, shown } from "./glance.js";
 import { chartOf } from "./charts.js";
 import { addRow, statField } from "./fields.js";
@@ -41,8 +40,7 @@ function askedCondition() {
 }
 
 /// Fields that do not apply to the question as it stands are disabled: the builder under a
-/// typed condition; the value, uses, prices and the comparison of flames under a score's
-/// distribution.
+/// typed condition; the value, uses and the comparison of flames under a score's distribution.
 export function showWhatApplies() {
   const typed = $("condition-text").value.trim() !== "";
   const score = !typed && $("comparison").value === "score";
@@ -50,7 +48,7 @@ export function showWhatApplies() {
   $("add-term").disabled = typed;
   $("comparison").disabled = typed;
   $("bound").disabled = typed || score;
-  for (const id of ["uses", "compare", "price-strong", "price-eternal"]) $(id).disabled = score;
+  for (const id of ["uses", "compare"]) $(id).disabled = score;
   // A score's distribution with a main stat chosen is the character's score: the builder's sum
   // does not apply.
   if (score && character().main !== "") {
@@ -70,15 +68,7 @@ export function askQuestion() {
   const asks = score ? "score" : flame.wordsAsk(condition);
   const uses = $("uses").value.trim();
   const usesArgs = uses !== "" && !score && asks !== "stat" ? ["--uses", uses] : [];
-  const prices = { 강환불: $("price-strong").value.trim(), 영환불: $("price-eternal").value.trim() };
-  stored.set("prices", prices);
-  if (!score && asks !== "stat") {
-    for (const [name, price] of Object.entries(prices)) {
-      if (price === "") continue;
-      if ($("compare").checked) usesArgs.push("--price", `${name}=${price}`);
-      else if (name === setting().flame) usesArgs.push("--price", price);
-    }
-  }
+  if (!score && asks !== "stat") usesArgs.push(...pricesArgs(setting().flame, $("compare").checked));
   let question;
   if (score) {
     // The character's ready score when a main stat is chosen, else the builder's sum.

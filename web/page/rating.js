@@ -2,7 +2,7 @@
 
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { rememberQuestion, stored } from "./memory.js";
+import { rememberQuestion } from "./memory.js";
 import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "./args.js";
 import { bringIntoView, showAnswer, shown } from "./glance.js";
 import { addRow, chooseSetting, statField } from "./fields.js";
@@ -53,7 +53,6 @@ function hintOtherPrice(flameKind) {
 }
 
 export function rate() {
-  stored.set("score", $("rate-score").value.trim());
   const lines = [...$("lines").children].map((row) =>
     `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
   const flameKind = setting().flame;

@@ -3,7 +3,7 @@
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { scoreBins } from "./tallies.js";
-import { scoreExpression } from "./args.js";
+import { pricesArgs, scoreExpression } from "./args.js";
 import {
   figures,
   headline,
@@ -235,7 +235,7 @@ function luckOf(uses, marks, words) {
 }
 
 /// Rolls with the page's sampler until the target is met (at most 10,000 rolls), and says how
-/// many uses it took, what they cost at the price given, and how that count stands against the
+/// many uses it took, what they cost at the flame's price, and how that count stands against the
 /// exact odds. The last roll's lines, or null when none was rolled.
 export function rollToTarget() {
   const answer = $("target-answer");
@@ -245,9 +245,8 @@ export function rollToTarget() {
     showProblem(answer, target.problem);
     return null;
   }
-  const price = $("target-price").value.trim();
   const chosen = setting();
-  const exact = flame.answer([...settingArgs(), target.condition, ...(price !== "" ? ["--price", price] : [])]);
+  const exact = flame.answer([...settingArgs(), target.condition, ...pricesArgs(chosen.flame, false)]);
   if ("problem" in exact) {
     showProblem(answer, exact.problem);
     return null;

@@ -4,7 +4,7 @@ import { connect, flame, unpackedCore } from "./core.js";
 import { $ } from "./helpers.js";
 import { rollCount } from "./tallies.js";
 import { offerSettings } from "./stat_table.js";
-import { restoreFields, shareAddress, sharedQuestion, stored, takeSharedSetting } from "./memory.js";
+import { keepFields, keptFields, restoreFields, shareAddress, sharedQuestion, takeSharedSetting } from "./memory.js";
 import { askAgain, bringIntoView } from "./glance.js";
 import { statNames } from "./session.js";
 import { drawStatChart, showStats } from "./stats.js";
@@ -41,6 +41,7 @@ function wire() {
   // address is read again before anything asked on the page replaces it.
   const shared = sharedQuestion();
   restoreFields();
+  showBuyWhatApplies();
   // Every answer shown follows the setting and the character chosen.
   for (const id of ["level", "kind", "flame"]) {
     $(id).addEventListener("change", whenLoaded(() => {
@@ -54,6 +55,14 @@ function wire() {
     $(id).addEventListener("change", whenLoaded(() => {
       showCharacter();
       showWhatApplies();
+      askAgain();
+    }));
+  }
+  // The run's fields are typed once and kept; a change asks again what they answer, the roll in
+  // hand's verdict first of all.
+  for (const id of keptFields) {
+    $(id).addEventListener("change", whenLoaded(() => {
+      keepFields();
       askAgain();
     }));
   }
@@ -97,7 +106,6 @@ function wire() {
     }
     bringIntoView($("buy-run-answer"));
   }));
-  $("buy-worth").addEventListener("change", () => stored.set("worth", $("buy-worth").value.trim()));
   onSubmit("target-form", () => toRate(rollToTarget()), "target-answer");
   $("condition-text").addEventListener("input", whenLoaded(showWhatApplies));
   $("comparison").addEventListener("change", whenLoaded(showWhatApplies));

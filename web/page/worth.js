@@ -4,7 +4,7 @@
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
-import { character, scoreArgs, worthArgs } from "./args.js";
+import { character, pricesArgs, scoreArgs, worthArgs } from "./args.js";
 import { figures, headline, questionLine, readable, showAnswer, showProblem, shown } from "./glance.js";
 import { chartOf } from "./charts.js";
 
@@ -21,6 +21,8 @@ export function showCharacter() {
   }
   const ready = flame.readyScore(settingArgs(), chosen);
   if (ready.problem !== undefined) {
+    // A problem with the character's fields is never folded away.
+    $("character-details").open = true;
     showProblem(hint, ready.problem);
     return;
   }
@@ -38,23 +40,17 @@ function buyQuestion() {
   const score = scoreArgs();
   const uses = $("buy-uses").value.trim();
   const budget = $("buy-budget").value.trim();
-  const prices = { 강환불: $("buy-price-strong").value.trim(), 영환불: $("buy-price-eternal").value.trim() };
   const both = $("buy-compare").checked;
   const worth = worthArgs();
-  const missing = score.length === 0 ? "주 능력치를 고르거나, 뽑은 결과 평가의 점수 식을 쓰세요."
+  const missing = score.length === 0 ? "위 카드에서 주 능력치를 고르거나 점수 식을 쓰세요."
     : uses === "" && budget === "" && worth.length === 0
       ? "횟수나 예산을 쓰세요 (또는 한 번의 가격과 점수 1점의 값)." : "";
   if (missing !== "") return { missing };
   const spending = uses !== "" ? ["--uses", uses] : budget !== "" ? ["--budget", budget] : [];
   // Each flame's own price; with one flame, the price of the flame chosen.
-  let priced = false;
-  for (const [name, price] of Object.entries(prices)) {
-    if (price === "") continue;
-    if (both) spending.push("--price", `${name}=${price}`);
-    else if (name === setting().flame) spending.push("--price", price);
-    else continue;
-    priced = true;
-  }
+  const prices = pricesArgs(setting().flame, both);
+  const priced = prices.length > 0;
+  spending.push(...prices);
   // A worth goes with a price; without one, the core says what is missing.
   if (priced || uses === "" && budget === "") spending.push(...worth);
   const { level, kind } = setting();
