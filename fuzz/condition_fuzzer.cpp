@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,8 @@
 #include "notation/words.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/stat_names.hpp"
+#include "questions/line_words.hpp"
+#include "questions/question_reader.hpp"
 
 namespace {
 
@@ -163,12 +167,35 @@ void check_character(std::string_view text) {
   }
 }
 
+/// The same bytes as a line typed into the page's question box, read as the dialogue reads it:
+/// either refused with a problem, or the arguments of a question on the setting, which flame-odds
+/// reads again.
+void check_line(std::string_view text) {
+  constexpr flame::Setting setting{2, flame::EquipmentKind::weapon, flame::FlameKind::eternal};
+  const std::vector<std::string_view> fields = {"--main", "LUK", "--uses", "5", "--compare"};
+  for (const std::size_t given : {std::size_t{0}, fields.size()}) {
+    std::string problem;
+    const std::optional<std::vector<std::string>> command = flame::questions::line_command(
+        text, setting, std::span(fields).first(given), flame::questions::Audience::page, problem);
+    if (!command) {
+      FUZZ_CHECK(!problem.empty());
+      continue;
+    }
+    FUZZ_CHECK(command->size() >= 2 && (*command)[0] == "200" && (*command)[1] == "무기");
+    const std::vector<std::string_view> args(command->begin(), command->end());
+    std::istringstream no_input;
+    problem.clear();
+    FUZZ_CHECK(flame::questions::read_question(args, no_input, {}, problem).has_value());
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using flame::exact::LinearCondition;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   check_price(text);
   check_words(text);
   check_character(text);
+  check_line(text);
   std::string problem;
   const std::optional<std::vector<flame::exact::GivenCondition>> parsed =
       flame::notation::parse_conditions(text, problem);

@@ -22,6 +22,7 @@
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
 #include "questions/command_line.hpp"
+#include "questions/line_words.hpp"
 #include "questions/options.hpp"
 #include "questions/pasted_report.hpp"
 #include "questions/run.hpp"
@@ -38,6 +39,7 @@ using questions::AskedQuestion;
 using questions::Asker;
 using questions::Audience;
 using questions::DialogueLine;
+using questions::line_arguments;
 using questions::PasteReader;
 using questions::read_question;
 
@@ -121,14 +123,12 @@ std::optional<AskedQuestion> line_question(const Setting& setting, const ReadySt
                                            DialogueLine& dialogue, std::ostream* cue,
                                            std::string& problem) {
   std::vector<std::string> words;
-  if (notation::split_roll_line(line)) {
-    // A whole roll typed on one line is a roll by itself: nothing more is read after it.
-    words = {"--roll", std::string(trim_blanks(line))};
-  } else if (starts_paste(line)) {
+  if (!notation::split_roll_line(line) && starts_paste(line)) {
     words = {"--roll", "-"};
     dialogue.first_pasted_line = line;
   } else {
-    std::optional<std::vector<std::string>> read = line_words(line, dialogue, problem);
+    // A whole roll typed on one line is a roll by itself: nothing more is read after it.
+    std::optional<std::vector<std::string>> read = line_arguments(line, dialogue, problem);
     if (!read) return std::nullopt;
     words = std::move(*read);
     // "평가" last: the roll to rate is pasted next, as with "--roll -".
@@ -373,7 +373,7 @@ struct DialogueState {
   std::optional<AskedQuestion> of_run(std::string_view line, DialogueLine& dialogue, bool& taken,
                                       std::string& problem) {
     std::string not_split;
-    const std::optional<std::vector<std::string>> words = line_words(line, dialogue, not_split);
+    const std::optional<std::vector<std::string>> words = line_arguments(line, dialogue, not_split);
     if (!words) return std::nullopt;
     taken = true;
     if (words->size() >= 2 && words->front() == "--equipment") {

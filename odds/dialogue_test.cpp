@@ -10,6 +10,8 @@
 
 #include "journal/journal_file.hpp"
 #include "pasted_screen.hpp"
+#include "questions/command_line.hpp"
+#include "questions/line_words.hpp"
 #include "questions/options.hpp"
 #include "text/display_width.hpp"
 
@@ -589,6 +591,54 @@ TEST(OddsDialogueTest, ARunKeptAndTakenUpAgain) {
   EXPECT_EQ(count(blocked.err, "기록을 남길 폴더를 만들 수 없습니다"), 1U) << blocked.err;
   EXPECT_EQ(count(blocked.out, "계속하세요"), 2U) << blocked.out;
   std::filesystem::remove_all(folder);
+}
+
+/// The lines of the table that both faces take, each with the arguments that ask the same.
+struct TableLine {
+  std::string line;
+  std::vector<std::string> args;
+};
+
+std::vector<TableLine> table_lines() {
+  std::ifstream file(FLAME_DIALOGUE_LINES);
+  std::vector<TableLine> lines;
+  for (std::string text; std::getline(file, text);) {
+    if (text.empty() || text.starts_with('#')) continue;
+    std::vector<std::string> cells;
+    for (std::size_t at = 0, tab = 0; tab != std::string::npos; at = tab + 1) {
+      tab = text.find('\t', at);
+      cells.push_back(text.substr(at, tab == std::string::npos ? tab : tab - at));
+    }
+    lines.push_back({cells.front(), {cells.begin() + 1, cells.end()}});
+  }
+  return lines;
+}
+
+// Each line of the table that the page's question box takes too: the dialogue answers it as
+// flame-odds answers the table's arguments, and the page's reading of the line gives those
+// arguments.
+TEST(OddsDialogueTest, ALineAsksWhatThePagesQuestionBoxAsks) {
+  const std::vector<TableLine> lines = table_lines();
+  ASSERT_GE(lines.size(), 8U);
+  constexpr Setting setting{2, EquipmentKind::weapon, FlameKind::eternal};
+  const std::vector<std::string_view> fields = {"--main", "LUK"};
+  for (const TableLine& table : lines) {
+    std::string problem;
+    const std::optional<std::vector<std::string>> command =
+        questions::line_command(table.line, setting, fields, questions::Audience::page, problem);
+    ASSERT_TRUE(command) << table.line << ": " << problem;
+    EXPECT_EQ(*command, table.args) << table.line;
+    const std::vector<std::string_view> args(table.args.begin(), table.args.end());
+    std::istringstream no_input;
+    std::ostringstream answer;
+    std::ostringstream err;
+    ASSERT_EQ(questions::run_odds(args, no_input, answer, answer, err), exit_success)
+        << table.line << ": " << err.str();
+    const Session session = run("200\n무기\n영환불\n주스탯 LUK\n" + table.line + "\n끝\n");
+    EXPECT_NE(session.out.find(answer.str()), std::string::npos) << table.line << "\n"
+                                                                 << answer.str() << "\nnot in\n"
+                                                                 << session.out;
+  }
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "answers/sentences.hpp"
 #include "notation/character.hpp"
-#include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
 #include "notation/stat_name.hpp"
@@ -12,6 +11,7 @@
 #include "program/messages.hpp"
 #include "prompts/console_messages.hpp"
 #include "questions/given.hpp"
+#include "questions/line_words.hpp"
 #include "questions/options.hpp"
 #include "questions/pasted_report.hpp"
 #include "questions/spending_values.hpp"
@@ -24,62 +24,9 @@
 namespace flame::odds {
 
 using questions::Audience;
+using questions::option_of;
+using questions::options_of;
 using questions::PasteReader;
-
-/// The option that a word stands for in a dialogue ("예산": "--budget"), or the word itself.
-std::string_view option_of(std::string_view word) {
-  const std::optional<questions::Option> option = questions::dialogue_option(word);
-  return option ? option->name : word;
-}
-
-/// The first word of a line that is no option, stat or value but comes near a dialogue's word
-/// ("예싼": "예산"), as that word; nothing when none does.
-std::optional<std::string_view> near_dialogue_word(const std::vector<std::string>& words) {
-  static const std::vector<std::string_view> dialogue_words = [] {
-    std::vector<std::string_view> known;
-    for (const questions::Option& option : questions::options) {
-      if (!option.dialogue_word.empty()) known.push_back(option.dialogue_word);
-    }
-    return known;
-  }();
-  for (const std::string& word : words) {
-    if (word.starts_with('-') || option_of(word) != word || notation::find_stat(word) ||
-        notation::holds_condition_word(word)) {
-      continue;
-    }
-    if (std::any_of(word.begin(), word.end(), [](char c) { return is_digit(c); })) continue;
-    if (const auto near = notation::nearest_word(word, dialogue_words)) return near;
-  }
-  return std::nullopt;
-}
-
-/// The words of a line with each option's word read as its option, and a value glued to an
-/// option's word read apart from it ("예산5억": "--budget", "5억").
-std::vector<std::string> options_of(const std::vector<std::string>& words) {
-  std::vector<std::string> read;
-  for (const std::string& word : words) {
-    const std::string_view option = option_of(word);
-    if (option != word) {
-      read.emplace_back(option);
-      continue;
-    }
-    std::optional<questions::Option> glued;
-    for (const questions::Option& candidate : questions::options) {
-      const std::string_view said = candidate.dialogue_word;
-      if (!said.empty() && word.size() > said.size() && word.starts_with(said) &&
-          is_digit(word[said.size()])) {
-        glued = candidate;
-      }
-    }
-    if (glued) {
-      read.emplace_back(glued->name);
-      read.push_back(word.substr(glued->dialogue_word.size()));
-    } else {
-      read.push_back(word);
-    }
-  }
-  return read;
-}
 
 namespace {
 
@@ -281,19 +228,6 @@ std::optional<Setting> named_setting(std::string_view line) {
     }
   }
   return Setting{*level, *kind, *flame};
-}
-
-/// The words of a line, each option's word read as its option; nothing and the problem for a line
-/// that cannot be split into words.
-std::optional<std::vector<std::string>> line_words(std::string_view line, DialogueLine& dialogue,
-                                                   std::string& problem) {
-  std::optional<std::vector<std::string>> split = notation::split_words(line, problem);
-  if (!split) {
-    problem += "\n";
-    return std::nullopt;
-  }
-  dialogue.near_word = near_dialogue_word(*split);
-  return options_of(*split);
 }
 
 /// Whether a line, without its blanks, asks nothing: an empty line, the console program's

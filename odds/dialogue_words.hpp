@@ -45,17 +45,6 @@ enum class ReadyLine {
   refused,  ///< the stats are left as they were; what to say is the problem
 };
 
-/// The option that a word stands for in a dialogue ("예산": "--budget"), or the word itself.
-std::string_view option_of(std::string_view word);
-
-/// The first word of a line that is no option, stat or value but comes near a dialogue's word
-/// ("예싼": "예산"), as that word; nothing when none does.
-std::optional<std::string_view> near_dialogue_word(const std::vector<std::string>& words);
-
-/// The words of a line with each option's word read as its option, and a value glued to an
-/// option's word read apart from it ("예산5억": "--budget", "5억").
-std::vector<std::string> options_of(const std::vector<std::string>& words);
-
 /// A line that sets (or clears) the dialogue's main or sub stat and asks nothing else: each
 /// "주스탯 X" or "부스탯 X" in turn, "없음" clearing it; or "캐릭터 …" (the character's totals)
 /// or "환산 …" (a rate given outright), "없음" clearing them. The score is made for `setting`.
@@ -82,11 +71,6 @@ bool asks_verdict(std::string_view line);
 /// The setting that a line names alone: a level, a kind and a flame in any order, perhaps after
 /// "설정" ("160 방어구 강환불", "설정 방어구 160 강환불"); nothing for any other line.
 std::optional<Setting> named_setting(std::string_view line);
-
-/// The words of a line, each option's word read as its option; nothing and the problem for a line
-/// that cannot be split into words.
-std::optional<std::vector<std::string>> line_words(std::string_view line, DialogueLine& dialogue,
-                                                   std::string& problem);
 
 /// Whether a line, without its blanks, asks nothing: an empty line, the console program's
 /// continue question answered with anything but "y" (what is left of a paste of its screen that

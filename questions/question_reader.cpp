@@ -57,9 +57,12 @@ class Reading {
           {quoted_visibly(flame) + std::string(particle_after(flame, Particle::eul_reul))}};
       return std::nullopt;
     }
-    if (!take_score_target(*sorted, setting_count, ready_setting(*sorted), asker_.score, problem)) {
+    bool took_asker_score = false;
+    if (!take_score_target(*sorted, setting_count, ready_setting(*sorted), asker_.score, problem,
+                           took_asker_score)) {
       return std::nullopt;
     }
+    if (took_asker_score && asker_.dialogue != nullptr) asker_.dialogue->ranked_by_asker = true;
     const std::size_t conditions =
         setting_from_paste ? 0
                            : std::max<std::size_t>(sorted->positional.size() - setting_count,
@@ -135,6 +138,7 @@ class Reading {
       }
     } else if (asks_score) {
       given.score = asker_.score;
+      if (asker_.dialogue != nullptr) asker_.dialogue->ranked_by_asker = true;
     }
     if (!read_spending(sorted, given, problem)) return std::nullopt;
     return given;

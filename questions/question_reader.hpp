@@ -40,6 +40,8 @@ struct DialogueLine {
   std::optional<std::string_view> near_word{};
   /// The lines of each roll that the line gave, in order: a run counts and keeps the new ones.
   std::vector<std::vector<std::string>> rolls{};
+  /// Set when the question ranks by the asker's score, which the line did not give.
+  bool ranked_by_asker = false;
 };
 
 /// Who asks: whom problems are said to, the setting when it is chosen already (a dialogue's; the

@@ -88,7 +88,8 @@ std::optional<exact::GivenScore> ready_score_of(const Arguments& sorted, const S
 
 bool take_score_target(Arguments& sorted, std::size_t setting_count,
                        const std::optional<Setting>& setting,
-                       const std::optional<exact::GivenScore>& asker_score, Problem& problem) {
+                       const std::optional<exact::GivenScore>& asker_score, Problem& problem,
+                       bool& took_asker_score) {
   if (sorted.positional.size() < setting_count || sorted.rate_roll) return true;
   std::string words = words_after(sorted, setting_count);
   std::optional<std::string> expression;
@@ -96,6 +97,7 @@ bool take_score_target(Arguments& sorted, std::size_t setting_count,
     // "점수 600 이상": the value stood where an expression goes.
     words = *sorted.score + (words.empty() ? "" : " " + words);
     expression = asker_score->text;
+    took_asker_score = true;
     sorted.score.reset();
   } else if (!words.empty() && starts_with_value(words)) {
     if (sorted.score) {
@@ -117,6 +119,7 @@ bool take_score_target(Arguments& sorted, std::size_t setting_count,
       sorted.rates.clear();
     } else if (asker_score) {
       expression = asker_score->text;
+      took_asker_score = true;
     }
   }
   if (expression) sorted.score_target = *expression + " " + words;

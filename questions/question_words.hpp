@@ -33,9 +33,11 @@ std::optional<exact::GivenScore> ready_score_of(const Arguments& sorted, const S
 /// dialogue's "점수 600 이상" of its ready score `asker_score`), is a target: the condition that
 /// the score meets them. Rewrites `sorted` to ask that condition; false and the problem when the
 /// ready score is none. A ready score is made for `setting`'s item, and left for later without one.
+/// `took_asker_score` is set when the target is on the asker's score.
 bool take_score_target(Arguments& sorted, std::size_t setting_count,
                        const std::optional<Setting>& setting,
-                       const std::optional<exact::GivenScore>& asker_score, Problem& problem);
+                       const std::optional<exact::GivenScore>& asker_score, Problem& problem,
+                       bool& took_asker_score);
 
 /// A target as a player writes it in a field of its own, as the conditions it stands for: a
 /// condition as written ("공 142 이상"); a value and a comparison ("600 이상") for the score

@@ -28,6 +28,7 @@
 #include "numbers/decimal.hpp"
 #include "program/messages.hpp"
 #include "questions/command_line.hpp"
+#include "questions/line_words.hpp"
 #include "questions/question_reader.hpp"
 #include "questions/question_words.hpp"
 #include "setting/setting_rules.hpp"
@@ -329,6 +330,21 @@ Reply answer(Arguments args) {
   return {std::move(page), {}};
 }
 
+/// The arguments that ask `flame-odds` the question a line asks, read as a dialogue reads its
+/// lines: the setting, the line, then the options of the page's fields as a command line gives
+/// them (see `flame::questions::line_command`). The reply is {"args": [...]}, or the problem said
+/// to the page's user.
+Reply line_args(Arguments args) {
+  if (args.size() < 4) return refused("설정과 물을 줄을 주세요.");
+  std::string problem;
+  const std::optional<flame::Setting> setting = setting_argument(args.first(3), problem);
+  if (!setting) return refused(problem);
+  const std::optional<std::vector<std::string>> command = flame::questions::line_command(
+      args[3], *setting, args.subspan(4), flame::questions::Audience::page, problem);
+  if (!command) return refused(problem);
+  return object_of([&](flame::answers::JsonWriter& json) { json.key("args").strings(*command); });
+}
+
 /// A number as flame-odds' text writes it, for what the page shows beside the figures of an
 /// answer (which carry their own words): the kind ("count": a whole count, "money": an amount,
 /// "percent": a chance, "score": a score), then the number as the JSON gives it, a fraction "n/d"
@@ -482,7 +498,7 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 15> calls = {{{"roll", roll},
+constexpr std::array<Call, 16> calls = {{{"roll", roll},
                                          {"rolls", rolls},
                                          {"meets", meets},
                                          {"conditions_text", conditions_text},
@@ -493,6 +509,7 @@ constexpr std::array<Call, 15> calls = {{{"roll", roll},
                                          {"roll_by_rule", roll_by_rule},
                                          {"odds", odds},
                                          {"answer", answer},
+                                         {"line_args", line_args},
                                          {"readable", readable},
                                          {"setting_line", setting_line},
                                          {"score", score},

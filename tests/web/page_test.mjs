@@ -15,7 +15,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { after, test } from "node:test";
 import puppeteer from "puppeteer-core";
 import { nativeOdds as native, option, pastedScreen, serveSite } from "./support.mjs";
@@ -930,6 +930,27 @@ scenario("typed questions on every path: a stat alone, a score alone, the charac
   assert.equal(await phone.$eval("#answer pre", (pre) => pre.textContent),
                nativeText(["200", "무기", "영환불", "--main", "LUK"]));
   await checkState(phone, "typed-questions");
+});
+
+scenario("the question box takes every line of the dialogue's table, with the same answer", async (open) => {
+  const page = await open(1280);
+  await choose(page, "200", "무기", "영환불");
+  await page.select("#main-stat", "LUK");
+  // The table the dialogue's test takes too: each line with the flame-odds arguments that ask
+  // the same.
+  const table = readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), "..", "dialogue_lines.tsv"), "utf8")
+    .split("\n").filter((row) => row !== "" && !row.startsWith("#")).map((row) => row.split("\t"));
+  assert.ok(table.length >= 8, `${table.length} lines`);
+  for (const [line, ...args] of table) {
+    await page.$eval("#condition-text", (input, text) => { input.value = text; input.dispatchEvent(new Event("input")); }, line);
+    await page.click("#ask-button");
+    assert.deepEqual(await page.evaluate(() => new URLSearchParams(location.hash.slice(1)).getAll("a")), args, line);
+    assert.equal(await page.$eval("#answer pre", (pre) => pre.textContent), nativeText(args), line);
+  }
+  // A word near a dialogue's word is suggested, as the dialogue suggests it.
+  await page.$eval("#condition-text", (input) => { input.value = "공 142 이상 예싼 5억"; });
+  await page.click("#ask-button");
+  assert.match(await page.$eval("#answer", (answer) => answer.textContent), /혹시: 예산\?/);
 });
 
 scenario("both flames side by side on a wide screen, one above the other on a phone", async (open) => {

@@ -18,14 +18,17 @@ function readyArgs({ sub, totals, rates }) {
           ...rates.flatMap((rate) => ["--rate", rate])];
 }
 
-/// The score the page ranks rolls by, as arguments: the rating form's own expression when one is
-/// typed, else the ready score of the stats chosen; none without either.
+/// The ready score of the stats chosen, as arguments; none without a main stat.
+export function readyScoreArgs() {
+  const chosen = character();
+  return chosen.main === "" ? [] : ["--main", chosen.main, ...readyArgs(chosen)];
+}
+
+/// The score the page ranks rolls by, as arguments: the expression typed beside the character
+/// when there is one, else the ready score of the stats chosen; none without either.
 export function scoreArgs() {
   const typed = $("rate-score").value.trim();
-  if (typed !== "") return ["--score", typed];
-  const chosen = character();
-  if (chosen.main === "") return [];
-  return ["--main", chosen.main, ...readyArgs(chosen)];
+  return typed !== "" ? ["--score", typed] : readyScoreArgs();
 }
 
 /// The field of the price of one use of `flameKind`: one for each flame, which every question on

@@ -184,6 +184,16 @@ export const flame = {
   answer(args) {
     return call("answer", ...args);
   },
+
+  /// The arguments that ask flame-odds the question that `line` asks of the item of `setting`
+  /// (level, kind, flame), read as the dialogue reads its lines ("점수 600 이상", "예산5억"):
+  /// {value: {args}} or {problem}. `fields` are the options of the page's fields as flame-odds
+  /// takes them: the ready score's (--main, --sub, --character, --rate) make the score the line
+  /// ranks by when it gives none, as the dialogue's 주스탯 does; any other is added where the
+  /// line gives none of it.
+  lineArgs(setting, line, fields = []) {
+    return call("line_args", ...setting, line, ...fields);
+  },
 };
 globalThis.flame = flame;
 

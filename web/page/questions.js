@@ -2,7 +2,7 @@
 
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { character, pricesArgs, scoreArgs } from "./args.js";
+import { character, pricesArgs, readyScoreArgs, scoreArgs } from "./args.js";
 import { showAnswer, showProblem, shown } from "./glance.js";
 import { chartOf } from "./charts.js";
 import { addRow, statField } from "./fields.js";
@@ -69,6 +69,19 @@ export function askQuestion() {
   const uses = $("uses").value.trim();
   const usesArgs = uses !== "" && !score && asks !== "stat" ? ["--uses", uses] : [];
   if (!score && asks !== "stat") usesArgs.push(...pricesArgs(setting().flame, $("compare").checked));
+  shown.set(answer, askQuestion);
+  // Any other typed line is read as the dialogue reads it ("점수 600 이상", "600 이상 횟수 10"),
+  // the fields giving what the line does not.
+  if ($("condition-text").value.trim() !== "" && asks === "conditions") {
+    const fields = [...usesArgs, ...($("compare").checked ? ["--compare"] : []), ...readyScoreArgs()];
+    const read = flame.lineArgs(settingArgs(), condition, fields);
+    if ("problem" in read) {
+      showProblem(answer, read.problem);
+    } else {
+      showAnswerAndChart(read.value.args);
+    }
+    return;
+  }
   let question;
   if (score) {
     // The character's ready score when a main stat is chosen, else the builder's sum.
@@ -79,10 +92,13 @@ export function askQuestion() {
     question = $("compare").checked ? [setting().level, setting().kind, "--compare", ...words]
                                     : [...settingArgs(), ...words];
   }
-  const data = showAnswer(answer, [...question, ...usesArgs]);
-  shown.set(answer, askQuestion);
-  if (data === null) return;
-  chartOf[data.question]?.(chart, data);
+  showAnswerAndChart([...question, ...usesArgs]);
+}
+
+/// The answer to the question of `args` in the question form's answer, with its chart.
+function showAnswerAndChart(args) {
+  const data = showAnswer($("answer"), args);
+  if (data !== null) chartOf[data.question]?.($("answer-chart"), data);
 }
 
 /// Shows the answer to the question in the address, with its chart, as an asked one shows;
