@@ -113,44 +113,17 @@ bool read_journal(const Place& place, const std::string* item, Contents& content
     problem = "기록을 읽을 수 없습니다: " + place.file().string();
     return false;
   }
-  std::uint64_t number = 0;
-  std::string line;
-  bool too_long = false;
-  const auto take_line = [&] {
-    ++number;
-    if (too_long) {
-      contents.damaged.push_back({number, "기록 한 줄이 너무 깁니다"});
-    } else if (!line.empty() && line != "\r") {
-      std::string not_read;
-      if (std::optional<Entry> entry = read_entry(line, not_read)) {
-        if (item == nullptr || entry->item == *item) contents.entries.push_back(std::move(*entry));
-      } else {
-        contents.damaged.push_back({number, std::move(not_read)});
-      }
-    }
-    line.clear();
-    too_long = false;
-  };
+  JournalReader reader(item, contents);
   std::array<char, std::size_t{16} * 1024> buffer{};
   while (in) {
     in.read(buffer.data(), buffer.size());
-    const std::streamsize got = in.gcount();
-    for (std::streamsize i = 0; i < got; ++i) {
-      const char c = buffer[static_cast<std::size_t>(i)];
-      if (c == '\n') {
-        take_line();
-      } else if (line.size() < longest_line) {
-        line += c;
-      } else {
-        too_long = true;
-      }
-    }
+    reader.take(std::string_view(buffer.data(), static_cast<std::size_t>(in.gcount())));
   }
   if (!in.eof()) {
     problem = "기록을 읽다가 멈췄습니다: " + place.file().string();
     return false;
   }
-  if (!line.empty() || too_long) take_line();  // a last line without its line feed
+  reader.end();  // a last line without its line feed
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "journal/entry.hpp"
+#include "journal/journal_text.hpp"
 
 namespace flame::journal {
 
@@ -34,21 +35,6 @@ Place place_from_environment();
 /// closed first, so that it stays a line of its own. False and in `problem` one line saying why
 /// not, in Korean.
 bool append(const Place& place, std::span<const Entry> entries, std::string& problem);
-
-/// A line of the journal that is no entry, by its number (from 1), and why.
-struct Damaged {
-  std::uint64_t line = 0;
-  std::string problem;
-};
-
-/// What the journal holds: its entries in order, and the lines passed over.
-struct Contents {
-  std::vector<Entry> entries;
-  std::vector<Damaged> damaged;
-};
-
-/// The longest line read as an entry; a longer one is damaged.
-inline constexpr std::size_t longest_line = std::size_t{64} * 1024;
 
 /// Reads the journal, entries of `item` alone when one is given; a journal not made yet is empty.
 /// Nothing is ever changed in it. False and in `problem` one line saying why when it cannot be

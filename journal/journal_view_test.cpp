@@ -1,4 +1,4 @@
-#include "odds/journal_view.hpp"
+#include "journal/journal_view.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <sstream>
 #include <string>
 
-namespace flame::odds {
+namespace flame::journal {
 namespace {
 
-journal::Entry roll(const std::string& item, std::uint64_t n) {
-  journal::Entry entry;
+Entry roll(const std::string& item, std::uint64_t n) {
+  Entry entry;
   entry.time = "2026-12-18T06:06:34Z";
   entry.run = "a run";
   entry.item = item;
@@ -43,7 +43,7 @@ class JournalViewTest : public ::testing::Test {
 // An item's last rolls, the rest one word away; what was spent, the best and its luck; the
 // damaged lines by number.
 TEST_F(JournalViewTest, AnItemAtAGlance) {
-  journal::Contents contents;
+  Contents contents;
   for (std::uint64_t n = 1; n <= 12; ++n) contents.entries.push_back(roll("모자", n));
   contents.damaged.push_back({7, "기록 한 줄이 아닙니다 (잘렸거나 고쳐진 줄)"});
   const std::string item = "모자";
@@ -65,7 +65,7 @@ TEST_F(JournalViewTest, AnItemAtAGlance) {
 }
 
 TEST_F(JournalViewTest, EveryItemOnALine) {
-  journal::Contents contents;
+  Contents contents;
   contents.entries = {roll("모자", 1), roll("장갑, 왼쪽", 2), roll("모자", 3)};
   std::ostringstream text;
   write_journal_text(text, contents, nullptr, false, "--detail");
@@ -78,7 +78,7 @@ TEST_F(JournalViewTest, EveryItemOnALine) {
 
 // CSV that a spreadsheet opens: a comma or a quote in a field is quoted, the quote doubled.
 TEST_F(JournalViewTest, CsvQuotesWhatNeedsIt) {
-  journal::Contents contents;
+  Contents contents;
   contents.entries = {roll("장갑, \"왼쪽\"", 1)};
   std::ostringstream csv;
   write_journal_csv(csv, contents);
@@ -89,4 +89,4 @@ TEST_F(JournalViewTest, CsvQuotesWhatNeedsIt) {
 }
 
 }  // namespace
-}  // namespace flame::odds
+}  // namespace flame::journal
