@@ -75,6 +75,40 @@ ItemSummary summary_of(std::string item, std::vector<const Entry*> entries) {
 
 }  // namespace
 
+std::vector<Entry> run_entries(std::vector<std::vector<std::string>> rolls,
+                               std::span<const std::uint64_t> prints, const RunCounts& after,
+                               const RunPlace& place, const exact::GivenScore* score,
+                               std::optional<exact::Decision> verdict) {
+  std::vector<Entry> entries;
+  entries.reserve(rolls.size());
+  for (std::size_t i = 0; i < rolls.size(); ++i) {
+    Entry entry;
+    entry.time = place.time;
+    entry.run = place.run;
+    entry.item = place.item;
+    entry.setting = place.setting;
+    entry.print = prints[i];
+    entry.lines = std::move(rolls[i]);
+    const std::uint64_t later = rolls.size() - 1 - i;  // rolls counted after this one
+    entry.rolls = after.rolls - std::min(later, after.rolls);
+    entry.since_plan = after.since_plan - std::min(later, after.since_plan);
+    entry.planned = after.planned;
+    if (after.spent) {
+      entry.spent = *after.spent - std::min(*after.spent, later * after.planned.price.value_or(0));
+    }
+    if (score != nullptr) {
+      entry.score = score->text;
+      entry.main_stat = score->main_stat;
+      entry.sub_stat = score->sub_stat;
+      if (const auto report = report_of(entry.lines))
+        entry.value = exact::score_of(*report, score->sum);
+    }
+    entries.push_back(std::move(entry));
+  }
+  if (!entries.empty()) entries.back().verdict = verdict;
+  return entries;
+}
+
 std::optional<exact::GivenScore> score_of(const Entry& entry) {
   // The expression holds the weights the roll was scored by, whatever rates made them then.
   if (entry.score.empty()) return std::nullopt;

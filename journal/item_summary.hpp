@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "exact/question.hpp"
+#include "exact/spending.hpp"
 #include "journal/entry.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/fraction.hpp"
@@ -44,5 +45,31 @@ inline constexpr std::uint64_t most_rolls = 10'000;
 
 /// The score an entry was rated by, read again from its words; nothing without one.
 std::optional<exact::GivenScore> score_of(const Entry& entry);
+
+/// Where a run stands after the last of its rolls counted: what it planned, the rolls counted in
+/// it and since its plan, and the money it spent (with a price).
+struct RunCounts {
+  exact::Spending planned;
+  std::uint64_t rolls = 0;
+  std::uint64_t since_plan = 0;
+  std::optional<std::uint64_t> spent;
+};
+
+/// The run that rolls are kept in: when, which run, the item and the setting.
+struct RunPlace {
+  std::string time;
+  std::string run;
+  std::string item;
+  Setting setting;
+};
+
+/// The entries of rolls counted together in a run (a paste's new rolls, in order, the last the
+/// roll in hand, each with its print), each with the run's counts as they stood after it (`after`
+/// stands after the last), its value under `score` when there is one, and the last with
+/// `verdict`.
+std::vector<Entry> run_entries(std::vector<std::vector<std::string>> rolls,
+                               std::span<const std::uint64_t> prints, const RunCounts& after,
+                               const RunPlace& place, const exact::GivenScore* score,
+                               std::optional<exact::Decision> verdict);
 
 }  // namespace flame::journal

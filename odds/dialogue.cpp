@@ -42,6 +42,7 @@ using questions::DialogueLine;
 using questions::line_arguments;
 using questions::PasteReader;
 using questions::read_question;
+using questions::run_line;
 
 namespace {
 
@@ -152,33 +153,6 @@ ReadyLine said_ready_stats(std::string_view line, const Setting& setting, ReadyS
 
 using journal::unnamed_item;
 
-/// What a run is now, on one line: the item, the rolls made and the money spent, what is left.
-std::string run_line(std::string_view item, const questions::ItemRun& run) {
-  const exact::Spending& planned = run.planned();
-  const exact::Spending left = run.left();
-  std::string line = std::string(item) + ": " + answers::count_text(run.rolls()) + " 씀";
-  if (const std::optional<std::uint64_t> spent = run.money_spent(); spent && run.rolls() > 0) {
-    line += " (" + answers::money_text(BigUnsigned(*spent)) + ")";
-  }
-  if (planned.uses) {
-    line += ", 남은 횟수 " + answers::count_text(left.uses.value_or(0));
-  } else if (planned.budget) {
-    line +=
-        ", 남은 예산 " + answers::money_text(BigUnsigned(left.budget.value_or(*planned.budget)));
-    if (planned.price) line += " = " + answers::count_text(left.uses.value_or(0));
-  }
-  if (planned.price) {
-    line += ", 한 번에 " + answers::money_text(BigUnsigned(*planned.price));
-  }
-  if (planned.worth) line += ", 1점에 " + answers::money_text(BigUnsigned(*planned.worth));
-  if (!planned.price && !planned.uses && !planned.budget) {
-    line += " (가격과 횟수나 예산을 주면 남은 것을 셉니다: 가격 3000만 예산 5억)";
-  } else if (planned.budget && !planned.price) {
-    line += " (가격을 주면 횟수를 셉니다)";
-  }
-  return line;
-}
-
 }  // namespace
 
 /// Says that the dialogue now asks of `setting`, and what it drops: the roll in hand, which was of
@@ -227,41 +201,20 @@ struct DialogueState {
     if (journal.off()) return;
     const std::string now = journal::time_now();
     if (run_id.empty()) run_id = now + " " + item;
-    const exact::Spending& planned = run.planned();
-    std::vector<journal::Entry> entries;
-    for (std::size_t i = 0; i < rolls.size(); ++i) {
-      journal::Entry entry;
-      entry.time = now;
-      entry.run = run_id;
-      entry.item = item;
-      entry.setting = setting;
-      entry.print = questions::roll_print(rolls[i]);
-      entry.lines = std::move(rolls[i]);
-      const std::uint64_t after = rolls.size() - 1 - i;  // rolls of the paste after this one
-      entry.rolls = run.rolls() - after;
-      entry.since_plan = run.since_plan() - std::min(after, run.since_plan());
-      entry.planned = planned;
-      if (const std::optional<std::uint64_t> spent = run.money_spent()) {
-        entry.spent = *spent - std::min(*spent, after * planned.price.value_or(0));
-      }
-      if (ready_score) {
-        entry.score = ready_score->text;
-        entry.main_stat = ready_score->main_stat;
-        entry.sub_stat = ready_score->sub_stat;
-        const std::vector<std::string_view> views(entry.lines.begin(), entry.lines.end());
-        std::string problem;
-        if (const auto report = notation::read_report(views, problem)) {
-          entry.value = exact::score_of(*report, ready_score->sum);
-        }
-      }
-      entries.push_back(std::move(entry));
-    }
+    std::vector<std::uint64_t> prints;
+    prints.reserve(rolls.size());
+    for (const std::vector<std::string>& roll : rolls)
+      prints.push_back(questions::roll_print(roll));
+    std::optional<exact::Decision> verdict;
     if (answer) {
       if (const auto* rated = std::get_if<exact::RateRollAnswer>(&*answer);
           rated != nullptr && rated->score && rated->score->decision) {
-        entries.back().verdict = rated->score->decision->decision;
+        verdict = rated->score->decision->decision;
       }
     }
+    const std::vector<journal::Entry> entries = journal::run_entries(
+        std::move(rolls), prints, {run.planned(), run.rolls(), run.since_plan(), run.money_spent()},
+        {now, run_id, item, setting}, ready_score ? &*ready_score : nullptr, verdict);
     std::string problem;
     if (!journal::append(journal, entries, problem) && !journal_failed) {
       journal_failed = true;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "answers/readable.hpp"
+#include "answers/text_format.hpp"
+#include "numbers/big_unsigned.hpp"
+
 namespace flame::questions {
 
 std::uint64_t roll_print(std::span<const std::string> lines) {
@@ -94,6 +98,33 @@ exact::Spending ItemRun::left() const {
 
 bool ItemRun::spent_out() const {
   return (planned_.uses || (planned_.budget && planned_.price)) && !left().uses;
+}
+
+/// What a run is now, on one line: the item, the rolls made and the money spent, what is left.
+std::string run_line(std::string_view item, const ItemRun& run) {
+  const exact::Spending& planned = run.planned();
+  const exact::Spending left = run.left();
+  std::string line = std::string(item) + ": " + answers::count_text(run.rolls()) + " 씀";
+  if (const std::optional<std::uint64_t> spent = run.money_spent(); spent && run.rolls() > 0) {
+    line += " (" + answers::money_text(BigUnsigned(*spent)) + ")";
+  }
+  if (planned.uses) {
+    line += ", 남은 횟수 " + answers::count_text(left.uses.value_or(0));
+  } else if (planned.budget) {
+    line +=
+        ", 남은 예산 " + answers::money_text(BigUnsigned(left.budget.value_or(*planned.budget)));
+    if (planned.price) line += " = " + answers::count_text(left.uses.value_or(0));
+  }
+  if (planned.price) {
+    line += ", 한 번에 " + answers::money_text(BigUnsigned(*planned.price));
+  }
+  if (planned.worth) line += ", 1점에 " + answers::money_text(BigUnsigned(*planned.worth));
+  if (!planned.price && !planned.uses && !planned.budget) {
+    line += " (가격과 횟수나 예산을 주면 남은 것을 셉니다: 가격 3000만 예산 5억)";
+  } else if (planned.budget && !planned.price) {
+    line += " (가격을 주면 횟수를 셉니다)";
+  }
+  return line;
 }
 
 }  // namespace flame::questions

@@ -65,4 +65,9 @@ class ItemRun {
   std::vector<std::uint64_t> prints_;
 };
 
+/// What a run is now, on one line: the item, the rolls made and the money spent, what is left
+/// ("모자: 2번 씀 (6,000만), 남은 예산 4억 4,000만 = 14번, 한 번에 3,000만"), and what to give
+/// when too little was planned to count down.
+std::string run_line(std::string_view item, const ItemRun& run);
+
 }  // namespace flame::questions
