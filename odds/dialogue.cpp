@@ -27,6 +27,7 @@
 #include "questions/pasted_report.hpp"
 #include "questions/run.hpp"
 #include "questions/voice.hpp"
+#include "runs/kept_run.hpp"
 #include "setting/setting_rules.hpp"
 #include "simulation/roll_tables.hpp"
 #include "text/blanks.hpp"
@@ -179,9 +180,9 @@ struct DialogueState {
   std::optional<AskedQuestion> last{};   ///< the last question answered, for "자세히"
   journal::Place journal{};              ///< where the rolls of runs are kept
   std::string run_id{};                  ///< of the run in the journal, from its first roll
-  std::vector<std::vector<std::string>> fresh_rolls{};  ///< counted, not yet kept
-  bool journal_failed = false;                          ///< said once: the answers go on without it
-  std::vector<std::uint64_t> resumed_prints{};  ///< of the last run's rolls, when one is taken up
+  runs::FreshRolls fresh_rolls{};        ///< counted, not yet kept
+  bool journal_failed = false;           ///< said once: the answers go on without it
+  std::vector<journal::Entry> journal_entries{};  ///< read when a run may be taken up
 
   /// Starts a new run on another item or setting: what it plans to spend stays, the rolls go.
   void new_run() {
@@ -195,16 +196,12 @@ struct DialogueState {
   /// Keeps the rolls counted for the question just answered (`answer`) in the journal, the roll in
   /// hand with its verdict.
   void keep_rolls(const std::optional<exact::Answer>& answer) {
-    if (fresh_rolls.empty()) return;
-    std::vector<std::vector<std::string>> rolls = std::move(fresh_rolls);
-    fresh_rolls.clear();
+    if (fresh_rolls.rolls.empty()) return;
+    runs::FreshRolls rolls = std::move(fresh_rolls);
+    fresh_rolls = {};
     if (journal.off()) return;
     const std::string now = journal::time_now();
     if (run_id.empty()) run_id = now + " " + item;
-    std::vector<std::uint64_t> prints;
-    prints.reserve(rolls.size());
-    for (const std::vector<std::string>& roll : rolls)
-      prints.push_back(questions::roll_print(roll));
     std::optional<exact::Decision> verdict;
     if (answer) {
       if (const auto* rated = std::get_if<exact::RateRollAnswer>(&*answer);
@@ -212,9 +209,9 @@ struct DialogueState {
         verdict = rated->score->decision->decision;
       }
     }
-    const std::vector<journal::Entry> entries = journal::run_entries(
-        std::move(rolls), prints, {run.planned(), run.rolls(), run.since_plan(), run.money_spent()},
-        {now, run_id, item, setting}, ready_score ? &*ready_score : nullptr, verdict);
+    const std::vector<journal::Entry> entries =
+        runs::kept_entries(run, std::move(rolls), {now, run_id, item, setting},
+                           ready_score ? &*ready_score : nullptr, verdict);
     std::string problem;
     if (!journal::append(journal, entries, problem) && !journal_failed) {
       journal_failed = true;
@@ -246,16 +243,12 @@ struct DialogueState {
     return contents;
   }
 
-  /// The last entry of the journal, and the prints of its run's rolls in `resumed_prints`.
+  /// The last entry of the journal; the journal's entries stay in `journal_entries`.
   std::optional<journal::Entry> last_run() {
     if (journal.off()) return std::nullopt;
-    journal::Contents contents = journal_contents(nullptr);
-    if (contents.entries.empty()) return std::nullopt;
-    resumed_prints.clear();
-    for (const journal::Entry& entry : contents.entries) {
-      if (entry.run == contents.entries.back().run) resumed_prints.push_back(entry.print);
-    }
-    return std::move(contents.entries.back());
+    journal_entries = journal_contents(nullptr).entries;
+    if (journal_entries.empty()) return std::nullopt;
+    return journal_entries.back();
   }
 
   /// Takes up the run of `entry` where it was left: its setting, item, score, what it planned and
@@ -264,8 +257,8 @@ struct DialogueState {
     setting = entry.setting;
     item = entry.item;
     run_id = entry.run;
-    run = questions::ItemRun::resumed(entry.planned, entry.rolls, entry.since_plan, entry.spent,
-                                      std::move(resumed_prints));
+    run = runs::resumed_run(journal_entries, entry);
+    journal_entries.clear();
     roll_in_hand = entry.lines;
     ready_score = journal::score_of(entry);
     ready_stats = ReadyStats{entry.main_stat, entry.sub_stat};
@@ -419,16 +412,8 @@ struct DialogueState {
       return;
     }
     if (!dialogue.rolls.empty()) {
-      std::vector<std::uint64_t> prints;
-      prints.reserve(dialogue.rolls.size());
-      for (const std::vector<std::string>& roll : dialogue.rolls) {
-        prints.push_back(questions::roll_print(roll));
-      }
-      const std::size_t fresh = run.count(prints);
-      fresh_rolls.assign(
-          std::make_move_iterator(dialogue.rolls.end() - static_cast<std::ptrdiff_t>(fresh)),
-          std::make_move_iterator(dialogue.rolls.end()));
-      if (fresh == 0) {
+      fresh_rolls = runs::count_rolls(run, std::move(dialogue.rolls));
+      if (fresh_rolls.rolls.empty()) {
         out << '\n' << wrap("", "이미 센 결과입니다: 다시 세지 않았습니다.", 2) << '\n';
       }
       // A player who only rates rolls hears nothing of a run until they name or plan one.

@@ -59,7 +59,11 @@ ExitStatus run_journal(std::span<const std::string_view> args, const journal::Pl
 void keep_answered_roll(const journal::Place& place, const questions::AskedQuestion& asked,
                         const exact::Answer& answer, std::ostream& err) {
   const auto* rated = std::get_if<exact::RateRollAnswer>(&answer);
-  if (place.off() || rated == nullptr || !rated->score || !rated->score->decision) return;
+  // A roll no use can give was mistyped: it is no use of a run.
+  if (place.off() || rated == nullptr || !rated->score || !rated->score->decision ||
+      rated->rating.impossible) {
+    return;
+  }
   const exact::RateRollQuestion& question = rated->question;
   journal::Entry entry;
   entry.time = journal::time_now();

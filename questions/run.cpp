@@ -37,6 +37,28 @@ void ItemRun::plan(const exact::Spending& given) {
   if (given.worth) planned_.worth = given.worth;
 }
 
+void ItemRun::replan(const exact::Spending& whole) {
+  // A budget plans the uses it buys: the uses given beside it are not a plan of their own.
+  exact::Spending changed = whole;
+  if (changed.budget) changed.uses.reset();
+  if (changed.uses == planned_.uses && changed.budget == planned_.budget) {
+    changed.uses.reset();
+    changed.budget.reset();
+  } else if (!changed.uses && !changed.budget) {
+    planned_.uses.reset();
+    planned_.budget.reset();
+    since_plan_ = 0;
+  }
+  if (!changed.price && planned_.price) {
+    // The money spent so far stays counted.
+    spent_before_ = *money_spent();
+    rolls_at_price_ = rolls_;
+    planned_.price.reset();
+  }
+  if (!changed.worth) planned_.worth.reset();
+  plan(changed);
+}
+
 std::size_t ItemRun::count(std::span<const std::uint64_t> prints) {
   // A screen pasted again, whenever it was counted: nothing new.
   if (!prints.empty() &&

@@ -30,6 +30,11 @@ class ItemRun {
   /// price and worth, each when given; the uses counted against a plan start again from here.
   void plan(const exact::Spending& given);
 
+  /// Sets the whole plan, as a form that holds every value of it gives it each time: what is not
+  /// given is planned no more, and the uses counted against the plan start again only when its
+  /// uses or budget change.
+  void replan(const exact::Spending& whole);
+
   /// Counts the rolls of a paste, given by their prints in order: none when the paste's rolls were
   /// counted before, in that order (a screen pasted again); otherwise those after the longest run
   /// of rolls at its start that the last counted rolls were (a screen grown by the rolls made

@@ -76,5 +76,38 @@ TEST(RunTest, UsesAndMoneyCountDown) {
   EXPECT_EQ(open.left().worth, 500'000U);
 }
 
+// A form gives the whole plan each time: the same values again count on, a changed limit counts
+// from there, and a value left out is planned no more.
+TEST(RunTest, AWholePlanGivenAgainCountsOn) {
+  ItemRun run;
+  const std::vector<std::uint64_t> three = {1, 2, 3};
+  run.replan({.uses = 16, .price = 30'000'000});
+  run.count(three);
+  run.replan({.uses = 16, .price = 30'000'000});
+  EXPECT_EQ(run.left().uses, 13U);
+  run.replan({.uses = 16, .price = 30'000'000, .worth = 500'000});
+  EXPECT_EQ(run.left().uses, 13U);
+  EXPECT_EQ(run.left().worth, 500'000U);
+  run.replan({.uses = 20, .price = 30'000'000});
+  EXPECT_EQ(run.left().uses, 20U);
+  EXPECT_FALSE(run.left().worth);
+  // A budget with the uses it buys beside it is one plan, given again as often as it is.
+  run.replan({.uses = 16, .price = 30'000'000, .budget = 500'000'000});
+  const std::vector<std::uint64_t> next = {4};
+  run.count(next);
+  run.replan({.uses = 16, .price = 30'000'000, .budget = 500'000'000});
+  EXPECT_EQ(run.left().budget, 470'000'000U);
+  EXPECT_EQ(run.money_spent(), 120'000'000U);
+  // Nothing planned: no limit, no money; a price given again counts the money on from there.
+  run.replan({});
+  EXPECT_EQ(run.planned(), exact::Spending{});
+  EXPECT_FALSE(run.money_spent());
+  EXPECT_FALSE(run.spent_out());
+  const std::vector<std::uint64_t> last = {5};
+  run.count(last);
+  run.replan({.price = 10'000'000});
+  EXPECT_EQ(run.money_spent(), 130'000'000U);
+}
+
 }  // namespace
 }  // namespace flame::questions

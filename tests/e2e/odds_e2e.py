@@ -196,8 +196,9 @@ class OddsJournal(unittest.TestCase):
             return journal.read().decode().split("\n")
 
     def test_rolls_kept_once_and_read_back(self):
+        # The same roll again is kept once; a roll no use can give (two lines) not at all.
         for roll in ("STR 79 DEX 24 착감 -25 보공 12%", "STR 79 DEX 24 착감 -25 보공 12%",
-                     "DEX 24 STR 79 보공 12% 착감 -25"):
+                     "STR 55 공격력 40", "DEX 24 STR 79 보공 12% 착감 -25"):
             result = self.odds(*self.ROLL, roll)
             self.assertEqual(result.returncode, 0, result.stderr.decode())
             self.assertEqual(result.stderr, b"")
