@@ -39,6 +39,8 @@ class JsonWriter {
   void number(std::int64_t value);
   /// A number already written as JSON: "0.25", "-3".
   void number_text(std::string_view text);
+  /// Any value already written as JSON, whole: an object that another writer wrote.
+  void json_text(std::string_view json) { number_text(json); }
   void boolean(bool value);
   void null();
   void strings(const std::vector<std::string>& texts);

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "journal/journal_text.hpp"
+
 namespace flame::journal {
 namespace {
 
@@ -87,6 +89,32 @@ TEST_F(JournalFileTest, DamagedLinesNamedAndKept) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("손으로 고침"), std::string::npos);
   EXPECT_NE(text.find(torn.substr(0, torn.size() / 2) + "\n"), std::string::npos);
+}
+
+// A journal brought from another machine (saved there with Windows line ends) adds the rolls this
+// one lacks, each once, as its lines stand; its damaged lines are named and passed over.
+TEST_F(JournalFileTest, ABroughtJournalAddsWhatIsMissing) {
+  const std::string kept = entry_line(entry("모자", 1)) + entry_line(entry("모자", 2));
+  Entry elsewhere = entry("모자", 1);
+  elsewhere.run = "another run";  // the same roll in another run is another use
+  const auto windows = [](std::string line) { return line.insert(line.size() - 1, "\r"); };
+  const std::string brought = windows(entry_line(entry("모자", 2))) +
+                              windows(entry_line(entry("모자", 3))) + "not an entry\r\n" +
+                              windows(entry_line(entry("모자", 3))) + entry_line(elsewhere);
+  const Incoming incoming = new_lines(kept, brought);
+  const auto line_of = [](const Entry& made) {
+    std::string line = entry_line(made);
+    line.pop_back();
+    return line;
+  };
+  EXPECT_EQ(incoming.lines,
+            (std::vector<std::string>{line_of(entry("모자", 3)), line_of(elsewhere)}));
+  ASSERT_EQ(incoming.damaged.size(), 1U);
+  EXPECT_EQ(incoming.damaged[0].line, 3U);
+  // Brought again, nothing is new.
+  std::string merged = kept;
+  for (const std::string& line : incoming.lines) merged += line + "\n";
+  EXPECT_TRUE(new_lines(merged, brought).lines.empty());
 }
 
 // Two writers at once lose nothing and tear nothing.

@@ -30,7 +30,10 @@ inline constexpr std::size_t longest_line = std::size_t{64} * 1024;
 /// line at a time, however long the journal.
 class JournalReader {
  public:
-  JournalReader(const std::string* item, Contents& contents) : item_(item), contents_(contents) {}
+  /// With `lines`, each entry's line as it stands in the journal goes there, beside the entry.
+  JournalReader(const std::string* item, Contents& contents,
+                std::vector<std::string>* lines = nullptr)
+      : item_(item), contents_(contents), lines_(lines) {}
 
   /// Reads the next bytes of the journal.
   void take(std::string_view bytes);
@@ -43,6 +46,7 @@ class JournalReader {
 
   const std::string* item_;
   Contents& contents_;
+  std::vector<std::string>* lines_;
   std::uint64_t number_ = 0;
   std::string line_;
   bool too_long_ = false;
@@ -51,5 +55,14 @@ class JournalReader {
 /// A journal held whole in `text` (a file the player opened, a copy the page keeps), read as the
 /// journal's file is read.
 Contents read_contents(std::string_view text, const std::string* item = nullptr);
+
+/// A journal brought from elsewhere (a file from another machine): its entries that the journal
+/// kept here lacks (a roll is told by its run and print), each line as it stands in the file, and
+/// its lines that are no entry, named and passed over.
+struct Incoming {
+  std::vector<std::string> lines;
+  std::vector<Damaged> damaged;
+};
+Incoming new_lines(std::string_view kept, std::string_view brought);
 
 }  // namespace flame::journal

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iomanip>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <vector>
 
@@ -100,15 +101,14 @@ void write_item(answers::TextSink& text, const ItemSummary& item, bool whole,
 /// The most damaged lines named one by one; the rest are counted.
 constexpr std::size_t damaged_named = 5;
 
-void write_damaged(answers::TextSink& text, const Contents& contents) {
-  for (std::size_t i = 0; i < contents.damaged.size() && i < damaged_named; ++i) {
-    text.paragraph("기록의 " + std::to_string(contents.damaged[i].line) +
-                   "번째 줄은 읽을 수 없어 건너뛰었습니다 (지우지 않았습니다): " +
-                   contents.damaged[i].problem);
+void write_damaged(answers::TextSink& text, std::span<const Damaged> damaged) {
+  for (std::size_t i = 0; i < damaged.size() && i < damaged_named; ++i) {
+    text.paragraph(
+        "기록의 " + std::to_string(damaged[i].line) +
+        "번째 줄은 읽을 수 없어 건너뛰었습니다 (지우지 않았습니다): " + damaged[i].problem);
   }
-  if (contents.damaged.size() > damaged_named) {
-    text.line("그 밖에 읽을 수 없는 줄 " + std::to_string(contents.damaged.size() - damaged_named) +
-              "개");
+  if (damaged.size() > damaged_named) {
+    text.line("그 밖에 읽을 수 없는 줄 " + std::to_string(damaged.size() - damaged_named) + "개");
   }
 }
 
@@ -136,7 +136,12 @@ void write_journal_text(std::ostream& out, const Contents& contents, const std::
     text.paragraph("(운: 그만큼 써서 그 최고 점수 이상이 나올 확률, 낮을수록 운이 좋았습니다)", "",
                    1);
   }
-  write_damaged(text, contents);
+  write_damaged(text, contents.damaged);
+}
+
+void write_damaged_text(std::ostream& out, std::span<const Damaged> damaged) {
+  answers::TextSink text(out);
+  write_damaged(text, damaged);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,9 @@ inline constexpr std::size_t rolls_listed = 10;
 /// used last first. Then each damaged line, by its number. `more_word` asks for the rest.
 void write_journal_text(std::ostream& out, const Contents& contents, const std::string* item,
                         bool whole, std::string_view more_word);
+
+/// Each line of a journal that is no entry, by its number, as the journal's text names it.
+void write_damaged_text(std::ostream& out, std::span<const Damaged> damaged);
 
 /// The same as one JSON object, every roll and chance whole ("question": "journal").
 void write_journal_json(std::ostream& out, const Contents& contents, const std::string* item);

@@ -408,13 +408,13 @@ struct DialogueState {
     if (rated != nullptr &&
         exact::rate_roll(roll_tables(rated->setting), rated->report).impossible) {
       // A roll no use can give was mistyped: it is no use of the run.
-      out << '\n' << wrap("", "나올 수 없는 결과라 쓴 횟수로 세지 않았습니다.", 2) << '\n';
+      out << '\n' << wrap("", std::string(questions::roll_not_a_use), 2) << '\n';
       return;
     }
     if (!dialogue.rolls.empty()) {
       fresh_rolls = runs::count_rolls(run, std::move(dialogue.rolls));
       if (fresh_rolls.rolls.empty()) {
-        out << '\n' << wrap("", "이미 센 결과입니다: 다시 세지 않았습니다.", 2) << '\n';
+        out << '\n' << wrap("", std::string(questions::rolls_counted_before), 2) << '\n';
       }
       // A player who only rates rolls hears nothing of a run until they name or plan one.
       const exact::Spending& planned = run.planned();

@@ -70,6 +70,12 @@ class ItemRun {
   std::vector<std::uint64_t> prints_;
 };
 
+/// What a run says of a paste it did not count: a roll no use can give (mistyped), and rolls it
+/// counted before.
+inline constexpr std::string_view roll_not_a_use = "나올 수 없는 결과라 쓴 횟수로 세지 않았습니다.";
+inline constexpr std::string_view rolls_counted_before =
+    "이미 센 결과입니다: 다시 세지 않았습니다.";
+
 /// What a run is now, on one line: the item, the rolls made and the money spent, what is left
 /// ("모자: 2번 씀 (6,000만), 남은 예산 4억 4,000만 = 14번, 한 번에 3,000만"), and what to give
 /// when too little was planned to count down.

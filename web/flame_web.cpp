@@ -21,6 +21,9 @@
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
+#include "exact/roll_rating.hpp"
+#include "journal/journal_text.hpp"
+#include "journal/journal_view.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
@@ -31,9 +34,13 @@
 #include "questions/line_words.hpp"
 #include "questions/question_reader.hpp"
 #include "questions/question_words.hpp"
+#include "questions/run.hpp"
+#include "runs/kept_run.hpp"
 #include "setting/setting_rules.hpp"
 #include "simulation/engine_random_source.hpp"
+#include "simulation/roll_tables.hpp"
 #include "simulation/simulator.hpp"
+#include "text/blanks.hpp"
 
 namespace {
 
@@ -330,6 +337,150 @@ Reply answer(Arguments args) {
   return {std::move(page), {}};
 }
 
+/// What a run has left to spend, as the arguments `answer` takes: the budget left (while it buys
+/// a use) or the uses left, the price and the worth.
+std::vector<std::string> spending_args(const flame::exact::Spending& left) {
+  std::vector<std::string> args;
+  if (left.budget && left.uses) {
+    args.insert(args.end(), {"--budget", std::to_string(*left.budget)});
+  } else if (left.uses) {
+    args.insert(args.end(), {"--uses", std::to_string(*left.uses)});
+  }
+  if (left.price) args.insert(args.end(), {"--price", std::to_string(*left.price)});
+  if (left.worth) args.insert(args.end(), {"--worth", std::to_string(*left.worth)});
+  return args;
+}
+
+/// A roll in hand in the run of its item, which the page keeps in a journal of its own, of the
+/// same lines as flame-odds' file: "count" (the paste's rolls are uses of the run, each counted
+/// once) or "look" (counts nothing: a field of the run changed); "on" (the item's last run goes
+/// on, when it was of the roll's setting) or "new" (a new run starts); the journal's text, the
+/// item's name ("" for none), then a rated roll's arguments as `answer` takes them, the run's
+/// plan among them (the uses or budget, the price, the worth, as the player set out: given
+/// again, they count on). A roll no use can give is not counted. The reply is {"answer": the
+/// page's answer, rated with what the run has left; "item": the item's name (the journal's for an
+/// item the player named not); "counted": the rolls counted now; "note":
+/// why a paste counted nothing, or ""; "entries": [the journal's new lines]; "line": the run's
+/// line; "shown": whether the run is worth a line (it has a name or a plan); "left": [what the
+/// run has left, as arguments]}.
+Reply run_roll(Arguments args) {
+  namespace journal = flame::journal;
+  namespace questions = flame::questions;
+  if (args.size() < 5 || (args[0] != "count" && args[0] != "look") ||
+      (args[1] != "on" && args[1] != "new")) {
+    return refused("셀지, 이어 갈지, 기록, 장비 이름과 평가할 결과를 주세요.");
+  }
+  const bool counting = args[0] == "count";
+  const bool goes_on = args[1] == "on";
+  std::string item(flame::trim_blanks(args[3]));
+  if (item.empty()) item = journal::unnamed_item;
+  const journal::Contents contents = journal::read_contents(args[2], &item);
+  questions::DialogueLine pasted;
+  std::istringstream no_input;
+  std::string problem;
+  std::optional<questions::AskedQuestion> asked = questions::read_question(
+      args.subspan(4), no_input, {questions::Audience::page, std::nullopt, &pasted}, problem);
+  if (!asked) return refused(problem);
+  auto* rated = std::get_if<flame::exact::RateRollQuestion>(&asked->question);
+  if (rated == nullptr) return refused("평가할 결과를 주세요.");
+
+  questions::ItemRun run;
+  std::string run_id;
+  if (goes_on && !contents.entries.empty() && contents.entries.back().setting == rated->setting) {
+    run = flame::runs::resumed_run(contents.entries, contents.entries.back());
+    run_id = contents.entries.back().run;
+  }
+  run.replan(rated->score ? rated->score->spending : flame::exact::Spending{});
+  const bool impossible = flame::exact::rate_roll(flame::roll_tables(rated->setting), rated->report)
+                              .impossible.has_value();
+  flame::runs::FreshRolls fresh;
+  std::string_view note;
+  if (counting && impossible) {
+    note = questions::roll_not_a_use;
+  } else if (counting) {
+    if (pasted.rolls.empty()) pasted.rolls.push_back(rated->lines);
+    fresh = flame::runs::count_rolls(run, std::move(pasted.rolls));
+    if (fresh.rolls.empty()) note = questions::rolls_counted_before;
+  }
+  if (rated->score) rated->score->spending = run.left();
+
+  asked->format = flame::answers::Format::page;
+  std::ostringstream out;
+  std::ostringstream err;
+  std::optional<flame::exact::Answer> answered;
+  if (questions::answer_question(*asked, out, err, "", &answered) != flame::exit_success) {
+    return refused(err.str());
+  }
+  std::optional<flame::exact::Decision> verdict;
+  if (const auto* rating =
+          answered ? std::get_if<flame::exact::RateRollAnswer>(&*answered) : nullptr;
+      rating != nullptr && rating->score && rating->score->decision) {
+    verdict = rating->score->decision->decision;
+  }
+  std::vector<std::string> lines;
+  const std::size_t counted = fresh.rolls.size();
+  if (counted > 0) {
+    const std::string now = journal::time_now();
+    if (run_id.empty()) run_id = now + " " + item;
+    const flame::exact::GivenScore* score = rated->score ? &rated->score->score : nullptr;
+    for (const journal::Entry& entry : flame::runs::kept_entries(
+             run, std::move(fresh), {now, run_id, item, rated->setting}, score, verdict)) {
+      lines.push_back(journal::entry_line(entry));
+    }
+  }
+  const flame::exact::Spending& planned = run.planned();
+  const bool shown = item != journal::unnamed_item || planned.uses || planned.budget ||
+                     planned.price || planned.worth;
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("answer").json_text(out.str());
+    json.key("item").string(item);
+    json.key("counted").number(static_cast<std::int64_t>(counted));
+    json.key("note").string(note);
+    json.key("entries").strings(lines);
+    json.key("line").string(questions::run_line(item, run));
+    json.key("shown").boolean(shown);
+    json.key("left").strings(spending_args(run.left()));
+  });
+}
+
+/// The page's journal, as flame-odds shows its file: the journal's text, then an item's name (""
+/// for the item the player named not), or nothing for every item. The reply is {"json": the
+/// journal as `flame-odds --journal [ITEM] --json` writes it, "text": as its text shows it, every
+/// roll listed}.
+Reply journal_view(Arguments args) {
+  if (args.empty() || args.size() > 2) return refused("기록과 장비 이름을 주세요.");
+  std::string item;
+  if (args.size() == 2) {
+    item = flame::trim_blanks(args[1]);
+    if (item.empty()) item = flame::journal::unnamed_item;
+  }
+  const std::string* only = args.size() == 2 ? &item : nullptr;
+  const flame::journal::Contents contents = flame::journal::read_contents(args[0], only);
+  std::ostringstream json_text;
+  flame::journal::write_journal_json(json_text, contents, only);
+  std::ostringstream text;
+  flame::journal::write_journal_text(text, contents, only, true, "");
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("json").json_text(json_text.str());
+    json.key("text").string(text.str());
+  });
+}
+
+/// A journal brought from elsewhere (a file the player opened) beside the page's: the page's
+/// journal's text, then the file's. The reply is {"lines": [the file's entries that the page's
+/// journal lacks, as they stand in the file], "damaged": the file's lines that are no entry, named
+/// as the journal's text names them ("" for none), passed over}.
+Reply journal_import(Arguments args) {
+  if (args.size() != 2) return refused("기록과 가져올 파일을 주세요.");
+  const flame::journal::Incoming incoming = flame::journal::new_lines(args[0], args[1]);
+  std::ostringstream damaged;
+  flame::journal::write_damaged_text(damaged, incoming.damaged);
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("lines").strings(incoming.lines);
+    json.key("damaged").string(damaged.str());
+  });
+}
+
 /// The arguments that ask `flame-odds` the question a line asks, read as a dialogue reads its
 /// lines: the setting, the line, then the options of the page's fields as a command line gives
 /// them (see `flame::questions::line_command`). The reply is {"args": [...]}, or the problem said
@@ -498,7 +649,10 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 16> calls = {{{"roll", roll},
+constexpr std::array<Call, 19> calls = {{{"roll", roll},
+                                         {"run_roll", run_roll},
+                                         {"journal_view", journal_view},
+                                         {"journal_import", journal_import},
                                          {"rolls", rolls},
                                          {"meets", meets},
                                          {"conditions_text", conditions_text},

@@ -194,6 +194,52 @@ export function drawUsesCurves(container, curves) {
   container.append(svg);
 }
 
+/// A run's scores over its uses (`values`, a roll's score or null for one without), a point a
+/// roll, against `stopLine`: the score the rule stops at now, dashed across (none when null). The
+/// best roll's point is ringed.
+export function drawRunChart(container, values, stopLine) {
+  container.replaceChildren();
+  const scored = values.map((value, i) => ({ use: i + 1, value: Number(value) }))
+    .filter((point, i) => values[i] !== null && Number.isFinite(point.value));
+  if (scored.length === 0) return;
+  const width = chartWidth(container);
+  const height = 220;
+  const left = 52;
+  const bottom = 40;
+  const top = 14;
+  const shown = stopLine === null ? [] : [Number(stopLine)];
+  const high = Math.max(...scored.map((point) => point.value), ...shown);
+  const low = Math.min(0, ...scored.map((point) => point.value), ...shown);
+  const span = high > low ? high - low : 1;
+  const last = Math.max(2, values.length);
+  const x = (use) => left + ((width - left - 16) * (use - 1)) / (last - 1);
+  const y = (value) => height - bottom - ((height - bottom - top) * (value - low)) / span;
+  const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
+  svg.append(svgElement("title", {}, "쓴 횟수마다의 점수"));
+  svg.append(svgElement("line", { x1: left, y1: y(low), x2: width - 10, y2: y(low), stroke: "currentColor" }));
+  if (stopLine !== null) {
+    svg.append(svgElement("line", { x1: left, y1: y(shown[0]), x2: width - 10, y2: y(shown[0]),
+                                    stroke: "var(--second)", "stroke-width": 2, "stroke-dasharray": "7 4" }));
+    svg.append(svgElement("text", { x: width - 10, y: y(shown[0]) - 5, "text-anchor": "end" },
+                          `멈출 점수 ${stopLine}`));
+  }
+  const path = scored.map((point, i) => `${i === 0 ? "M" : "L"}${x(point.use).toFixed(1)},${y(point.value).toFixed(1)}`);
+  svg.append(svgElement("path", { d: path.join(""), fill: "none", stroke: "var(--accent)", "stroke-width": 1.5 }));
+  const best = scored.reduce((top, point) => (point.value > top.value ? point : top));
+  for (const point of scored) {
+    svg.append(svgElement("circle", { cx: x(point.use), cy: y(point.value), r: point === best ? 6 : 3.5,
+                                      fill: point === best ? "none" : "var(--accent)",
+                                      stroke: "var(--accent)", "stroke-width": 2 }));
+  }
+  svg.append(svgElement("text", { x: left - 6, y: y(high) + 4, "text-anchor": "end" }, String(high)));
+  svg.append(svgElement("text", { x: left - 6, y: y(low) + 4, "text-anchor": "end" }, String(low)));
+  svg.append(svgElement("text", { x: width - 10, y: height - bottom + 16, "text-anchor": "end" }, `${values.length}번`));
+  axisTitles(svg, width, height, left, "쓴 횟수", "점수");
+  container.setAttribute("aria-label", `쓴 횟수마다의 점수: ${scored.map((point) => point.value).join(", ")}`
+    + (stopLine !== null ? `; 멈출 점수 ${stopLine}` : ""));
+  container.append(svg);
+}
+
 /// A score range's label: one score, or "low ~ high" (the high end in the next range).
 export function rangeLabel(groups, range) {
   return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;

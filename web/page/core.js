@@ -194,6 +194,31 @@ export const flame = {
   lineArgs(setting, line, fields = []) {
     return call("line_args", ...setting, line, ...fields);
   },
+
+  /// A roll in hand in its item's run, kept in `journal` (the text of the page's journal, one
+  /// entry a line, as flame-odds' file holds them): `counting` counts the paste's rolls as uses
+  /// (each once), else nothing is counted (a field of the run changed); `fresh` starts a new run
+  /// where the item's last would go on. `args` ask the rated roll as `answer` takes them, the
+  /// run's plan among them. {value: {answer, item, counted, note, entries, line, shown, left}}:
+  /// the answer rated with what the run has left, the item's name in the journal, the rolls
+  /// counted, why none were ("" when they were), the journal's new lines, the run's line and
+  /// whether it is worth showing, and what is left as arguments; or {problem}.
+  runRoll(counting, fresh, journal, item, args) {
+    return call("run_roll", counting ? "count" : "look", fresh ? "new" : "on", journal, item, ...args);
+  },
+
+  /// The journal (its text) as flame-odds shows it, of `item` ("" for the item the player named
+  /// not), or of every item when `item` is null: {json, text}.
+  journalView(journal, item) {
+    return valueOrThrow(call("journal_view", journal, ...(item === null ? [] : [item])));
+  },
+
+  /// What a journal brought from elsewhere (`brought`, a file's text) adds to `journal`: {lines,
+  /// damaged}, the entries it lacks as the file holds them, and its lines that are no entry named
+  /// as the journal's text names them ("" for none).
+  journalImport(journal, brought) {
+    return valueOrThrow(call("journal_import", journal, brought));
+  },
 };
 globalThis.flame = flame;
 

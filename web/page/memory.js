@@ -41,9 +41,11 @@ export function restoreSetting() {
   }
 }
 
-/// The fields a player types once for every question on the page (each flame's price, the uses or
-/// budget left, a point's worth, a score typed outright), kept on the device as typed.
-export const keptFields = ["price-strong", "price-eternal", "buy-uses", "buy-budget", "buy-worth", "rate-score"];
+/// The fields a player types once for every question on the page (the item's name, each flame's
+/// price, the uses or budget left, a point's worth, a score typed outright), kept on the device as
+/// typed.
+export const keptFields = ["item-name", "price-strong", "price-eternal", "buy-uses", "buy-budget", "buy-worth",
+                           "rate-score"];
 
 export function keepFields() {
   stored.set("fields", Object.fromEntries(keptFields.map((id) => [id, $(id).value])));

@@ -2,10 +2,10 @@
 
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
-import { rememberQuestion } from "./memory.js";
 import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "./args.js";
-import { bringIntoView, showAnswer, shown } from "./glance.js";
+import { bringIntoView, showAnswer, showProblem, shown } from "./glance.js";
 import { addRow, chooseSetting, statField } from "./fields.js";
+import { journalText, keepLines, showJournal } from "./journal.js";
 
 export function addLine(stat = "STR", total = "") {
   addRow($("lines"), () => {
@@ -16,34 +16,63 @@ export function addLine(stat = "STR", total = "") {
   });
 }
 
-/// Rates a paste of the console program's screen or of report lines: in the paste's own setting
-/// when it holds the setting questions (the page's setting then follows it), else in the page's.
+/// The item whose run the rolls rated are kept in: its name as the player gave it ("" for none,
+/// the journal's unnamed item).
+const itemName = () => $("item-name").value.trim();
+
+/// Whether the next roll counted starts a new run of the item, where its last run would go on.
+let freshRun = false;
+
+/// The roll in hand: its report lines, and whether it is the player's own (a roll of the run) or
+/// one rolled on the page; null before any.
+let inHand = null;
+
+/// What a roll of `flameKind` is asked with: the score, that flame's price, the uses or budget and
+/// the worth.
+function runArgs(flameKind) {
+  return [...scoreArgs(), ...priceArgs(flameKind), ...decisionArgs(flameKind)];
+}
+
+/// Rates the player's own roll in its item's run: `counting` counts its rolls as uses (each once,
+/// kept in the journal); else it is rated again with the fields as they are now. `args` ask the
+/// roll as `answer` takes them, with the run's fields. Shows the verdict with the run's line above
+/// it, and the run's 기록.
+function rateInRun(counting, args) {
+  const reply = flame.runRoll(counting, freshRun, journalText(), itemName(), args);
+  if ("problem" in reply) {
+    showProblem($("rating"), reply.problem);
+    return null;
+  }
+  const { answer, item, counted, note, entries, line, shown: worthALine, left } = reply.value;
+  if (counted > 0) freshRun = false;
+  keepLines(entries);
+  const data = answer;
+  chooseSetting(data);
+  // The address and 공유 hold the question answered: the roll with what the run has left.
+  const asked = [String(data.level), data.kind, data.flame, ...scoreArgs(), ...left, "--roll", ...data.roll.lines];
+  showAnswer($("rating"), asked, data);
+  fillLines(data.roll.lines);
+  inHand = { lines: data.roll.lines, real: true };
+  shown.set($("rating"), rateAgain);
+  const run = [];
+  if (worthALine) run.push(element("p", { class: "run-line" }, line));
+  if (note !== "") run.push(element("p", { class: "hint run-note" }, note));
+  $("rating").prepend(...run);
+  hintOtherPrice(data.flame);
+  showJournal(item, data.score?.decision?.stop_line ?? null);
+  return data;
+}
+
+/// Rates a paste of the console program's screen or of report lines, the player's own roll: in the
+/// paste's own setting when it holds the setting questions (the page's setting then follows it),
+/// else in the page's. Its rolls are uses of the item's run.
 export function ratePaste() {
   const text = $("paste").value;
-  const score = scoreArgs();
-  const own = flame.answer(["--roll", text, ...score]);
-  let data;
-  let going;
-  if ("value" in own) {
-    data = own.value;
-    shown.delete($("rating"));  // rated below in the paste's setting: not asked again first
-    chooseSetting(data);
-    going = [...priceArgs(data.flame), ...decisionArgs(data.flame)];
-    data = showAnswer($("rating"), ["--roll", text, ...score, ...going], going.length === 0 ? data : null);
-  } else {
-    const flameKind = setting().flame;
-    going = [...priceArgs(flameKind), ...decisionArgs(flameKind)];
-    data = showAnswer($("rating"), [...settingArgs(), "--roll", text, ...score, ...going]);
-  }
-  // The roll rated stands in the line form, which asks again when the setting changes; the
-  // address holds its setting and report lines, not the whole screen pasted.
-  if (data !== null) {
-    rememberQuestion([String(data.level), data.kind, data.flame, ...score, ...going, "--roll",
-                      ...data.roll.lines], $("rating"));
-    fillLines(data.roll.lines);
-    shown.set($("rating"), rate);
-    hintOtherPrice(data.flame);
-  }
+  const own = flame.answer(["--roll", text]);
+  // Rated below in the paste's setting: the roll in hand is not asked again first.
+  shown.delete($("rating"));
+  if ("value" in own) chooseSetting(own.value);
+  rateInRun(true, [...settingArgs(), "--roll", text, ...runArgs(setting().flame)]);
 }
 
 /// Says, above a rated roll, when its flame has no price but the other flame has one.
@@ -52,14 +81,42 @@ function hintOtherPrice(flameKind) {
   if (hint !== "") $("rating").prepend(element("p", { class: "hint price-hint" }, hint));
 }
 
+/// The report lines of the line form.
+const formLines = () => [...$("lines").children].map((row) =>
+  `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
+
+/// Rates the lines of the line form, typed by the player: a roll of their own, counted in the run.
 export function rate() {
-  const lines = [...$("lines").children].map((row) =>
-    `${row.querySelector("select.stat").value} : ${row.querySelector("input.total").value.trim()}`);
+  rateInRun(true, [...settingArgs(), ...runArgs(setting().flame), "--roll", ...formLines()]);
+}
+
+/// Rates the roll in hand again, as a field changed: the player's own in its run, with nothing
+/// counted; a roll rolled on the page as it is.
+export function rateAgain() {
+  if (inHand === null) return;
+  if (inHand.real) {
+    rateInRun(false, [...settingArgs(), ...runArgs(setting().flame), "--roll", ...inHand.lines]);
+  } else {
+    rateRolledLines();
+  }
+}
+
+/// Rates the lines of the line form as a roll rolled on the page: no use of any run.
+function rateRolledLines() {
   const flameKind = setting().flame;
-  const data = showAnswer($("rating"), [...settingArgs(), ...scoreArgs(), ...priceArgs(flameKind),
-                                        ...decisionArgs(flameKind), "--roll", ...lines]);
-  shown.set($("rating"), rate);
-  if (data !== null) hintOtherPrice(flameKind);
+  const data = showAnswer($("rating"), [...settingArgs(), ...runArgs(flameKind), "--roll", ...formLines()]);
+  if (data !== null) {
+    inHand = { lines: data.roll.lines, real: false };
+    shown.set($("rating"), rateAgain);
+    hintOtherPrice(flameKind);
+  }
+}
+
+/// The next roll counted starts a new run of the item; the roll in hand is rated as the new run
+/// would rate it.
+export function startRun() {
+  freshRun = true;
+  rateAgain();
 }
 
 /// Puts a roll's report lines into the line form, a line for each.
@@ -71,10 +128,14 @@ export function fillLines(lines) {
   }
 }
 
-/// Puts a simulated roll into the rating form, with the setting it was rolled with, and rates it.
+/// Puts a simulated roll into the rating form, with the setting it was rolled with, and rates it:
+/// a roll of the page, no use of a run.
 export function rateRolled(lines, chosen) {
+  // Rated below in its own setting: the roll in hand before it is not asked again first.
+  shown.delete($("rating"));
+  inHand = null;
   fillLines(lines);
   chooseSetting(chosen);
-  rate();
+  rateRolledLines();
   bringIntoView($("rating"));
 }

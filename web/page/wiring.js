@@ -9,12 +9,16 @@ import { askAgain, bringIntoView } from "./glance.js";
 import { statNames } from "./session.js";
 import { drawStatChart, showStats } from "./stats.js";
 import { addTerm, askQuestion, showShared, showWhatApplies } from "./questions.js";
-import { addLine, fillLines, rate, ratePaste, rateRolled } from "./rating.js";
+import { addLine, fillLines, rate, ratePaste, rateRolled, startRun } from "./rating.js";
+import { exportJournal, importJournal, openJournal, showJournal } from "./journal.js";
 import { clearRolls, listRun, mostRolls, roll, rollToTarget, tappedRoll } from "./rolls.js";
 import { askBuy, runByRule, showBuyWhatApplies, showCharacter } from "./worth.js";
 
 /// Whether the core is loaded and the page has shown what it shows on opening.
 let loaded = false;
+
+/// The core loaded and the device's journal read.
+const ready = Promise.all([flame.ready, openJournal()]);
 
 /// `action`, run at once when the page is loaded, and otherwise once it is: a tap made while the
 /// page opens is answered, never lost nor sent away as a form.
@@ -22,7 +26,7 @@ const whenLoaded = (action) => (...given) => {
   if (loaded) {
     action(...given);
   } else {
-    flame.ready.then(() => action(...given), () => {
+    ready.then(() => action(...given), () => {
       // A core that cannot load answers nothing: the page says so once, above.
     });
   }
@@ -66,6 +70,14 @@ function wire() {
       askAgain();
     }));
   }
+  $("item-name").addEventListener("change", whenLoaded(() => showJournal($("item-name").value.trim())));
+  $("run-new").addEventListener("click", whenLoaded(startRun));
+  $("journal-export").addEventListener("click", whenLoaded(exportJournal));
+  $("journal-import").addEventListener("change", whenLoaded((event) => {
+    const [file] = event.target.files;
+    if (file) importJournal(file).then(() => showJournal($("item-name").value.trim()));
+    event.target.value = "";
+  }));
   $("chart-stat").addEventListener("change", whenLoaded(drawStatChart));
   $("roll-once").addEventListener("click", whenLoaded(() => roll(1).then(toRate)));
   // Enter in a field submits the form it is in. A count that does not read rolls nothing: the
@@ -114,7 +126,7 @@ function wire() {
   for (const button of document.querySelectorAll("button.share")) {
     button.addEventListener("click", shareAddress);
   }
-  flame.ready.then(() => {
+  ready.then(() => {
     offerSettings(flame.settings());
     showStats();
     showCharacter();
@@ -131,6 +143,7 @@ function wire() {
     // The rating form starts empty, until a roll is rolled or pasted.
     addLine(statNames()[0], "");
     $("answer").replaceChildren();
+    showJournal($("item-name").value.trim());
     // Served as the installable site (it links a manifest), the page keeps its files for offline
     // use; opened from disk, there is nothing to keep.
     if (document.querySelector('link[rel="manifest"]') && "serviceWorker" in navigator
