@@ -117,6 +117,21 @@ TEST_F(JournalFileTest, ABroughtJournalAddsWhatIsMissing) {
   EXPECT_TRUE(new_lines(merged, brought).lines.empty());
 }
 
+// The journal a terminal wrote, as the page reads it too: its entries, a line saved with Windows
+// line ends among them, and its damaged lines named by number.
+TEST_F(JournalFileTest, ATerminalsJournalRead) {
+  std::ifstream in(FLAME_JOURNAL_FIXTURE, std::ios::binary);
+  ASSERT_TRUE(in);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Contents contents = read_contents(text);
+  ASSERT_EQ(contents.entries.size(), 3U);
+  EXPECT_EQ(contents.entries[1].item, "모자");
+  ASSERT_EQ(contents.damaged.size(), 2U);
+  EXPECT_EQ(contents.damaged[0].line, 2U);
+  EXPECT_EQ(contents.damaged[1].line, 4U);
+  EXPECT_EQ(contents.damaged[1].problem, "이 프로그램이 모르는 판의 기록입니다");
+}
+
 // Two writers at once lose nothing and tear nothing.
 TEST_F(JournalFileTest, TwoWritersAtOnce) {
   constexpr std::uint64_t each = 200;

@@ -38,10 +38,14 @@ void ItemRun::plan(const exact::Spending& given) {
 }
 
 void ItemRun::replan(const exact::Spending& whole) {
-  // A budget plans the uses it buys: the uses given beside it are not a plan of their own.
+  // A budget plans the uses it buys.
+  const auto limit = [](const exact::Spending& spending) {
+    return spending.budget ? std::pair(std::optional<std::uint64_t>(), spending.budget)
+                           : std::pair(spending.uses, std::optional<std::uint64_t>());
+  };
   exact::Spending changed = whole;
   if (changed.budget) changed.uses.reset();
-  if (changed.uses == planned_.uses && changed.budget == planned_.budget) {
+  if (limit(changed) == limit(planned_)) {
     changed.uses.reset();
     changed.budget.reset();
   } else if (!changed.uses && !changed.budget) {
@@ -88,6 +92,9 @@ ItemRun ItemRun::resumed(const exact::Spending& planned, std::uint64_t rolls,
                          std::vector<std::uint64_t> prints) {
   ItemRun run;
   run.planned_ = planned;
+  // A budget plans the uses it buys: the uses kept beside it (as a command line keeps them) are
+  // not a plan of their own.
+  if (planned.budget) run.planned_.uses.reset();
   run.rolls_ = rolls;
   run.since_plan_ = since_plan;
   run.spent_before_ = spent.value_or(0);

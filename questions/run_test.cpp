@@ -98,6 +98,13 @@ TEST(RunTest, AWholePlanGivenAgainCountsOn) {
   run.replan({.uses = 16, .price = 30'000'000, .budget = 500'000'000});
   EXPECT_EQ(run.left().budget, 470'000'000U);
   EXPECT_EQ(run.money_spent(), 120'000'000U);
+  // A plan kept with a budget and the uses it bought beside it (as a command line keeps it) is
+  // the plan of its budget.
+  ItemRun kept = ItemRun::resumed({.uses = 16, .price = 30'000'000, .budget = 500'000'000}, 1, 1,
+                                  30'000'000, {});
+  kept.replan({.price = 30'000'000, .budget = 500'000'000});
+  EXPECT_EQ(kept.left().uses, 15U);
+  EXPECT_EQ(kept.left().budget, 470'000'000U);
   // Nothing planned: no limit, no money; a price given again counts the money on from there.
   run.replan({});
   EXPECT_EQ(run.planned(), exact::Spending{});

@@ -113,7 +113,12 @@ async function webkitBrowser() {
       await session("POST", `/element/${Object.values(found)[0]}/click`, {});
     },
     async reload() {
+      // A refresh reloads the whole window and leaves its frame: a framed page is entered again.
       await session("POST", "/refresh", {});
+      if (inFrame) {
+        const frame = await session("POST", "/element", { using: "css selector", value: "#page" });
+        await session("POST", "/frame", { id: frame });
+      }
       await tab.run(watchProblems);
     },
     async screenshot(file) {
@@ -229,6 +234,15 @@ async function pass(tab, width) {
   await tab.run(fill, "#paste", pastedScreen);
   await tab.click("#paste-button");
   assert.equal(await tab.run(textOf, "#rating pre"), native.text(["--roll", "-"], pastedScreen));
+  // The screen's two rolls are uses of the run, kept on the device: reloaded, the page has them,
+  // counted once (the same screen pasted at the other width holds the same rolls).
+  await tab.waitFor(() => /: 2번\)$/.test(document.querySelector("#journal-title").textContent));
+  await tab.reload();
+  await tab.waitFor(() => document.body?.dataset.ready === "true");
+  assert.equal(await tab.run(textOf, "#journal-problem"), "");
+  assert.equal(await tab.run(textOf, "#journal-title"), "기록 (이름 없는 장비: 2번)");
+  await tab.run(fill, "#paste", pastedScreen);
+  await tab.click("#paste-button");
   // Without a share sheet, 공유 copies the address (from a page opened from a file, the question
   // as a command line), or says it could not.
   if (!(await tab.run(() => typeof navigator.share === "function"))) {
@@ -283,6 +297,10 @@ async function offline(tab) {
     if (!(await tab.run(() => "serviceWorker" in navigator))) return "no service workers in this engine";
     await tab.run(() => navigator.serviceWorker.ready.then(() => { globalThis.flameWorkerReady = true; }));
     await tab.waitFor(() => globalThis.flameWorkerReady === true);
+    // A pasted roll is kept in the site's store on the device.
+    await tab.run(fill, "#paste", pastedScreen);
+    await tab.click("#paste-button");
+    await tab.waitFor(() => /: 2번\)$/.test(document.querySelector("#journal-title").textContent));
     // Loaded again, the page is in the worker's hands.
     await tab.reload();
     await tab.waitFor(() => document.body?.dataset.ready === "true");
@@ -295,6 +313,9 @@ async function offline(tab) {
   await tab.waitFor(() => document.body?.dataset.ready === "true");
   const answer = await tab.run(() => flame.odds(["200", "무기", "영환불", "공격력142이상"]).out);
   assert.equal(answer, native.text(["200", "무기", "영환불", "공격력142이상"]));
+  // Offline too, the run's rolls are there.
+  assert.equal(await tab.run(textOf, "#journal-problem"), "");
+  assert.equal(await tab.run(textOf, "#journal-title"), "기록 (이름 없는 장비: 2번)");
   await checkNoProblems(tab, "offline");
   return "answers offline";
 }
@@ -310,8 +331,8 @@ try {
   }
   const site = await offline(browser.tab);
   assert.deepEqual(browser.early ?? [], [], `${engine} while loading`);
-  console.log(`${engine} (${browser.version}): condition, both flames, score, pasted screen and a shared `
-              + `address as the native program at ${timings.join(", ")}; the site ${site}; `
+  console.log(`${engine} (${browser.version}): condition, both flames, score, pasted screen kept through a reload and a shared `
+              + `address as the native program at ${timings.join(", ")}; the site ${site}, its run's rolls kept; `
               + `${((Date.now() - started) / 1000).toFixed(1)} s in all`);
 } finally {
   await browser.close();

@@ -11,7 +11,7 @@
 
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -131,11 +131,15 @@ async function openPage(width, problems, address = pageUrl) {
   // The player asked for less motion: what scrolls into view gets there at once.
   await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
   // Each page starts with nothing kept. The page keeps its setting and character once its core
-  // has loaded, after the load event: the storage is cleared only after that.
+  // has loaded, after the load event: the storage is cleared only after that; the journal is
+  // taken away once the page that holds it open has gone.
   await page.goto(pageUrl);
   await page.evaluate(() => flame.ready);
   await page.waitForSelector("body[data-ready='true']");
-  await page.evaluate(() => localStorage.clear());
+  await page.evaluate(() => {
+    localStorage.clear();
+    indexedDB.deleteDatabase("flame");
+  });
   await page.goto("about:blank");
   await page.goto(address);
   await page.evaluate(() => flame.ready);
@@ -162,6 +166,14 @@ async function inView(page, selector) {
 /// The line of a rated roll's text that says whether to stop: "멈추세요: 점수 …".
 function verdictLine(text) {
   return text.split("\n").find((line) => /^(멈추세요|계속하세요): /.test(line));
+}
+
+/// Waits until `done()` holds, up to a few seconds (a file the browser saves).
+async function waitFor(done) {
+  for (let waited = 0; !done(); waited += 50) {
+    assert.ok(waited < 10_000, `waited 10 s for ${done}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 /// Chooses a setting as a player does.
@@ -580,8 +592,9 @@ scenario("the card: my roll's verdict on a phone's first screen, its fields type
   await phone.$eval("#paste", (area, text) => { area.value = text; }, inHand);
   await phone.click("#paste-button");
   // The verdict in the largest type is the native program's short verdict, with its figures, on
-  // the first screen: nothing scrolled.
-  const question = ["200", "무기", "영환불", "--main", "LUK", "--price", "3000만", "--budget", "5억", "--roll", inHand];
+  // the first screen: nothing scrolled. The roll pasted is the run's first use: it is rated with
+  // the budget left.
+  const question = ["200", "무기", "영환불", "--main", "LUK", "--price", "3000만", "--budget", "4억7000만", "--roll", inHand];
   const text = nativeText(question);
   const card = await phone.evaluate(() => {
     const headline = document.querySelector("#rating .headline");
@@ -589,6 +602,8 @@ scenario("the card: my roll's verdict on a phone's first screen, its fields type
              figures: [...document.querySelector("#rating .figures").children].map((pair) => pair.textContent) };
   });
   assert.equal(card.headline, verdictLine(text).replace(": ", ""));
+  assert.equal(await phone.$eval("#rating .run-line", (line) => line.textContent),
+               "이름 없는 장비: 1번 씀 (3,000만), 남은 예산 4억 7,000만 = 15번, 한 번에 3,000만");
   assert.equal(card.scrolled, 0);
   assert.ok(card.bottom <= 844, `the verdict ends at ${card.bottom} px`);
   assert.ok(card.figures.length >= 3 && card.figures.length <= 5, card.figures.join(" | "));
@@ -599,7 +614,7 @@ scenario("the card: my roll's verdict on a phone's first screen, its fields type
   assert.equal(await phone.$eval("#rating details.more", (fold) => fold.open), false);
   await checkPhoneLayout(phone, "card");
   await checkState(phone, "card");
-  // A run's field changed rates the roll in hand again: 3 uses left.
+  // A run's field changed rates the roll in hand again, counting nothing: 3 uses left.
   await phone.$eval("#buy-uses", (input) => { input.value = "3"; input.dispatchEvent(new Event("change")); });
   assert.equal(await phone.$eval("#rating .headline", (line) => line.textContent), verdictLine(
     nativeText(["200", "무기", "영환불", "--main", "LUK", "--price", "3000만", "--uses", "3", "--roll", inHand])).replace(": ", ""));
@@ -614,6 +629,75 @@ scenario("the card: my roll's verdict on a phone's first screen, its fields type
   const ids = ["price-strong", "price-eternal", "buy-uses", "buy-budget", "buy-worth", "main-stat"];
   assert.deepEqual(await phone.evaluate((all) => all.map((id) => document.getElementById(id).value), ids),
                    ["1천만", "3000만", "", "5억", "", "LUK"]);
+});
+
+scenario("a run: pasted rolls count it down, kept through a reload, saved to a file and brought to a fresh page", async (open) => {
+  const phone = await open(390);
+  await choose(phone, "200", "무기", "영환불");
+  for (const [id, value] of Object.entries({ "item-name": "검", "price-eternal": "3000만", "buy-uses": "10" })) {
+    await phone.$eval(`#${id}`, (input, text) => { input.value = text; input.dispatchEvent(new Event("change")); }, value);
+  }
+  await phone.select("#main-stat", "STR");
+  const paste = async (text) => {
+    await phone.$eval("#paste", (area, typed) => { area.value = typed; }, text);
+    await phone.click("#paste-button");
+    return phone.$eval("#rating", (rating) => ({
+      run: rating.querySelector(".run-line")?.textContent, note: rating.querySelector(".run-note")?.textContent,
+      headline: rating.querySelector(".headline")?.textContent }));
+  };
+  const rolled = () => phone.evaluate(() => flame.roll(200, "무기", "영환불").join(""));
+  // Each roll pasted is a use: the run counts down, and the verdict is the native program's with
+  // the uses left.
+  const rolls = [];
+  for (const [i, spent] of ["3,000만", "6,000만", "9,000만"].entries()) {
+    rolls.push(await rolled());
+    const shown = await paste(rolls[i]);
+    assert.equal(shown.run, `검: ${i + 1}번 씀 (${spent}), 남은 횟수 ${9 - i}번, 한 번에 3,000만`);
+    assert.equal(shown.note, undefined);
+    assert.equal(shown.headline, verdictLine(nativeText(["200", "무기", "영환불", "--main", "STR", "--price", "3000만",
+                                                         "--uses", String(9 - i), "--roll", rolls[i]])).replace(": ", ""));
+  }
+  // A screen pasted again, and a roll no use can give, are no uses.
+  assert.deepEqual([(await paste(rolls[2])).note, (await paste("STR : +3")).note],
+                   ["이미 센 결과입니다: 다시 세지 않았습니다.", "나올 수 없는 결과라 쓴 횟수로 세지 않았습니다."]);
+  assert.equal(await phone.$eval("#journal-title", (title) => title.textContent), "기록 (검: 3번)");
+  assert.equal(await phone.$$eval("#journal-chart circle", (points) => points.length), 3);
+  await checkPhoneLayout(phone, "journal");
+  await checkState(phone, "journal");
+  // Reloaded, the run goes on where it was: its fields, its rolls, its uses left.
+  await phone.reload();
+  await phone.waitForSelector("body[data-ready='true']");
+  assert.equal(await phone.$eval("#item-name", (input) => input.value), "검");
+  assert.equal(await phone.$eval("#journal-title", (title) => title.textContent), "기록 (검: 3번)");
+  rolls.push(await rolled());
+  assert.equal((await paste(rolls[3])).run, "검: 4번 씀 (1억 2,000만), 남은 횟수 6번, 한 번에 3,000만");
+
+  // Saved to a file, the journal is the terminal's: flame-odds reads it and shows what the page does.
+  const folder = mkdtempSync(path.join(tmpdir(), "flame-journal-"));
+  try {
+    const session = await phone.createCDPSession();
+    await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
+    await phone.click("#journal-export");
+    const file = path.join(folder, "journal.jsonl");
+    await waitFor(() => existsSync(file) && readFileSync(file, "utf8").split("\n").length === 5);
+    const terminal = spawnSync(nativeOdds, ["--journal", "검", "--detail"], {
+      encoding: "utf8", env: { ...process.env, LC_ALL: "C.UTF-8", FLAME_NO_JOURNAL: "", FLAME_JOURNAL_DIR: folder } });
+    assert.equal(terminal.stderr, "");
+    assert.equal(await phone.$eval("#journal-text", (text) => text.textContent), terminal.stdout);
+    // A fresh page brings the file's rolls once, and goes on with the run.
+    const desk = await open(1280);
+    assert.equal(await desk.$eval("#journal-title", (title) => title.textContent), "기록");
+    const picker = await desk.$("#journal-import");
+    for (const added of ["4번", "0번"]) {
+      await picker.uploadFile(file);
+      await desk.waitForFunction((text) => document.getElementById("journal-status").textContent.endsWith(text), {}, added);
+    }
+    await desk.$eval("#item-name", (input) => { input.value = "검"; input.dispatchEvent(new Event("change")); });
+    assert.equal(await desk.$eval("#journal-text", (text) => text.textContent), terminal.stdout);
+    await checkState(desk, "journal-brought");
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
 });
 
 scenario("a shared address opens its answer on a phone", async (open) => {
@@ -829,8 +913,9 @@ scenario("what a budget buys, the decision on a roll and the rule's run", async 
   const inHand = "LUK : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%";
   await phone.$eval("#paste", (input, text) => { input.value = text; }, inHand);
   await phone.click("#paste-button");
+  // The roll pasted is the run's first use: 15 are left.
   const decided = verdictLine(nativeText(["200", "무기", "강환불", "--roll", inHand, "--main", "LUK", "--price",
-                                           "1000만", "--uses", "16"]));
+                                           "1000만", "--uses", "15"]));
   assert.equal(await phone.$eval("#rating .headline", (line) => line.textContent), decided.replace(": ", ""));
   await checkState(phone, "decided");
   const rolledBefore = await phone.$eval("#roll-total", (total) => total.textContent);

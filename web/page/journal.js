@@ -25,19 +25,41 @@ function done(request) {
   });
 }
 
-/// Opens the device's journal and reads its lines; a browser that keeps nothing is said once in
-/// 기록, and the page keeps the run's rolls while it is open.
+/// How long the page waits for the device's store to open before it goes on without it.
+const longestOpening = 3000;
+
+/// Opens the device's journal and reads its lines; a browser that keeps nothing, or whose store
+/// does not open, is said once in 기록, and the page keeps the run's rolls while it is open.
 export async function openJournal() {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error("the store did not open")), longestOpening);
+  });
   try {
     const opening = indexedDB.open("flame", 1);
     opening.onupgradeneeded = () => opening.result.createObjectStore(storeName, { autoIncrement: true });
-    database = await done(opening);
-    const kept = await done(database.transaction(storeName).objectStore(storeName).getAll());
+    const opened = done(opening);
+    try {
+      database = await Promise.race([opened, late]);
+    } catch (error) {
+      // A store that opens too late is closed again: the page went on without it.
+      opened.then((store) => store.close(), () => {});
+      throw error;
+    }
+    // The journal's store replaced or taken away by another tab of the page: this tab's rolls are
+    // kept while it is open.
+    database.onversionchange = () => {
+      database.close();
+      database = null;
+    };
+    const kept = await Promise.race([done(database.transaction(storeName).objectStore(storeName).getAll()), late]);
     // Lines added while the store opened stand after those it kept.
     lines.unshift(...kept.filter((line) => typeof line === "string"));
   } catch {
     database = null;
     storeProblem = "이 브라우저는 기록을 기기에 두지 않습니다: 페이지를 닫으면 이번 기록이 사라지니, 기록 파일로 내보내 두세요.";
+  } finally {
+    clearTimeout(timer);
   }
 }
 
