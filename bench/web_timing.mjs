@@ -2,11 +2,13 @@
 // (four times, unless told otherwise): the time from opening it to its first answer (every stat's
 // odds shown, laid out) against its floor (the same page with its scripts removed, loaded and laid
 // out; the two opened in turns, so that the machine's load falls on both alike), and to the page
-// ready for taps (its core loaded, every control answering); the time of single
-// questions once it is loaded, the time from a tap to the answer shown at a glance (one call into
-// the core for the answer, the page laid out), and many rolls: the time until they are all
-// listed, and the longest task meanwhile.
+// ready for taps (its core loaded, every control answering); the time of single questions once it
+// is loaded, the time from a tap to the answer shown at a glance (the page laid out), and many
+// rolls: the time until they are all listed, and the longest task meanwhile. Given an earlier
+// build of the page too, each figure is taken of both in turns, so that the two are compared under
+// the same load.
 //   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium] [CPU slowdown, 4]
+//                             [an earlier flame.html]
 
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -14,7 +16,6 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
-const pagePath = path.resolve(process.argv[2] ?? "build-web/flame.html");
 const chromium = process.argv[3] ?? "/usr/bin/chromium";
 const slowdown = Number(process.argv[4] ?? 4);
 const profile = mkdtempSync(path.join(tmpdir(), "flame-timing-"));
@@ -24,6 +25,19 @@ const browser = await puppeteer.launch({
          "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const runs = (times) => times.map((ms) => ms.toFixed(0)).join(", ");
+
+/// The pages measured, each with its floor (the page without its scripts, beside it).
+const pages = [["now", process.argv[2] ?? "build-web/flame.html"], ["before", process.argv[5]]]
+  .filter(([, file]) => file !== undefined)
+  .map(([name, file], i) => {
+    const pagePath = path.resolve(file);
+    const floorPath = path.join(profile, `floor-${i}.html`);
+    writeFileSync(floorPath, readFileSync(pagePath, "utf8").replace(/<script\b[^]*?<\/script>/g, ""));
+    return { name, url: pathToFileURL(pagePath).href, floor: pathToFileURL(floorPath).href,
+             size: statSync(pagePath).size };
+  });
+const named = (page) => (pages.length > 1 ? `${page.name}: ` : "");
 
 /// A new tab whose CPU runs `slowdown` times slower, as Chromium's developer tools slow it.
 async function slowedPage() {
@@ -33,46 +47,50 @@ async function slowedPage() {
   return page;
 }
 
-// The floor: the page without its scripts, beside it on disk.
-const floorPath = path.join(profile, "floor.html");
-writeFileSync(floorPath, readFileSync(pagePath, "utf8").replace(/<script\b[^]*?<\/script>/g, ""));
+/// A tab of `page`, opened and ready for taps, with nothing kept from an earlier visit.
+async function opened(page) {
+  const tab = await slowedPage();
+  await tab.goto(page.url);
+  await tab.waitForSelector("body[data-ready='true']");
+  return tab;
+}
 
 try {
-  const firstAnswers = [];
-  const coreLoads = [];
-  const readies = [];
-  const floors = [];
-  for (let i = 0; i < 5; ++i) {
-    const floor = await slowedPage();
-    await floor.goto(pathToFileURL(floorPath).href);
-    floors.push(await floor.evaluate(() => {
-      const start = performance.now();
-      void document.body.offsetHeight;  // laid out
-      return performance.getEntriesByType("navigation")[0].loadEventEnd + (performance.now() - start);
-    }));
-    await floor.close();
-    const page = await slowedPage();
-    await page.goto(pathToFileURL(pagePath).href);
-    await page.waitForSelector("body[data-ready='true']");
-    firstAnswers.push(await page.evaluate(() => globalThis.flameFirstAnswerMs));
-    coreLoads.push(await page.evaluate(() => globalThis.flameCoreLoadedMs));
-    // A page from before the first answer came without the core was ready with its first answer.
-    readies.push(await page.evaluate(() => globalThis.flameReadyMs ?? globalThis.flameFirstAnswerMs));
-    await page.close();
-  }
-  const runs = (times) => times.map((ms) => ms.toFixed(0)).join(", ");
   console.log(`CPU slowed ${slowdown} times`);
-  console.log(`page size: ${(statSync(pagePath).size / 1024).toFixed(0)} KiB`);
-  console.log(`first answer after opening: median ${median(firstAnswers).toFixed(0)} ms `
-              + `(runs: ${runs(firstAnswers)}); the core loaded: median ${median(coreLoads).toFixed(0)} ms; `
-              + `ready for taps: median ${median(readies).toFixed(0)} ms`);
-  console.log(`the floor, the page without its scripts loaded and laid out: median ${median(floors).toFixed(0)} ms `
-              + `(runs: ${runs(floors)}); first answer / floor, run by run: median `
-              + `${median(firstAnswers.map((ms, i) => ms / floors[i])).toFixed(2)}`);
+  for (const page of pages) {
+    const core = readFileSync(new URL(page.url), "utf8").match(/<script id="core-wasm"[^>]*>([^<]*)</)?.[1] ?? "";
+    console.log(`${named(page)}page size: ${(page.size / 1024).toFixed(0)} KiB, the core's WebAssembly in it `
+                + `(gzip, base64): ${(core.length / 1024).toFixed(0)} KiB`);
+  }
+  // Opening: each page and its floor in turns.
+  for (const page of pages) Object.assign(page, { firsts: [], cores: [], readies: [], floors: [] });
+  for (let i = 0; i < 7; ++i) {
+    for (const page of pages) {
+      const floor = await slowedPage();
+      await floor.goto(page.floor);
+      page.floors.push(await floor.evaluate(() => {
+        const start = performance.now();
+        void document.body.offsetHeight;  // laid out
+        return performance.getEntriesByType("navigation")[0].loadEventEnd + (performance.now() - start);
+      }));
+      await floor.close();
+      const tab = await opened(page);
+      page.firsts.push(await tab.evaluate(() => globalThis.flameFirstAnswerMs));
+      page.cores.push(await tab.evaluate(() => globalThis.flameCoreLoadedMs));
+      page.readies.push(await tab.evaluate(() => globalThis.flameReadyMs ?? globalThis.flameFirstAnswerMs));
+      await tab.close();
+    }
+  }
+  for (const page of pages) {
+    console.log(`${named(page)}first answer after opening: median ${median(page.firsts).toFixed(0)} ms `
+                + `(runs: ${runs(page.firsts)}); the core loaded: median ${median(page.cores).toFixed(0)} ms; `
+                + `ready for taps: median ${median(page.readies).toFixed(0)} ms (runs: ${runs(page.readies)})`);
+    console.log(`${named(page)}the floor, the page without its scripts loaded and laid out: median `
+                + `${median(page.floors).toFixed(0)} ms (runs: ${runs(page.floors)}); first answer / floor, run by `
+                + `run: median ${median(page.firsts.map((ms, i) => ms / page.floors[i])).toFixed(2)}`);
+  }
 
-  const page = await slowedPage();
-  await page.goto(pathToFileURL(pagePath).href);
-  await page.waitForSelector("body[data-ready='true']");
+  for (const page of pages) page.tab = await opened(page);
   const questions = {
     "every stat's odds": ["200", "무기", "영환불"],
     "a condition": ["200", "무기", "영환불", "공격력142이상"],
@@ -85,31 +103,33 @@ try {
       + "4공격력+3.1마력+7보스몬스터공격시데미지+9데미지"],
   };
   for (const [name, args] of Object.entries(questions)) {
-    const times = await page.evaluate((given) => Array.from({ length: 5 }, () => {
-      const start = performance.now();
-      flame.odds(given);
-      return performance.now() - start;
-    }), args);
-    console.log(`${name}: median ${median(times).toFixed(1)} ms`);
+    for (const page of pages) {
+      const times = await page.tab.evaluate((given) => Array.from({ length: 5 }, () => {
+        const start = performance.now();
+        flame.odds(given);
+        return performance.now() - start;
+      }), args);
+      console.log(`${named(page)}${name}: median ${median(times).toFixed(1)} ms`);
+    }
   }
-  // What a tap on a score asks of the core: the answer in the page's form, read by the page.
-  const scorePage = await page.evaluate((given) => Array.from({ length: 5 }, () => {
-    const start = performance.now();
-    flame.answer(given);
-    return performance.now() - start;
-  }), questions["score, every stat weighted differently"]);
-  console.log(`score, every stat weighted differently, in the page's form: median ${
-    median(scorePage).toFixed(1)} ms`);
 
-  // Taps: each form's submit runs its question and shows the answer before it returns.
+  // Taps: each form's submit runs its question and shows the answer before it returns. Fields are
+  // found by the ids of this page or of an earlier one.
   const screen = "레벨을 입력하세요: 200\n아이템의 종류를 입력하세요 [방어구/무기]: 무기\n"
     + "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 영환불\n\nSTR : +79\nDEX : +24\n"
     + "착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n\n";
+  const fill = (values) => {
+    for (const [ids, value] of values) {
+      for (const id of ids.split(" ")) {
+        const field = document.getElementById(id);
+        if (field !== null) field.value = value;
+      }
+    }
+  };
   const taps = {
-    "tap: a condition shown at a glance": (text) => {
+    "tap: a condition shown at a glance": () => {
       document.querySelector("#condition-text").value = "";
       document.querySelector("#ask-button").click();
-      return text;
     },
     "tap: three conditions typed": () => {
       document.querySelector("#condition-text").value = "공 142 이상 그리고 보공 12% 이상 또는 착감 30 이상";
@@ -118,8 +138,8 @@ try {
     "tap: both flames compared with prices": () => {
       document.querySelector("#condition-text").value = "공 142 이상";
       document.querySelector("#compare").checked = true;
-      document.querySelector("#price-strong").value = "1000만";
-      document.querySelector("#price-eternal").value = "3000만";
+      fill([["price-strong buy-price-strong target-price-strong", "1000만"],
+            ["price-eternal buy-price-eternal target-price-eternal", "3000만"]]);
       document.querySelector("#ask-button").click();
       document.querySelector("#compare").checked = false;
     },
@@ -135,19 +155,19 @@ try {
     },
     "tap: what a budget buys (ready score)": () => {
       document.querySelector("#main-stat").value = "LUK";
-      document.querySelector("#buy-budget").value = "5억";
-      document.querySelector("#buy-price-eternal").value = "3000만";
-      document.querySelector("#buy-price-strong").value = "1000만";
+      fill([["buy-uses", ""], ["buy-budget", "5억"], ["price-eternal buy-price-eternal", "3000만"],
+            ["price-strong buy-price-strong", "1000만"]]);
       document.querySelector("#buy-button").click();
     },
     "tap: a roll to a target (공 142 이상)": () => {
       document.querySelector("#target").value = "공 142 이상";
       document.querySelector("#roll-to-target").click();
     },
-    "tap: a pasted screen rated at a glance": (text) => {
+    "tap: a pasted roll's verdict (ready score, 16 uses)": (text) => {
+      document.querySelector("#main-stat").value = "LUK";
+      fill([["buy-budget", ""], ["buy-uses", "16"], ["price-eternal buy-price-eternal", "3000만"]]);
       document.querySelector("#paste").value = text;
       document.querySelector("#paste-button").click();
-      return text;
     },
     "tap: a score of one stat, its distribution": () => {
       document.querySelector("#condition-text").value = "";
@@ -157,46 +177,52 @@ try {
     },
   };
   for (const [name, tap] of Object.entries(taps)) {
-    const times = await page.evaluate((source, text) => {
-      const run = new Function(`return (${source})`)();
-      return Array.from({ length: 5 }, () => {
-        const start = performance.now();
-        run(text);
-        void document.body.offsetHeight;  // the page laid out, as it is before it paints
-        return performance.now() - start;
-      });
-    }, tap.toString(), screen);
-    console.log(`${name}: median ${median(times).toFixed(1)} ms`);
+    for (const page of pages) {
+      const times = await page.tab.evaluate((source, fillSource, text) => {
+        globalThis.fill = new Function(`return (${fillSource})`)();
+        const run = new Function(`return (${source})`)();
+        return Array.from({ length: 5 }, () => {
+          const start = performance.now();
+          run(text);
+          void document.body.offsetHeight;  // the page laid out, as it is before it paints
+          return performance.now() - start;
+        });
+      }, tap.toString(), fill.toString(), screen);
+      console.log(`${named(page)}${name}: median ${median(times).toFixed(1)} ms (runs: ${times.map((ms) => ms.toFixed(0)).join(", ")})`);
+    }
   }
 
   // Many rolls: from the tap until every roll is listed (a slice at a time), and the longest task
   // meanwhile, as Chromium reports long tasks (50 ms and more).
   for (const count of [100, 1000, 10000]) {
-    const runsOf = [];
-    for (let i = 0; i < 3; ++i) {
-      runsOf.push(await page.evaluate(async (n) => {
-        const longest = [0];
-        const observer = new PerformanceObserver((list) => {
-          for (const entry of list.getEntries()) longest[0] = Math.max(longest[0], entry.duration);
-        });
-        observer.observe({ type: "longtask" });
-        const total = document.querySelector("#roll-total");
-        const before = total.textContent;
-        const start = performance.now();
-        document.querySelector("#roll-count").value = String(n);
-        document.querySelector("#roll-many").click();
-        await new Promise((resolve) => {
-          const check = () => (total.textContent !== before ? resolve() : setTimeout(check, 5));
-          check();
-        });
-        const took = performance.now() - start;
-        await new Promise((resolve) => setTimeout(resolve, 50));
-        observer.disconnect();
-        return [took, longest[0]];
-      }, count));
+    for (const page of pages) {
+      const runsOf = [];
+      for (let i = 0; i < 3; ++i) {
+        runsOf.push(await page.tab.evaluate(async (n) => {
+          const longest = [0];
+          const observer = new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) longest[0] = Math.max(longest[0], entry.duration);
+          });
+          observer.observe({ type: "longtask" });
+          const total = document.querySelector("#roll-total");
+          const before = total.textContent;
+          const start = performance.now();
+          document.querySelector("#roll-count").value = String(n);
+          document.querySelector("#roll-many").click();
+          await new Promise((resolve) => {
+            const check = () => (total.textContent !== before ? resolve() : setTimeout(check, 5));
+            check();
+          });
+          const took = performance.now() - start;
+          await new Promise((resolve) => setTimeout(resolve, 50));
+          observer.disconnect();
+          return [took, longest[0]];
+        }, count));
+      }
+      console.log(`${named(page)}tap: ${count} rolls, until all are listed: median `
+                  + `${median(runsOf.map(([took]) => took)).toFixed(0)} ms; longest task: median `
+                  + `${median(runsOf.map(([, task]) => task)).toFixed(0)} ms`);
     }
-    console.log(`tap: ${count} rolls, until all are listed: median ${median(runsOf.map(([took]) => took)).toFixed(0)} ms; `
-                + `longest task: median ${median(runsOf.map(([, task]) => task)).toFixed(0)} ms`);
   }
 } finally {
   await browser.close();
