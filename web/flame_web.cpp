@@ -32,6 +32,7 @@
 #include "program/messages.hpp"
 #include "questions/command_line.hpp"
 #include "questions/line_words.hpp"
+#include "questions/pasted_report.hpp"
 #include "questions/question_reader.hpp"
 #include "questions/question_words.hpp"
 #include "questions/run.hpp"
@@ -335,6 +336,26 @@ Reply answer(Arguments args) {
   std::string page = out.str();
   if (page.ends_with('\n')) page.pop_back();
   return {std::move(page), {}};
+}
+
+/// The setting of a pasted screen of the console program, from the answers typed after its setting
+/// prompts, read without rating anything: {"level", "kind", "flame"}, or null when the paste holds
+/// none of them (or not a whole setting: the rating says why).
+Reply pasted_setting(Arguments args) {
+  if (args.size() != 1) return refused("붙여 넣은 화면을 주세요.");
+  flame::questions::PasteReader reader;
+  for (const std::string_view line : lines_of(args[0])) {
+    if (!reader.add(line)) break;
+  }
+  const flame::questions::Paste paste = std::move(reader).finish();
+  std::string problem;
+  const std::optional<flame::Setting> setting = flame::questions::setting_of(paste, problem);
+  if (!setting) return {"null", {}};
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("level").number(setting->level());
+    json.key("kind").string(flame::name_of(setting->kind));
+    json.key("flame").string(flame::name_of(setting->flame));
+  });
 }
 
 /// What a run has left to spend, as the arguments `answer` takes: the budget left (while it buys
@@ -649,7 +670,8 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 19> calls = {{{"roll", roll},
+constexpr std::array<Call, 20> calls = {{{"roll", roll},
+                                         {"pasted_setting", pasted_setting},
                                          {"run_roll", run_roll},
                                          {"journal_view", journal_view},
                                          {"journal_import", journal_import},

@@ -195,6 +195,12 @@ export const flame = {
     return call("line_args", ...setting, line, ...fields);
   },
 
+  /// The setting of a pasted screen of the console program, read from the answers typed after its
+  /// setting prompts without rating anything: {level, kind, flame}, or null when it holds none.
+  pastedSetting(text) {
+    return valueOrThrow(call("pasted_setting", text));
+  },
+
   /// A roll in hand in its item's run, kept in `journal` (the text of the page's journal, one
   /// entry a line, as flame-odds' file holds them): `counting` counts the paste's rolls as uses
   /// (each once), else nothing is counted (a field of the run changed); `fresh` starts a new run

@@ -93,12 +93,19 @@ export function showJournal(item, stopLine = null) {
   const text = journalText();
   const mine = flame.journalView(text, item);
   $("journal-text").textContent = mine.text;
-  $("journal-items").textContent = flame.journalView(text, null).text;
+  showEveryItem();
   const [shown] = mine.json.items;
   const rolls = shown?.rolls ?? [];
   drawRunChart($("journal-chart"), rolls.map((roll) => roll.value), stopLine);
   $("journal-count").textContent = shown ? ` (${shown.item}: ${flame.readable("count", String(rolls.length))})` : "";
   $("journal-problem").textContent = storeProblem;
+}
+
+/// Every item's line, while they are shown (they are read again when they are opened).
+export function showEveryItem() {
+  if ($("journal-items").closest("details").open) {
+    $("journal-items").textContent = flame.journalView(journalText(), null).text;
+  }
 }
 
 /// Saves the journal as a file, the terminal's journal.jsonl, which flame-odds and another

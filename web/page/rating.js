@@ -68,10 +68,10 @@ function rateInRun(counting, args) {
 /// else in the page's. Its rolls are uses of the item's run.
 export function ratePaste() {
   const text = $("paste").value;
-  const own = flame.answer(["--roll", text]);
+  const own = flame.pastedSetting(text);
   // Rated below in the paste's setting: the roll in hand is not asked again first.
   shown.delete($("rating"));
-  if ("value" in own) chooseSetting(own.value);
+  if (own !== null) chooseSetting(own);
   rateInRun(true, [...settingArgs(), "--roll", text, ...runArgs(setting().flame)]);
 }
 

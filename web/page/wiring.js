@@ -10,7 +10,7 @@ import { statNames } from "./session.js";
 import { drawStatChart, showStats } from "./stats.js";
 import { addTerm, askQuestion, showShared, showWhatApplies } from "./questions.js";
 import { addLine, fillLines, rate, ratePaste, rateRolled, startRun } from "./rating.js";
-import { exportJournal, importJournal, openJournal, showJournal } from "./journal.js";
+import { exportJournal, importJournal, openJournal, showEveryItem, showJournal } from "./journal.js";
 import { clearRolls, listRun, mostRolls, roll, rollToTarget, tappedRoll } from "./rolls.js";
 import { askBuy, runByRule, showBuyWhatApplies, showCharacter } from "./worth.js";
 
@@ -73,6 +73,7 @@ function wire() {
   $("item-name").addEventListener("change", whenLoaded(() => showJournal($("item-name").value.trim())));
   $("run-new").addEventListener("click", whenLoaded(startRun));
   $("journal-export").addEventListener("click", whenLoaded(exportJournal));
+  $("journal-items").closest("details").addEventListener("toggle", whenLoaded(showEveryItem));
   $("journal-import").addEventListener("change", whenLoaded((event) => {
     const [file] = event.target.files;
     if (file) importJournal(file).then(() => showJournal($("item-name").value.trim()));
