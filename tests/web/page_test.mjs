@@ -695,6 +695,22 @@ scenario("a run: pasted rolls count it down, kept through a reload, saved to a f
     await desk.$eval("#item-name", (input) => { input.value = "검"; input.dispatchEvent(new Event("change")); });
     assert.equal(await desk.$eval("#journal-text", (text) => text.textContent), terminal.stdout);
     await checkState(desk, "journal-brought");
+    // The run goes on here where the phone left it; 새로 시작 starts the item's next run.
+    await choose(desk, "200", "무기", "영환불");
+    for (const [id, value] of Object.entries({ "price-eternal": "3000만", "buy-uses": "10" })) {
+      await desk.$eval(`#${id}`, (input, text) => { input.value = text; input.dispatchEvent(new Event("change")); }, value);
+    }
+    await desk.select("#main-stat", "STR");
+    const pasteOnDesk = async (text) => {
+      await desk.$eval("#paste", (area, typed) => { area.value = typed; }, text);
+      await desk.click("#paste-button");
+      return desk.$eval("#rating .run-line", (line) => line.textContent);
+    };
+    assert.equal(await pasteOnDesk(rolls[3]), "검: 4번 씀 (1억 2,000만), 남은 횟수 6번, 한 번에 3,000만");
+    await desk.click("#run-new");
+    assert.equal(await pasteOnDesk(await desk.evaluate(() => flame.roll(200, "무기", "영환불").join(""))),
+                 "검: 1번 씀 (3,000만), 남은 횟수 9번, 한 번에 3,000만");
+    assert.equal(await desk.$eval("#journal-title", (title) => title.textContent), "기록 (검: 5번)");
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

@@ -116,6 +116,7 @@ function rateRolledLines() {
 /// would rate it.
 export function startRun() {
   freshRun = true;
+  $("journal-status").textContent = "다음에 평가하는 결과부터 이 장비의 새 진행으로 셉니다.";
   rateAgain();
 }
 
