@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "exact/score_groups.hpp"
+#include "exact/stopping.hpp"
+
+/// A set of items flamed with one wallet and one worth of a point: which to flame, when to stop on
+/// each, and what the plan costs.
+namespace flame::exact {
+
+/// One item of a set: its score's distribution, the price of a use of its flame, and the score of
+/// the roll it has now (none when it has none to keep).
+struct SetItem {
+  std::span<const ScoreChance> scores;
+  std::uint64_t price = 0;
+  std::optional<std::int64_t> in_hand;
+};
+
+/// What the plan does with one item. The set's value (the worth of its final scores less the
+/// money spent) is the sum of its items' values, so each item is played by its own best rule: a
+/// roll is kept when it scores at least the threshold t with E[(X - t)+] = price / worth.
+struct ItemPlan {
+  bool flame = false;  ///< false when the roll in hand is worth at least going on
+  StoppingRule rule;   ///< the rule without a limit of uses; its threshold is t
+  /// Of going on by the rule, to the precision of a long double (0 uses and no money, and the
+  /// score in hand, when the item is left alone).
+  long double expected_uses = 0;
+  long double expected_cost = 0;
+  long double expected_final = 0;
+  /// What going on is worth in money over the roll in hand (over a score of 0 without one): the
+  /// worth of the expected gain in score less the expected cost; 0 when left alone.
+  long double gain = 0;
+};
+
+struct SetPlan {
+  std::uint64_t worth = 0;
+  std::vector<ItemPlan> items;  ///< as the set gives them
+  /// The items to flame, the best buy first: the most gain for each unit of money expected to be
+  /// spent; of equal buys, the one the set gives first.
+  std::vector<std::size_t> order;
+  long double expected_cost = 0;
+};
+
+/// The plan of a set at `worth` (money a point of the score is worth to the player).
+SetPlan plan_set(std::span<const SetItem> items, std::uint64_t worth);
+
+}  // namespace flame::exact
