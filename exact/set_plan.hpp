@@ -49,4 +49,29 @@ struct SetPlan {
 /// The plan of a set at `worth` (money a point of the score is worth to the player).
 SetPlan plan_set(std::span<const SetItem> items, std::uint64_t worth);
 
+/// The most steps of money a budget's chance is worked out over (the budget over the greatest
+/// common divisor of the prices): beyond, it is not.
+inline constexpr std::uint64_t most_budget_steps = 4'000'000;
+
+/// The plan of a set for a budget and no worth: at the highest whole worth of a point whose plan
+/// is expected to cost no more than `budget` (found by bisection, each step's thresholds exact),
+/// or the lowest worth when even its plan is expected to cost more, or, for a budget above the
+/// most any plan is expected to spend (keeping nothing but each item's best score), the lowest
+/// worth whose plan spends that most; and the chance that the plan's spending stays within the
+/// budget.
+struct BudgetPlan {
+  SetPlan plan;
+  /// To a long double's precision; nothing when the budget has more than `most_budget_steps`
+  /// steps of money.
+  std::optional<long double> lasts;
+};
+BudgetPlan plan_set_for_budget(std::span<const SetItem> items, std::uint64_t budget);
+
+/// The chance that `plan`'s spending stays within `budget`: each item flamed uses its flame until
+/// a roll is kept, a count of uses of the chance `1 / expected_uses` each, independent of the
+/// others; their costs added up to the budget. Nothing when the budget has more than
+/// `most_budget_steps` steps of money.
+std::optional<long double> budget_lasts(const SetPlan& plan, std::span<const SetItem> items,
+                                        std::uint64_t budget);
+
 }  // namespace flame::exact

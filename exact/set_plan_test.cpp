@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -89,6 +90,54 @@ TEST(SetPlanTest, TiesKeepTheRollAndTheSetsOrder) {
   EXPECT_NEAR(static_cast<double>(plan.items[1].expected_final), 4, 1e-12);
   EXPECT_NEAR(static_cast<double>(plan.items[1].gain), 4 - 2, 1e-12);
   EXPECT_NEAR(static_cast<double>(plan.expected_cost), 2 + 2 + 2, 1e-12);
+}
+
+// The chance that a plan's spending stays within a budget, against every count of uses that does
+// (each item's uses until a roll is kept: n >= 1 of chance q (1 - q)^(n - 1)).
+TEST(SetPlanTest, TheBudgetsChanceCountsEveryWayToSpendIt) {
+  const std::vector<ScoreChance> hat = distribution({{0, {1, 2}}, {3, {1, 4}}, {8, {1, 4}}});
+  const std::vector<ScoreChance> ring = distribution({{0, {1, 5}}, {2, {2, 5}}, {5, {2, 5}}});
+  const std::vector<SetItem> set = {{hat, 6, std::nullopt}, {ring, 4, std::nullopt}, {ring, 10, 0}};
+  const SetPlan plan = plan_set(set, 5);
+  ASSERT_EQ(plan.order.size(), 3U);
+  for (const std::uint64_t budget : {0U, 19U, 20U, 57U, 200U}) {
+    long double every = 0;
+    const auto kept = [&](std::size_t i) { return 1 / plan.items[i].expected_uses; };
+    for (std::uint64_t a = 1; a * 6 <= budget; ++a) {
+      for (std::uint64_t b = 1; a * 6 + b * 4 <= budget; ++b) {
+        for (std::uint64_t c = 1; a * 6 + b * 4 + c * 10 <= budget; ++c) {
+          const auto way = [&](std::size_t i, std::uint64_t n) {
+            return kept(i) * std::pow(1 - kept(i), static_cast<long double>(n - 1));
+          };
+          every += way(0, a) * way(1, b) * way(2, c);
+        }
+      }
+    }
+    const std::optional<long double> lasts = budget_lasts(plan, set, budget);
+    ASSERT_TRUE(lasts);
+    EXPECT_NEAR(static_cast<double>(*lasts), static_cast<double>(every), 1e-12) << budget;
+  }
+}
+
+// With a budget, the plan is the one at the highest worth whose expected cost stays within it.
+TEST(SetPlanTest, ABudgetPlansAtTheHighestWorthItAffords) {
+  const std::vector<ScoreChance> hat = distribution({{0, {1, 2}}, {3, {1, 4}}, {8, {1, 4}}});
+  const std::vector<ScoreChance> sword = distribution({{1, {3, 5}}, {4, {3, 10}}, {12, {1, 10}}});
+  const std::vector<SetItem> set = {{hat, 3'000, std::nullopt}, {sword, 5'000, 4'000'000}};
+  for (const std::uint64_t budget : {10'000U, 30'000U}) {
+    const BudgetPlan planned = plan_set_for_budget(set, budget);
+    EXPECT_LE(planned.plan.expected_cost, static_cast<long double>(budget));
+    EXPECT_GT(plan_set(set, planned.plan.worth + 1).expected_cost,
+              static_cast<long double>(budget));
+    ASSERT_TRUE(planned.lasts);
+    EXPECT_GT(*planned.lasts, 0);
+    EXPECT_LE(*planned.lasts, 1);
+  }
+  // More than any plan spends (each item kept at its best score alone: 3,000 × 4 + 5,000 × 10 on
+  // average): the lowest worth that plans it.
+  const BudgetPlan all = plan_set_for_budget(set, 100'000);
+  EXPECT_NEAR(static_cast<double>(all.plan.expected_cost), 62'000, 1e-6);
+  EXPECT_LT(plan_set(set, all.plan.worth - 1).expected_cost, all.plan.expected_cost);
 }
 
 }  // namespace
