@@ -17,6 +17,7 @@
 #include "exact/exact_odds.hpp"
 #include "exact/roll_rating.hpp"
 #include "exact/score_groups.hpp"
+#include "exact/set_plan.hpp"
 #include "exact/stopping.hpp"
 #include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
@@ -213,6 +214,34 @@ void stopping(benchmark::State& state) {
   }
 }
 BENCHMARK(stopping)->Arg(0)->Arg(16)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// A set's plan for a budget: 20 items (weapons and armour of each level and flame, a ready
+// score), the worth the budget affords found by bisection, and the chance the budget lasts.
+void set_plan(benchmark::State& state) {
+  std::string problem;
+  std::vector<std::vector<flame::exact::ScoreChance>> distributions;
+  std::vector<flame::exact::SetItem> items;
+  for (const int level : flame::accepted_levels) {
+    for (const std::string_view kind : flame::equipment_kind_names) {
+      for (const std::string_view flame_kind : flame::flame_kind_names) {
+        const flame::Setting setting = flame::find_setting(level, kind, flame_kind).value();
+        distributions.push_back(flame::exact::score_distribution(
+            flame::roll_tables(setting),
+            flame::notation::ready_score({"LUK", "DEX"}, setting, problem).value().sum));
+      }
+    }
+  }
+  const auto count = static_cast<std::size_t>(state.range(0));
+  for (std::size_t i = 0; i < count; ++i) {
+    items.push_back({distributions[i % distributions.size()],
+                     i % 2 == 0 ? 10'000'000U : 30'000'000U,
+                     i % 3 == 0 ? std::optional<std::int64_t>(100'000'000) : std::nullopt});
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(flame::exact::plan_set_for_budget(items, 3'000'000'000));
+  }
+}
+BENCHMARK(set_plan)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // A roll rated in a run, as the dialogue takes a pasted roll: its lines read with the ready score,
 // counted in the run, answered with what is left (the verdict, in brief, to a stream that
