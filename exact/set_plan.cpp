@@ -5,29 +5,32 @@
 
 namespace flame::exact {
 
-SetPlan plan_set(std::span<const SetItem> items, std::uint64_t worth) {
+namespace {
+
+/// The plan at `worth`, each item's rules made ready (`rules`, by item).
+SetPlan plan_with(std::span<const SetItem> items, std::span<const OpenRules> rules,
+                  std::uint64_t worth) {
   SetPlan plan;
   plan.worth = worth;
   plan.items.reserve(items.size());
-  const auto points = [](std::int64_t millionths) {
-    return static_cast<long double>(millionths) / 1e6L;
-  };
-  for (const SetItem& item : items) {
+  const auto points = [](long double millionths) { return millionths / 1e6L; };
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const SetItem& item = items[i];
+    OpenRules::Run run = rules[i].run(UseCost{item.price, worth});
     ItemPlan planned;
-    planned.rule = stopping_rule(item.scores, std::nullopt, UseCost{item.price, worth});
-    price_run(planned.rule, item.price);
     // A roll in hand worth exactly what going on is worth is kept: stopping saves the uses.
     planned.flame =
-        !item.in_hand || decide(planned.rule, item.scores, *item.in_hand) == Decision::go_on;
-    const long double kept = item.in_hand ? points(*item.in_hand) : 0;
+        !item.in_hand || OpenRules::decide(*item.in_hand, run.threshold) == Decision::go_on;
+    planned.threshold = std::move(run.threshold);
+    const long double kept = item.in_hand ? points(static_cast<long double>(*item.in_hand)) : 0;
     if (planned.flame) {
-      planned.expected_uses = planned.rule.expected_uses;
-      planned.expected_cost = *planned.rule.expected_cost;
-      planned.expected_final = planned.rule.expected_final / 1e6L;
+      planned.expected_uses = run.expected_uses;
+      planned.expected_cost = static_cast<long double>(item.price) * run.expected_uses;
+      planned.expected_final = points(run.expected_final);
       planned.gain =
           static_cast<long double>(worth) * (planned.expected_final - kept) - planned.expected_cost;
       plan.expected_cost += planned.expected_cost;
-      plan.order.push_back(plan.items.size());
+      plan.order.push_back(i);
     } else {
       planned.expected_final = kept;
     }
@@ -40,6 +43,19 @@ SetPlan plan_set(std::span<const SetItem> items, std::uint64_t worth) {
     return first.gain * second.expected_cost > second.gain * first.expected_cost;
   });
   return plan;
+}
+
+std::vector<OpenRules> rules_of(std::span<const SetItem> items) {
+  std::vector<OpenRules> rules;
+  rules.reserve(items.size());
+  for (const SetItem& item : items) rules.emplace_back(item.scores);
+  return rules;
+}
+
+}  // namespace
+
+SetPlan plan_set(std::span<const SetItem> items, std::uint64_t worth) {
+  return plan_with(items, rules_of(items), worth);
 }
 
 std::optional<long double> budget_lasts(const SetPlan& plan, std::span<const SetItem> items,
@@ -73,7 +89,10 @@ BudgetPlan plan_set_for_budget(std::span<const SetItem> items, std::uint64_t bud
   std::uint64_t low = 1;
   for (const SetItem& item : items) low = std::max(low, item.price / most_points_per_use + 1);
   const std::uint64_t highest = std::uint64_t{1} << 62;
-  const auto cost_at = [&](std::uint64_t worth) { return plan_set(items, worth).expected_cost; };
+  const std::vector<OpenRules> rules = rules_of(items);
+  const auto cost_at = [&](std::uint64_t worth) {
+    return plan_with(items, rules, worth).expected_cost;
+  };
   const long double most = cost_at(highest);
   // The worth sought: the highest whose plan costs at most the budget; for a budget of more than
   // the most a plan spends, the lowest whose plan spends that most.
@@ -91,7 +110,7 @@ BudgetPlan plan_set_for_budget(std::span<const SetItem> items, std::uint64_t bud
     }
     if (all) worth = over;
   }
-  BudgetPlan planned{plan_set(items, worth), std::nullopt};
+  BudgetPlan planned{plan_with(items, rules, worth), std::nullopt};
   planned.lasts = budget_lasts(planned.plan, items, budget);
   return planned;
 }

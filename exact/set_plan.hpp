@@ -25,8 +25,8 @@ struct SetItem {
 /// money spent) is the sum of its items' values, so each item is played by its own best rule: a
 /// roll is kept when it scores at least the threshold t with E[(X - t)+] = price / worth.
 struct ItemPlan {
-  bool flame = false;  ///< false when the roll in hand is worth at least going on
-  StoppingRule rule;   ///< the rule without a limit of uses; its threshold is t
+  bool flame = false;     ///< false when the roll in hand is worth at least going on
+  BigRational threshold;  ///< t, exact, in millionths
   /// Of going on by the rule, to the precision of a long double (0 uses and no money, and the
   /// score in hand, when the item is left alone).
   long double expected_uses = 0;

@@ -364,6 +364,29 @@ long double final_below(const StoppingRule& rule, std::span<const ScoreChance> s
   return below;
 }
 
+struct OpenRules::Weights : flame::exact::Weights {};
+
+OpenRules::OpenRules(std::span<const ScoreChance> scores)
+    : weights_(std::make_shared<const Weights>(Weights{weights_of(scores)})) {}
+
+OpenRules::Run OpenRules::run(const UseCost& cost) const {
+  const flame::exact::Weights& w = *weights_;
+  Run run{threshold_of(w, cost)};
+  const std::size_t from = first_at_least(w, run.threshold);
+  // Every use is kept from the first score at the threshold up: the uses until one is are
+  // geometric, and the run ends on a score kept in proportion to its chance.
+  const auto kept = static_cast<long double>(w.weight_from[from]);
+  run.expected_uses = static_cast<long double>(outcome_denominator) / kept;
+  run.expected_final = static_cast<long double>(w.moment_from[from]) / kept;
+  return run;
+}
+
+Decision OpenRules::decide(std::int64_t score, const BigRational& threshold) {
+  const std::strong_ordering order = against(score, threshold);
+  if (order == std::strong_ordering::greater) return Decision::stop;
+  return order == std::strong_ordering::equal ? Decision::equal : Decision::go_on;
+}
+
 void price_run(StoppingRule& rule, std::optional<std::uint64_t> price) {
   rule.expected_cost.reset();
   if (price) rule.expected_cost = static_cast<long double>(*price) * rule.expected_uses;

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -90,6 +91,31 @@ std::vector<std::int64_t> least_kept(const StoppingRule& rule, std::span<const S
 std::vector<long double> final_in_groups(const StoppingRule& rule,
                                          std::span<const ScoreChance> scores,
                                          std::span<const ScoreGroup> groups);
+
+/// A score's distribution made ready for the rules with no limit of uses at one cost after
+/// another (a set's plan tries many worths): each rule's threshold, what its run is, and a roll
+/// decided, without going over the whole distribution again.
+class OpenRules {
+ public:
+  explicit OpenRules(std::span<const ScoreChance> scores);
+
+  /// What a fresh run played by the rule of `cost` is, as `stopping_rule` gives it with no limit
+  /// of uses: the threshold t, exact; the expected uses and final score (millionths), to the
+  /// precision of a long double.
+  struct Run {
+    BigRational threshold;
+    long double expected_uses = 0;
+    long double expected_final = 0;
+  };
+  [[nodiscard]] Run run(const UseCost& cost) const;
+
+  /// Whether to keep a roll scoring `score` (millionths) under the rule of threshold `threshold`.
+  [[nodiscard]] static Decision decide(std::int64_t score, const BigRational& threshold);
+
+ private:
+  struct Weights;
+  std::shared_ptr<const Weights> weights_;
+};
 
 /// The chance that a fresh run ends below `score`.
 long double final_below(const StoppingRule& rule, std::span<const ScoreChance> scores,

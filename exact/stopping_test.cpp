@@ -284,5 +284,28 @@ TEST(StoppingDecisionTest, RunsCompareExactly) {
   EXPECT_EQ(compare_runs(costly, large, costly, large), std::strong_ordering::equal);
 }
 
+// The rules made ready once are the rules made one at a time, at every cost.
+TEST(StoppingRuleTest, RulesMadeReadyOnceAreTheSame) {
+  const std::vector<ScoreChance> thirds = distribution({{0, {1, 3}}, {5, {1, 3}}, {10, {1, 3}}});
+  const std::vector<ScoreChance> skewed =
+      distribution({{-2'000'000, {1, 10}}, {1'000'000, {7, 10}}, {9'000'000, {1, 5}}});
+  for (const auto& scores : {thirds, skewed}) {
+    const OpenRules rules(scores);
+    for (const UseCost cost :
+         {UseCost{1, 1}, UseCost{3, 1'000'000}, UseCost{7, 2}, UseCost{1, 1'000'000'000}}) {
+      const StoppingRule rule = stopping_rule(scores, std::nullopt, cost);
+      const OpenRules::Run run = rules.run(cost);
+      EXPECT_EQ(run.threshold, *rule.threshold);
+      EXPECT_NEAR(static_cast<double>(run.expected_uses), static_cast<double>(rule.expected_uses),
+                  1e-9);
+      EXPECT_NEAR(static_cast<double>(run.expected_final), static_cast<double>(rule.expected_final),
+                  1e-6);
+      for (const ScoreChance& score : scores) {
+        EXPECT_EQ(OpenRules::decide(score.score, run.threshold), decide(rule, scores, score.score));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace flame::exact
