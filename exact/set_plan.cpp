@@ -63,8 +63,8 @@ std::optional<long double> budget_lasts(const SetPlan& plan, std::span<const Set
   std::uint64_t step = 0;  // the greatest common divisor of the prices spent
   for (const std::size_t i : plan.order) step = std::gcd(step, items[i].price);
   if (step == 0) return 1.0L;  // nothing is spent
-  const std::uint64_t steps = budget / step;
-  if (steps > most_budget_steps) return std::nullopt;
+  if (budget / step > most_budget_steps) return std::nullopt;
+  const auto steps = static_cast<std::size_t>(budget / step);
   // chance[m]: that the items so far spend exactly m steps. With q the chance that a use is kept
   // and u the price in steps, spending by an item's uses is m = n u with n >= 1 of chance
   // q (1 - q)^(n - 1): after it, next[m] = q chance[m - u] + (1 - q) next[m - u].
@@ -72,9 +72,11 @@ std::optional<long double> budget_lasts(const SetPlan& plan, std::span<const Set
   chance[0] = 1;
   std::vector<long double> next(steps + 1);
   for (const std::size_t i : plan.order) {
-    const std::uint64_t u = items[i].price / step;
+    // A price above the budget buys no use within it: u is kept below steps + 1.
+    const auto u =
+        static_cast<std::size_t>(std::min<std::uint64_t>(items[i].price / step, steps + 1));
     const long double kept = 1 / plan.items[i].expected_uses;
-    for (std::uint64_t m = 0; m <= steps; ++m) {
+    for (std::size_t m = 0; m <= steps; ++m) {
       next[m] = m < u ? 0 : kept * chance[m - u] + (1 - kept) * next[m - u];
     }
     chance.swap(next);

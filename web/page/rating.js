@@ -6,6 +6,7 @@ import { decisionArgs, otherPriceHint, priceArgs, scoreArgs } from "./args.js";
 import { bringIntoView, showAnswer, showProblem, shown } from "./glance.js";
 import { addRow, chooseSetting, statField } from "./fields.js";
 import { journalText, keepLines, showJournal } from "./journal.js";
+import { holdRoll, rollInHand, startRunNext, startsRun } from "./session.js";
 
 export function addLine(stat = "STR", total = "") {
   addRow($("lines"), () => {
@@ -20,13 +21,6 @@ export function addLine(stat = "STR", total = "") {
 /// the journal's unnamed item).
 const itemName = () => $("item-name").value.trim();
 
-/// Whether the next roll counted starts a new run of the item, where its last run would go on.
-let freshRun = false;
-
-/// The roll in hand: its report lines, and whether it is the player's own (a roll of the run) or
-/// one rolled on the page; null before any.
-let inHand = null;
-
 /// What a roll of `flameKind` is asked with: the score, that flame's price, the uses or budget and
 /// the worth.
 function runArgs(flameKind) {
@@ -38,13 +32,13 @@ function runArgs(flameKind) {
 /// roll as `answer` takes them, with the run's fields. Shows the verdict with the run's line above
 /// it, and the run's 기록.
 function rateInRun(counting, args) {
-  const reply = flame.runRoll(counting, freshRun, journalText(), itemName(), args);
+  const reply = flame.runRoll(counting, startsRun(), journalText(), itemName(), args);
   if ("problem" in reply) {
     showProblem($("rating"), reply.problem);
     return null;
   }
   const { answer, item, counted, note, entries, line, shown: worthALine, left } = reply.value;
-  if (counted > 0) freshRun = false;
+  if (counted > 0) startRunNext(false);
   keepLines(entries);
   const data = answer;
   chooseSetting(data);
@@ -52,7 +46,7 @@ function rateInRun(counting, args) {
   const asked = [String(data.level), data.kind, data.flame, ...scoreArgs(), ...left, "--roll", ...data.roll.lines];
   showAnswer($("rating"), asked, data);
   fillLines(data.roll.lines);
-  inHand = { lines: data.roll.lines, real: true };
+  holdRoll(data.roll.lines, true);
   shown.set($("rating"), rateAgain);
   const run = [];
   if (worthALine) run.push(element("p", { class: "run-line" }, line));
@@ -93,6 +87,7 @@ export function rate() {
 /// Rates the roll in hand again, as a field changed: the player's own in its run, with nothing
 /// counted; a roll rolled on the page as it is.
 export function rateAgain() {
+  const inHand = rollInHand();
   if (inHand === null) return;
   if (inHand.real) {
     rateInRun(false, [...settingArgs(), ...runArgs(setting().flame), "--roll", ...inHand.lines]);
@@ -106,7 +101,7 @@ function rateRolledLines() {
   const flameKind = setting().flame;
   const data = showAnswer($("rating"), [...settingArgs(), ...runArgs(flameKind), "--roll", ...formLines()]);
   if (data !== null) {
-    inHand = { lines: data.roll.lines, real: false };
+    holdRoll(data.roll.lines, false);
     shown.set($("rating"), rateAgain);
     hintOtherPrice(flameKind);
   }
@@ -115,7 +110,7 @@ function rateRolledLines() {
 /// The next roll counted starts a new run of the item; the roll in hand is rated as the new run
 /// would rate it.
 export function startRun() {
-  freshRun = true;
+  startRunNext(true);
   $("journal-status").textContent = "다음에 평가하는 결과부터 이 장비의 새 진행으로 셉니다.";
   rateAgain();
 }
@@ -134,7 +129,7 @@ export function fillLines(lines) {
 export function rateRolled(lines, chosen) {
   // Rated below in its own setting: the roll in hand before it is not asked again first.
   shown.delete($("rating"));
-  inHand = null;
+  holdRoll(null);
   fillLines(lines);
   chooseSetting(chosen);
   rateRolledLines();

@@ -1,6 +1,7 @@
 // The session's state, held here alone: the stats of the setting shown (as its table answers
-// them), the rolls made and the roll behind each view of one, and the best roll by the score it
-// was scored with. The features read and change it through these functions; none keeps a copy.
+// them), the rolls made and the roll behind each view of one, the best roll by the score it was
+// scored with, and the roll in hand. The features read and change it through these functions;
+// none keeps a copy.
 
 /// The stats the setting shown can roll, in the stat table's order, as the core answers them.
 let stats = [];
@@ -56,4 +57,19 @@ export function clearRolls() {
   made = 0;
   best = null;
   scores = [];
+}
+
+/// The roll in hand: its report lines, and whether it is the player's own (a use of the item's
+/// run) or one rolled on the page; null before any. And whether the next roll counted starts a new
+/// run of the item, where its last run would go on.
+let inHand = null;
+let freshRun = false;
+
+export const rollInHand = () => inHand;
+export function holdRoll(lines, real) {
+  inHand = lines === null ? null : { lines, real };
+}
+export const startsRun = () => freshRun;
+export function startRunNext(starts) {
+  freshRun = starts;
 }
