@@ -13,6 +13,7 @@ namespace {
 /// A distribution from scores in points and their chances, ascending.
 std::vector<ScoreChance> distribution(const std::vector<std::pair<std::int64_t, Fraction>>& given) {
   std::vector<ScoreChance> scores;
+  scores.reserve(given.size());
   for (const auto& [points, chance] : given) scores.push_back({points * 1'000'000, chance, {}});
   return scores;
 }
