@@ -75,20 +75,27 @@ export function keepLines(added) {
   lines.push(...added);
   if (database === null) return Promise.resolve();
   return new Promise((resolve) => {
-    const writing = database.transaction(storeName, "readwrite");
-    const store = writing.objectStore(storeName);
-    for (const line of added) store.add(line);
-    writing.oncomplete = () => resolve();
-    writing.onabort = () => {
+    const failed = () => {
       storeProblem = "기록을 기기에 쓰지 못했습니다 (저장 공간이 모자랄 수 있습니다): 페이지를 닫기 전에 기록 파일로 내보내 두세요.";
       $("journal-problem").textContent = storeProblem;
       resolve();
     };
+    try {
+      // A store closed under the page (another tab took it away) refuses the transaction at once.
+      const writing = database.transaction(storeName, "readwrite");
+      const store = writing.objectStore(storeName);
+      for (const line of added) store.add(line);
+      writing.oncomplete = () => resolve();
+      writing.onabort = failed;
+    } catch {
+      failed();
+    }
   });
 }
 
-/// The item's rolls (`item` as the player named it, "" for none) as flame-odds' 기록 shows them, every item's line below, and the chart of the
-/// item's scores over its uses against `stopLine` (the score the rule stops at now, or null).
+/// The item's rolls (`item` as the player named it, "" for none) as flame-odds' 기록 shows them,
+/// every item's line below, and the chart of the item's scores over its uses against `stopLine`
+/// (the score the rule stops at now, or null).
 export function showJournal(item, stopLine = null) {
   const text = journalText();
   const mine = flame.journalView(text, item);
