@@ -359,6 +359,13 @@ std::string rounded_money(long double amount) {
   return BigSigned(whole).magnitude().to_string();
 }
 
+/// An amount of money that may be below 0, worked out to the precision of a long double, rounded to
+/// a whole one.
+std::string rounded_signed_money(long double amount) {
+  const std::string whole = rounded_money(amount < 0 ? -amount : amount);
+  return amount < 0 && whole != "0" ? "-" + whole : whole;
+}
+
 /// [{"low", "high", "chance"}, ...]: each range of `groups` with its chance worked out to the
 /// precision of a long double, for a chart.
 void write_chance_ranges(JsonWriter& json, std::span<const exact::ScoreGroup> groups,
@@ -466,6 +473,71 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
       json.key("rule_rows_left_out").boolean(left_out);
     }
   }
+  json.end();
+}
+
+/// "plan": {"worth", "worth_from_budget", "budget"?, "budget_lasts"? (a chance, or null when not
+/// worked out), "expected_cost", "order": [names], "items": [{"name", "setting", "score",
+/// "in_hand", "price", "flame", "threshold", "keep_from", "expected_uses", "expected_cost",
+/// "expected_final", "gain"}]}.
+void write_set_plan(JsonWriter& json, const exact::SetAnswer& answer) {
+  const exact::SetQuestion& question = answer.question;
+  const exact::SetPlan& plan = answer.plan;
+  constexpr long double millionths_per_point = 1e6L;
+  json.key("plan").begin_object(Layout::member_lines);
+  write_money(json, "worth", plan.worth);
+  json.key("worth_from_budget").boolean(!question.worth);
+  if (question.budget) {
+    write_money(json, "budget", *question.budget);
+    if (answer.lasts) {
+      json.key("budget_lasts").number_text(approximate_text(*answer.lasts));
+      words_beside(json, "budget_lasts", [&] { return readable_percent(*answer.lasts); });
+    } else {
+      json.key("budget_lasts").null();
+    }
+  }
+  json.key("expected_cost").number_text(rounded_money(plan.expected_cost));
+  words_beside(json, "expected_cost", [&] { return approximate_money_text(plan.expected_cost); });
+  std::vector<std::string> order;
+  for (const std::size_t i : plan.order) order.push_back(question.items[i].name);
+  json.key("order").strings(order);
+  json.key("items").begin_array(Layout::member_lines);
+  for (std::size_t i = 0; i < question.items.size(); ++i) {
+    const exact::GivenItem& item = question.items[i];
+    const exact::ItemPlan& planned = plan.items[i];
+    json.begin_object();
+    json.key("name").string(item.name);
+    json.key("setting").begin_object();
+    write_setting(json, item.setting.level_at, item.setting.kind, item.setting.flame);
+    json.end();
+    json.key("score").begin_object();
+    write_expression(json, item.score, item.setting.kind);
+    json.end();
+    if (item.in_hand) {
+      json.key("in_hand").number_text(millionths_text(*item.in_hand));
+    } else {
+      json.key("in_hand").null();
+    }
+    if (!item.roll.empty()) json.key("roll").strings(item.roll);
+    write_money(json, "price", question.price_of(item));
+    json.key("flame").boolean(planned.flame);
+    write_exact_score(json.key("threshold"), planned.threshold);
+    json.key("keep_from").number_text(millionths_text(answer.keep_from[i]));
+    json.key("expected_uses").number_text(approximate_text(planned.expected_uses));
+    words_beside(json, "expected_uses",
+                 [&] { return approximate_uses_text(planned.expected_uses); });
+    json.key("expected_cost").number_text(rounded_money(planned.expected_cost));
+    words_beside(json, "expected_cost",
+                 [&] { return approximate_money_text(planned.expected_cost); });
+    json.key("expected_final")
+        .number_text(approximate_score(planned.expected_final * millionths_per_point));
+    words_beside(json, "expected_final", [&] {
+      return approximate_score_text(planned.expected_final * millionths_per_point);
+    });
+    json.key("gain").number_text(rounded_signed_money(planned.gain));
+    json.end();
+  }
+  json.end();
   json.end();
 }
 
@@ -707,6 +779,8 @@ struct JsonAnswer {
     json.end();
   }
 
+  void operator()(const exact::SetAnswer& answer) const { write_set_plan(json, answer); }
+
   void operator()(const exact::ScoreAnswer& answer) const {
     json.key("score").begin_object();
     write_expression(json, answer.question.score, answer.question.setting.kind);
@@ -770,6 +844,8 @@ struct JsonHead {
   void operator()(const exact::ScoreAnswer& answer) const {
     open_with_table("score", answer.question.setting, answer.table);
   }
+  /// A set has a setting for each item, in its plan.
+  void operator()(const exact::SetAnswer& /*answer*/) const { json.key("question").string("set"); }
 
  private:
   /// With `stat`, the one stat asked about, which the table holds alone.

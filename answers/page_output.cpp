@@ -11,6 +11,7 @@
 #include "answers/json_writer.hpp"
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
+#include "answers/set_text.hpp"
 #include "answers/text_format.hpp"
 #include "answers/text_output.hpp"
 #include "text/blanks.hpp"
@@ -22,6 +23,7 @@ using Layout = JsonWriter::Layout;
 
 /// Where an answer stands: its setting, or for both flames the level and kind.
 struct SettingWords {
+  std::string operator()(const exact::SetAnswer& answer) const { return set_words(answer); }
   std::string operator()(const exact::CompareAnswer& answer) const {
     return setting_line(answer.question.level_at, answer.question.kind) + " · 강환불과 영환불";
   }
@@ -63,6 +65,13 @@ struct QuestionWords {
     }
     if (answer.question.score) words += " · 점수 " + answer.question.score->score.text;
     return words;
+  }
+  std::string operator()(const exact::SetAnswer& answer) const {
+    std::string names;
+    for (const exact::GivenItem& item : answer.question.items) {
+      names += (names.empty() ? "" : ", ") + item.name;
+    }
+    return names + ": 돌릴 장비, 순서와 멈출 점수";
   }
   std::string operator()(const exact::ScoreAnswer& answer) const {
     const std::string expression = "점수 " + answer.question.score.text;

@@ -8,6 +8,7 @@
 #include "answers/rating_text.hpp"
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
+#include "answers/set_text.hpp"
 #include "answers/text_format.hpp"
 #include "notation/stat_name.hpp"
 #include "numbers/decimal.hpp"
@@ -332,6 +333,7 @@ struct TextWriter {
   void operator()(const exact::ScoreAnswer& answer) const {
     write_score_distribution(out, answer, brevity);
   }
+  void operator()(const exact::SetAnswer& answer) const { write_set_plan(out, answer, brevity); }
 };
 
 }  // namespace

@@ -260,6 +260,39 @@ struct Answering {
     result.table = table_beside(question.setting);
     return result;
   }
+
+  /// Each item's distribution under its score, at its flame's price, and the plan of them: at the
+  /// worth given, or for the budget; with a budget, the chance it lasts.
+  Answer operator()(const SetQuestion& question) const {
+    std::vector<std::vector<ScoreChance>> distributions;
+    distributions.reserve(question.items.size());
+    std::vector<SetItem> items;
+    items.reserve(question.items.size());
+    for (const GivenItem& item : question.items) {
+      distributions.push_back(score_distribution(roll_tables(item.setting), item.score.sum));
+      items.push_back({distributions.back(), question.price_of(item), item.in_hand});
+    }
+    SetAnswer result{question, {}, {}};
+    if (question.worth) {
+      result.plan = plan_set(items, *question.worth);
+      if (question.budget) result.lasts = budget_lasts(result.plan, items, *question.budget);
+    } else {
+      BudgetPlan planned = plan_set_for_budget(items, *question.budget);
+      result.plan = std::move(planned.plan);
+      result.lasts = planned.lasts;
+    }
+    result.keep_from.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const BigRational& threshold = result.plan.items[i].threshold;
+      const std::vector<ScoreChance>& scores = distributions[i];
+      // The scores ascend: the first kept is the least kept, and the best always is.
+      const auto kept = std::find_if(scores.begin(), scores.end(), [&](const ScoreChance& score) {
+        return OpenRules::decide(score.score, threshold) != Decision::go_on;
+      });
+      result.keep_from.push_back(kept != scores.end() ? kept->score : scores.back().score);
+    }
+    return result;
+  }
 };
 
 }  // namespace

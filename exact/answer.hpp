@@ -11,6 +11,7 @@
 #include "exact/question.hpp"
 #include "exact/roll_rating.hpp"
 #include "exact/score_groups.hpp"
+#include "exact/set_plan.hpp"
 #include "exact/summary.hpp"
 #include "exact/unreachable.hpp"
 #include "numbers/big_unsigned.hpp"
@@ -137,8 +138,21 @@ struct ScoreAnswer {
   std::optional<StatTable> table{};  ///< the setting's, when asked for beside the answer
 };
 
-using Answer =
-    std::variant<StatTableAnswer, ConditionsAnswer, CompareAnswer, RateRollAnswer, ScoreAnswer>;
+/// The plan of a set: what to do with each item, in the order to buy, and with a budget the
+/// chance that the plan's spending stays within it.
+struct SetAnswer {
+  SetQuestion question;
+  SetPlan plan;
+  /// For each item, as the set gives them: the least score of its distribution that the plan
+  /// keeps (at least its threshold), in millionths.
+  std::vector<std::int64_t> keep_from;
+  /// With a budget: the chance it lasts, to a long double's precision; nothing when it has more
+  /// than `most_budget_steps` steps of money.
+  std::optional<long double> lasts{};
+};
+
+using Answer = std::variant<StatTableAnswer, ConditionsAnswer, CompareAnswer, RateRollAnswer,
+                            ScoreAnswer, SetAnswer>;
 
 /// What is worked out beside an answer, for the forms that show it.
 enum class Beside {

@@ -148,7 +148,35 @@ struct ScoreQuestion {
   Spending spending{};
 };
 
+/// One item of a set: its name, its setting, the score it is played by (a ready score is made for
+/// the item's level and kind), and the score of the roll it has now, when it has one.
+struct GivenItem {
+  std::string name;
+  Setting setting;
+  GivenScore score;
+  std::optional<std::int64_t> in_hand{};  ///< in millionths
+  /// The report lines the score in hand was read from, when it came from a roll kept in the
+  /// journal; empty when it was given as a number.
+  std::vector<std::string> roll{};
+};
+
+/// Which items of a set to flame and when to stop on each, with one worth of a point (or a
+/// budget, which the plan's worth is then found for), each item's use at its flame's price.
+struct SetQuestion {
+  std::vector<GivenItem> items;  ///< at least one, their names apart
+  /// The price of one use of each flame kind, indexed by `FlameKind`: each item's flame has one.
+  std::array<std::optional<std::uint64_t>, flame_kind_names.size()> prices{};
+  /// A worth, a budget or both: with both, the plan is the worth's and the budget's chance is of
+  /// it; with a budget alone, the worth is the highest whose plan the budget affords.
+  std::optional<std::uint64_t> worth{};
+  std::optional<std::uint64_t> budget{};
+
+  [[nodiscard]] std::uint64_t price_of(const GivenItem& item) const {
+    return prices[static_cast<std::size_t>(item.setting.flame)].value_or(0);
+  }
+};
+
 using Question = std::variant<StatTableQuestion, ConditionsQuestion, CompareQuestion,
-                              RateRollQuestion, ScoreQuestion>;
+                              RateRollQuestion, ScoreQuestion, SetQuestion>;
 
 }  // namespace flame::exact

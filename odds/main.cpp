@@ -1,5 +1,6 @@
 // flame-odds: the exact odds of one roll, from the same tables and rules as the simulator.
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <span>
@@ -13,6 +14,7 @@
 #include "platform/platform_console.hpp"
 #include "program/messages.hpp"
 #include "questions/command_line.hpp"
+#include "runs/kept_run.hpp"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
@@ -33,13 +35,25 @@ int main(int argc, char** argv) {
       return flame::odds::run_journal(std::span(views).subspan(1), journal, console.out(),
                                       console.utf8_out(), console.err());
     }
+    // A set's items given by name alone are the journal's.
+    std::vector<flame::questions::KnownItem> known;
+    if (!journal.off() && std::find(views.begin(), views.end(), "--item") != views.end()) {
+      flame::journal::Contents contents;
+      std::string problem;
+      if (flame::journal::read_journal(journal, nullptr, contents, problem)) {
+        known = flame::runs::known_items(contents.entries);
+      } else {
+        console.err() << problem << '\n';
+      }
+    }
     return flame::questions::run_odds(
         views, console.in(), console.out(), console.utf8_out(), console.err(),
         console.input_is_interactive(),
         [&journal, &console](const flame::questions::AskedQuestion& asked,
                              const flame::exact::Answer& answer) {
           if (asked.journal) flame::odds::keep_answered_roll(journal, asked, answer, console.err());
-        });
+        },
+        known);
   } catch (const std::exception& error) {
     console.err() << flame::messages::unexpected_error << ' ' << error.what() << '\n';
     return flame::exit_failure;

@@ -31,6 +31,8 @@ struct Arguments {
   /// value and comparison given after it ("LUK+4공격력+10올스탯 600 이상").
   std::optional<std::string> score_target;
   bool compare = false;
+  /// The items of a set, each as given ("모자 160 방어구 강환불 120", or a name alone).
+  std::vector<std::string> items;
   answers::Format format = answers::Format::text;
   bool detail = false;              ///< the whole of an answer that decides, not its verdict alone
   std::optional<std::string> item;  ///< the name of the item a rated roll is kept under

@@ -25,7 +25,7 @@ struct Refusal {
 };
 
 /// The combinations refused, in the order they are judged: the first that applies is said.
-constexpr std::array<Refusal, 17> refusals = {{
+constexpr std::array<Refusal, 23> refusals = {{
     {[](const Asked& a) { return a.sorted.main_stat && a.sorted.score; },
      "{--main 은} 점수 식을 대신하므로 {--score 와} 함께 쓰지 않습니다."},
     {[](const Asked& a) { return a.sorted.sub_stat && !a.sorted.main_stat; },
@@ -34,6 +34,21 @@ constexpr std::array<Refusal, 17> refusals = {{
        return (a.sorted.character || !a.sorted.rates.empty()) && !a.sorted.main_stat;
      },
      "{--character 와} {--rate 는} {--main 과} 함께 씁니다."},
+    // A set's items each bring their own setting, and the set is played by a worth or a budget.
+    {[](const Asked& a) { return !a.sorted.items.empty() && (a.sorted.compare || a.sorted.rate_roll); },
+     "{--item 은} 장비마다 따로 답하므로 {--compare 나} {--roll 과} 함께 쓰지 않습니다."},
+    {[](const Asked& a) { return !a.sorted.items.empty() && a.conditions > 0; },
+     "{--item 의} 장비는 저마다 설정이 있으므로 레벨, 종류, 불꽃이나 조건을 따로 주지 않습니다."},
+    {[](const Asked& a) { return !a.sorted.items.empty() && a.sorted.uses; },
+     "{--item 에는} {--uses} 대신 {--budget 이나} {--worth 를} 줍니다."},
+    {[](const Asked& a) { return !a.sorted.items.empty() && !a.scored; },
+     "{--item 은} 점수 ({--main 이나} {--score}) 와 함께 씁니다."},
+    {[](const Asked& a) { return !a.sorted.items.empty() && !a.sorted.budget && !a.sorted.worth; },
+     "{--item 에는} {--budget 이나} {--worth 를} 줍니다: 예산으로, 또는 점수 1점의 값으로 "
+     "정합니다."},
+    {[](const Asked& a) { return !a.sorted.items.empty() && a.sorted.prices.empty(); },
+     "{--item 은} {--price+ 와} 함께 씁니다 (불꽃이 둘이면 {--price} 강환불=3000만 {--price} "
+     "영환불=5000만)."},
     {[](const Asked& a) { return a.sorted.compare && a.sorted.rate_roll; },
      "{--compare 은} 조건, 또는 점수와 {--uses} ({--budget}) 와 함께 씁니다."},
     {[](const Asked& a) {
@@ -76,7 +91,7 @@ constexpr std::array<Refusal, 17> refusals = {{
 bool scored(const Arguments& sorted, std::size_t conditions, bool asker_scores) {
   if (sorted.score || sorted.main_stat) return true;
   return asker_scores && conditions == 0 &&
-         (sorted.rate_roll || sorted.uses || sorted.budget || sorted.worth);
+         (sorted.rate_roll || sorted.uses || sorted.budget || sorted.worth || !sorted.items.empty());
 }
 
 std::optional<Problem> combination_problem(const Arguments& sorted, std::size_t conditions,

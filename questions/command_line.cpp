@@ -29,7 +29,8 @@ ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::o
 ExitStatus run_odds(
     std::span<const std::string_view> args, std::istream& in, std::ostream& out,
     std::ostream& json_out, std::ostream& err, bool input_is_typed,
-    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered) {
+    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered,
+    std::span<const KnownItem> known_items) {
   for (const std::string_view arg : args) {
     const std::optional<Option> option = find_option(arg);
     if (option && option->name == "--") break;
@@ -40,11 +41,10 @@ ExitStatus run_odds(
     }
   }
   std::string problem;
-  const std::optional<AskedQuestion> asked =
-      read_question(args, in,
-                    Asker{Audience::command_line, std::nullopt, nullptr, std::nullopt,
-                          input_is_typed ? &err : nullptr},
-                    problem);
+  Asker asker{Audience::command_line, std::nullopt, nullptr, std::nullopt,
+              input_is_typed ? &err : nullptr};
+  asker.known_items = known_items;
+  const std::optional<AskedQuestion> asked = read_question(args, in, asker, problem);
   if (!asked) {
     err << problem;
     return exit_usage;

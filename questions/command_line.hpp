@@ -22,11 +22,13 @@ namespace flame::questions {
 /// asked for on `err` first: what to paste, and how to end it.
 ///
 /// `answered`, when given, hears of each question answered with its answer (what the program keeps
-/// of it, in its journal).
+/// of it, in its journal). A set's item given by its name alone is the one of `known_items` so
+/// named.
 ExitStatus run_odds(
     std::span<const std::string_view> args, std::istream& in, std::ostream& out,
     std::ostream& json_out, std::ostream& err, bool input_is_typed = false,
-    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered = {});
+    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered = {},
+    std::span<const KnownItem> known_items = {});
 
 /// Answers `asked` on `out` in its format, and says on `err` when `out` fails, after `prefix`;
 /// keeps the answer in `answered` when given. Success, or failure when the output cannot be

@@ -47,7 +47,7 @@ struct Option {
 };
 
 /// Every option a question takes, in the order `--help` lists them.
-inline constexpr std::array<Option, 19> options = {{
+inline constexpr std::array<Option, 20> options = {{
     {"--compare",
      "컴페어",
      OptionValue::none,
@@ -64,6 +64,14 @@ inline constexpr std::array<Option, 19> options = {{
      {},
      "평가",
      "평가할 결과"},
+    {"--item",
+     "아이템",
+     OptionValue::text,
+     [](Arguments& sorted, std::string&& value) { sorted.items.push_back(std::move(value)); },
+     {},
+     {},
+     "세트",
+     "세트"},
     {"--score",
      "스코어",
      OptionValue::text,

@@ -12,12 +12,14 @@
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
+#include "exact/roll_rating.hpp"
 #include "questions/arguments.hpp"
 #include "questions/combinations.hpp"
 #include "questions/given.hpp"
 #include "questions/options.hpp"
 #include "questions/pasted_report.hpp"
 #include "questions/question_words.hpp"
+#include "questions/set_items.hpp"
 #include "questions/spending_values.hpp"
 #include "setting/refusals.hpp"
 #include "setting/setting_rules.hpp"
@@ -42,7 +44,9 @@ class Reading {
     std::optional<Arguments> sorted = sort_arguments(args, problem);
     if (!sorted) return std::nullopt;
     // The setting stands first on the command line, unless the asker has chosen it already.
-    const std::size_t setting_count = asker_.setting ? 0 : sorted->compare ? 2 : 3;
+    // A set's items bring their own.
+    const std::size_t setting_count =
+        asker_.setting || !sorted->items.empty() ? 0 : sorted->compare ? 2 : 3;
     // A roll pasted with the console program's setting prompts brings its own setting.
     const bool setting_from_paste = sorted->rate_roll && sorted->positional.empty();
     if (sorted->positional.size() < setting_count && !setting_from_paste) {
@@ -104,7 +108,9 @@ class Reading {
   std::optional<Given> read_given(const Arguments& sorted, std::size_t setting_count,
                                   bool asks_score, Problem& problem) const {
     Given given;
-    if (asker_.setting) {
+    if (!sorted.items.empty()) {
+      // A set's items each bring their own setting; their scores are made for each.
+    } else if (asker_.setting) {
       given.setting = asker_.setting;
     } else if (!sorted.positional.empty()) {
       // A comparison names no flame: either reads its level and kind.
@@ -131,7 +137,9 @@ class Reading {
       given.score = exact::GivenScore{*sorted.score, std::move(*sum)};
     } else if (sorted.main_stat) {
       // A roll that brings its own setting makes its ready score once it is read.
-      if (given.setting) given.score = ready_score_of(sorted, *given.setting, not_read);
+      if (given.setting && sorted.items.empty()) {
+        given.score = ready_score_of(sorted, *given.setting, not_read);
+      }
       if (given.setting && !given.score) {
         problem = problem_in("", std::move(not_read));
         return std::nullopt;
@@ -146,6 +154,7 @@ class Reading {
 
   /// The first kind of question that the arguments ask, built from what they give.
   std::optional<exact::Question> build(const Arguments& sorted, Given given, Problem& problem) {
+    if (!sorted.items.empty()) return set_question(sorted, std::move(given), problem);
     if (sorted.compare) return compare_question(std::move(given), problem);
     if (sorted.rate_roll) return rate_roll_question(sorted, std::move(given), problem);
     const Setting setting = *given.setting;
@@ -156,6 +165,70 @@ class Reading {
       return exact::ConditionsQuestion{setting, std::move(given.conditions), *spending};
     }
     return exact::StatTableQuestion{setting, given.stat};
+  }
+
+  /// A set's items, each with its setting, its score (a ready score made for its level and kind)
+  /// and its score in hand; each item's flame with a price; a worth, a budget or both.
+  std::optional<exact::Question> set_question(const Arguments& sorted, Given given,
+                                              Problem& problem) const {
+    std::optional<std::vector<ItemGiven>> read =
+        read_items(sorted.items, asker_.known_items, problem);
+    if (!read) return std::nullopt;
+    exact::SetQuestion question;
+    question.prices = given.prices;
+    question.worth = given.spending.worth;
+    question.budget = given.spending.budget;
+    std::array<bool, flame_kind_names.size()> both_kinds{};
+    for (ItemGiven& item : *read) {
+      both_kinds[index_of(item.setting.flame)] = true;
+      std::string not_read;
+      std::optional<exact::GivenScore> score;
+      if (sorted.main_stat) {
+        score = ready_score_of(sorted, item.setting, not_read);
+      } else if (!sorted.score && asker_.ready) {
+        score = notation::ready_score(*asker_.ready, item.setting, not_read);
+      } else {
+        score = given.score;
+      }
+      if (!score) {
+        problem = problem_in("", std::move(not_read));
+        return std::nullopt;
+      }
+      exact::GivenItem given_item{std::move(item.name), item.setting, std::move(*score),
+                                  item.in_hand, std::move(item.roll)};
+      if (!given_item.roll.empty()) {
+        const std::vector<std::string_view> lines(given_item.roll.begin(), given_item.roll.end());
+        const std::optional<std::vector<exact::ReportLine>> report =
+            notation::read_report(lines, not_read);
+        if (!report) {
+          const std::string name = quoted_visibly(given_item.name);
+          problem = {"{--item} {}의 결과를 읽을 수 없습니다: {}", {name, std::move(not_read)}};
+          return std::nullopt;
+        }
+        given_item.in_hand = exact::score_of(*report, given_item.score.sum);
+      }
+      question.items.push_back(std::move(given_item));
+    }
+    for (const exact::GivenItem& item : question.items) {
+      if (question.prices[index_of(item.setting.flame)]) continue;
+      const std::string name = quoted_visibly(item.name);
+      problem = {"장비 {}의 불꽃 {}의 가격이 없습니다: {--price} {}=3000만 처럼 줍니다.",
+                 {name, std::string(name_of(item.setting.flame)),
+                  std::string(name_of(item.setting.flame))}};
+      return std::nullopt;
+    }
+    // One price named for no flame is every item's only when every item uses one flame.
+    const bool unnamed = std::any_of(sorted.prices.begin(), sorted.prices.end(),
+                                     [](const std::string& price) {
+                                       return price.find('=') == std::string::npos;
+                                     });
+    if (unnamed && both_kinds[0] && both_kinds[1]) {
+      problem = {
+          "장비가 강환불과 영환불을 모두 쓰므로 불꽃마다 가격을 줍니다: {--price} 강환불=3000만 "
+          "{--price} 영환불=5000만"};
+      return std::nullopt;
+    }
+    return question;
   }
 
   /// Both flames of a level and kind: with a budget, each spends it at its own price.

@@ -11,6 +11,7 @@
 #include "exact/question.hpp"
 #include "notation/ready_score.hpp"
 #include "option_data/settings.hpp"
+#include "questions/set_items.hpp"
 #include "questions/voice.hpp"
 
 namespace flame::questions {
@@ -60,6 +61,9 @@ struct Asker {
   /// What that score is made of, when it is a ready score: a question on an item of another
   /// level or kind (a screen pasted of another setting) makes it again for that item.
   std::optional<notation::ReadyStats> ready{};
+  /// The items the asker knows by name (the journal's), which a set's item given by its name
+  /// alone stands for.
+  std::span<const KnownItem> known_items{};
 };
 
 /// Reads the question that `args` ask, as `flame-odds` takes them after its name, reading a roll

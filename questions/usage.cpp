@@ -23,7 +23,7 @@ struct Entry {
 };
 
 /// The forms of a question: each on a line of its own, what it answers below it.
-constexpr std::array<Entry, 9> forms = {{
+constexpr std::array<Entry, 10> forms = {{
     {"flame-odds 레벨 종류 불꽃", "능력치마다 나올 확률, 평균, 중앙값, 최고값"},
     {"flame-odds 레벨 종류 불꽃 능력치", "그 능력치 하나: 합계마다 나올 확률"},
     {"flame-odds 레벨 종류 불꽃 조건...", "조건을 모두 한 번에 이룰 확률과 필요한 횟수"},
@@ -37,6 +37,11 @@ constexpr std::array<Entry, 9> forms = {{
     {"flame-odds 레벨 종류 불꽃 --main 능력치 --uses N",
      "N번 (또는 --budget 예산으로) 쓸 때 가장 좋은 규칙: 남은 횟수마다 멈출 점수, 평균 최종 "
      "점수와 횟수. --roll 과 함께면 그 결과에서 멈출지 계속할지"},
+    {"flame-odds --item \"이름 레벨 종류 불꽃 [점수]\"... --main 능력치 --price 가격 --budget 예산",
+     "세트의 장비들 (--item 을 장비마다, 점수는 지금 결과의 것; 이름만 주면 기록의 그 장비와 "
+     "마지막 결과): 어느 장비를 어떤 순서로 돌리고 어디서 멈출지, 평균 횟수, 비용과 최종 점수, "
+     "예산이 모자라지 않을 확률. --budget 대신 --worth 도 됩니다. 불꽃이 둘이면 --price|강환불=가격 "
+     "--price|영환불=가격"},
     {"flame-odds --roll -", "flame 화면을 붙여 넣으면 설정도 화면에서 읽습니다"},
     {"flame-odds", "콘솔에서 실행하면 차례로 물어 봅니다"},
 }};

@@ -1,5 +1,6 @@
 #include "runs/kept_run.hpp"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -35,6 +36,17 @@ std::vector<journal::Entry> kept_entries(const questions::ItemRun& run, FreshRol
   return journal::run_entries(std::move(fresh.rolls), fresh.prints,
                               {run.planned(), run.rolls(), run.since_plan(), run.money_spent()},
                               place, score, verdict);
+}
+
+std::vector<questions::KnownItem> known_items(std::span<const journal::Entry> entries) {
+  std::vector<questions::KnownItem> items;
+  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+    const bool seen = std::any_of(items.begin(), items.end(), [&](const questions::KnownItem& item) {
+      return item.name == entry->item;
+    });
+    if (!seen) items.push_back({entry->item, entry->setting, entry->lines});
+  }
+  return items;
 }
 
 }  // namespace flame::runs

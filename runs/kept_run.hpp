@@ -11,6 +11,7 @@
 #include "journal/entry.hpp"
 #include "journal/item_summary.hpp"
 #include "questions/run.hpp"
+#include "questions/set_items.hpp"
 
 namespace flame::runs {
 
@@ -37,5 +38,9 @@ std::vector<journal::Entry> kept_entries(const questions::ItemRun& run, FreshRol
                                          const journal::RunPlace& place,
                                          const exact::GivenScore* score,
                                          std::optional<exact::Decision> verdict);
+
+/// The items of the journal's entries, each as its last entry left it (its setting and the roll
+/// in hand), the item used last first: what a set's item given by its name alone stands for.
+std::vector<questions::KnownItem> known_items(std::span<const journal::Entry> entries);
 
 }  // namespace flame::runs
