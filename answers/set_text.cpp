@@ -149,7 +149,6 @@ std::string set_words(const exact::SetAnswer& answer) {
   const exact::SetQuestion& question = answer.question;
   std::string words = "세트 " + std::to_string(question.items.size()) + "개";
   if (question.budget) words += " · 예산 " + money(*question.budget);
-  if (question.worth) words += " · 점수 1점에 " + money(*question.worth);
   return words;
 }
 
@@ -173,7 +172,7 @@ void write_set_plan(TextSink& out, const exact::SetAnswer& answer, Brevity brevi
   out.paragraph("점수: " + score_words(question) + " · " + worth_words(answer));
   out.paragraph(set_verdict(answer));
   out.table(item_rows(answer));
-  out.paragraph(totals_sentence(answer));
+  if (!answer.plan.order.empty()) out.paragraph(totals_sentence(answer));
   if (std::optional<std::string> lasts = lasts_sentence(answer)) out.paragraph(*lasts);
   if (question.budget &&
       answer.plan.expected_cost > static_cast<long double>(*question.budget)) {

@@ -13,8 +13,8 @@ namespace flame::answers {
 
 void write_set_plan(TextSink& out, const exact::SetAnswer& answer, Brevity brevity);
 
-/// The set's plan in words, as a headline and the page say what it answers: "세트 3개 · 예산
-/// 30억" or "세트 3개 · 점수 1점에 50만".
+/// The set in words, as a headline and the page say what it answers: "세트 3개 · 예산 30억", or
+/// "세트 3개" without a budget.
 std::string set_words(const exact::SetAnswer& answer);
 
 /// The verdict alone: "돌릴 순서: 모자 → 무기 · 그대로 둘 장비: 신발".

@@ -58,6 +58,9 @@ constexpr std::string_view run_examples =
     "  (flame 의 결과 붙여 넣기)   한 번 쓴 것으로 세고 멈출지 답합니다. 같은 화면을\n"
     "                              다시 붙여 넣으면 세지 않습니다\n"
     "  멈출까, 계속할까, 어때      지금 결과를 다시 판정합니다\n"
+    "  세트 (또는 세트 모자 무기)  기록의 장비들 (또는 그 이름들) 을 지금 결과와 함께:\n"
+    "                              어느 장비를 어떤 순서로 돌리고 어디서 멈출지\n"
+    "                              (불꽃이 둘이면 가격 강환불=… 가격 영환불=…)\n"
     "  자세히                      마지막 답을 전부 봅니다\n";
 
 /// Examples of a dialogue's other lines, each with what it asks.
@@ -347,6 +350,59 @@ struct DialogueState {
                          {sorted->detail, "자세히"}};
   }
 
+  /// "세트 [이름...] [옵션...]": the plan of a set of the items named, or of every item the
+  /// journal knows (with no journal, the run's item), each with its roll in hand; with the run's
+  /// price for its flame and its worth or the budget it has left where the line gives none.
+  std::optional<AskedQuestion> set_question(std::string_view line, std::string& problem) {
+    DialogueLine dialogue;
+    std::optional<std::vector<std::string>> words = line_arguments(line, dialogue, problem);
+    if (!words) return std::nullopt;
+    std::vector<questions::KnownItem> known;
+    if (!journal.off()) known = runs::known_items(journal_contents(nullptr).entries);
+    if (journal.off() && !roll_in_hand.empty()) {
+      // With no journal, the run's roll in hand is the one item known.
+      std::erase_if(known, [&](const questions::KnownItem& known_item) {
+        return known_item.name == item;
+      });
+      known.insert(known.begin(), {item, setting, roll_in_hand});
+    }
+    std::vector<std::string> args;
+    std::size_t at = 1;
+    for (; at < words->size() && !(*words)[at].starts_with("--"); ++at) {
+      args.insert(args.end(), {"--item", (*words)[at]});
+    }
+    if (args.empty()) {
+      for (const questions::KnownItem& known_item : known) {
+        args.insert(args.end(), {"--item", known_item.name});
+      }
+    }
+    if (args.empty()) {
+      problem =
+          "세트에 넣을 장비가 없습니다: 장비마다 \"장비 이름\" 과 설정을 주고 결과를 붙여 "
+          "넣으세요.\n";
+      return std::nullopt;
+    }
+    args.insert(args.end(), words->begin() + static_cast<std::ptrdiff_t>(at), words->end());
+    const auto has = [&](std::string_view option) {
+      return std::find(args.begin(), args.end(), option) != args.end();
+    };
+    const exact::Spending& planned = run.planned();
+    if (!has("--price") && planned.price) {
+      args.emplace_back("--price");
+      args.push_back(std::string(name_of(setting.flame)) + "=" + std::to_string(*planned.price));
+    }
+    if (!has("--budget") && !has("--worth")) {
+      const exact::Spending left = run.left();
+      if (planned.worth) args.insert(args.end(), {"--worth", std::to_string(*planned.worth)});
+      if (left.budget) args.insert(args.end(), {"--budget", std::to_string(*left.budget)});
+    }
+    const std::vector<std::string_view> views(args.begin(), args.end());
+    Asker asker{Audience::dialogue, std::nullopt, &dialogue, ready_score, cue};
+    if (ready_score) asker.ready = ready_stats_of(ready_stats);
+    asker.known_items = known;
+    return read_question(views, in, asker, problem);
+  }
+
   /// The question that a line (`asked`, without its blanks) asks; nothing for a line that sets
   /// something and is said so, or a problem in `problem` (empty when there is nothing to say).
   std::optional<AskedQuestion> question_of(std::string_view asked, const std::string& line,
@@ -368,6 +424,11 @@ struct DialogueState {
       return std::nullopt;
     }
     if (asks_verdict(asked)) return roll_in_hand_question(answers::Format::text, false, problem);
+    // A set's plan, by `--item`'s word.
+    const std::string_view set_word = questions::find_option("--item")->dialogue_word;
+    if (asked == set_word || asked.starts_with(std::string(set_word) + " ")) {
+      return set_question(asked, problem);
+    }
     if (asked == "기록" || asked.starts_with("기록 ")) {
       show_journal(asked);
       return std::nullopt;

@@ -31,6 +31,7 @@ std::string described(const Arguments& sorted) {
   add("sub", sorted.sub_stat);
   add("character", sorted.character);
   for (const std::string& rate : sorted.rates) said += "rate=" + rate + " ";
+  for (const std::string& item : sorted.items) said += "set:" + item + " ";
   add("uses", sorted.uses);
   add("budget", sorted.budget);
   for (const std::string& price : sorted.prices) said += "price=" + price + " ";
@@ -57,6 +58,9 @@ TEST(ArgumentsTest, EachOptionSetsWhatItsRowSays) {
         "올스탯 1% = 12"},
        "character=주스탯 20000 공 5000 rate=보공 1% = 공 3 rate=올스탯 1% = 12"},
       {{"--uses", "30"}, "uses=30"},
+      // Each item of a set is one argument, blanks and all.
+      {{"--item", "모자 160 방어구 강환불 120", "--item", "신발"},
+       "set:모자 160 방어구 강환불 120 set:신발"},
       // An amount that a shell split in two is joined again.
       {{"--budget", "1억", "5000만", "--worth", "100만"}, "budget=1억 5000만 worth=100만"},
       {{"--price", "강환불=1000만", "--price", "영환불=3000만"},
