@@ -58,8 +58,8 @@ constexpr std::string_view run_examples =
     "  (flame 의 결과 붙여 넣기)   한 번 쓴 것으로 세고 멈출지 답합니다. 같은 화면을\n"
     "                              다시 붙여 넣으면 세지 않습니다\n"
     "  멈출까, 계속할까, 어때      지금 결과를 다시 판정합니다\n"
-    "  세트 (또는 세트 모자 무기)  기록의 장비들 (또는 그 이름들) 을 지금 결과와 함께:\n"
-    "                              어느 장비를 어떤 순서로 돌리고 어디서 멈출지\n"
+    "  세트, 세트 모자 무기        기록의 장비들 (또는 그 이름의 장비) 을 지금 결과와\n"
+    "                              함께: 어느 장비를 어떤 순서로 돌리고 어디서 멈출지\n"
     "                              (불꽃이 둘이면 가격 강환불=… 가격 영환불=…)\n"
     "  자세히                      마지막 답을 전부 봅니다\n";
 
@@ -424,10 +424,12 @@ struct DialogueState {
       return std::nullopt;
     }
     if (asks_verdict(asked)) return roll_in_hand_question(answers::Format::text, false, problem);
-    // A set's plan, by `--item`'s word.
-    const std::string_view set_word = questions::find_option("--item")->dialogue_word;
-    if (asked == set_word || asked.starts_with(std::string(set_word) + " ")) {
-      return set_question(asked, problem);
+    // A set's plan, by `--item` or its word.
+    const std::optional<questions::Option> set = questions::find_option("--item");
+    for (const std::string_view word : {set->name, set->dialogue_word}) {
+      if (asked == word || asked.starts_with(std::string(word) + " ")) {
+        return set_question(asked, problem);
+      }
     }
     if (asked == "기록" || asked.starts_with("기록 ")) {
       show_journal(asked);
