@@ -256,3 +256,46 @@ TEST(ScoreGroupsTest, RangesCoverEveryScoreOnce) {
 
 }  // namespace
 }  // namespace flame::exact
+
+namespace flame::exact {
+namespace {
+
+// A set's answer plays each item as a score question with its price and the set's worth would:
+// the same least score kept, the same decision for the roll in hand, the same expected run.
+TEST(SetAnswerTest, EachItemAsItsOwnRuleWouldPlayIt) {
+  const WeightedSum luk = {{"LUK", 1'000'000}, {"공격력", 4'000'000}};
+  const GivenScore score{"LUK+4공격력", luk};
+  SetQuestion question;
+  question.items = {{"모자", {1, EquipmentKind::armor, FlameKind::strong}, score, 120'000'000},
+                    {"신발", {0, EquipmentKind::armor, FlameKind::eternal}, score, 10'000'000},
+                    {"장갑", {2, EquipmentKind::armor, FlameKind::strong}, score, std::nullopt}};
+  question.prices = {30'000'000, 50'000'000};
+  question.worth = 10'000'000;
+  question.budget = 500'000'000;
+  const auto set = std::get<SetAnswer>(answer(question));
+  ASSERT_EQ(set.keep_from.size(), question.items.size());
+  for (std::size_t i = 0; i < question.items.size(); ++i) {
+    const GivenItem& item = question.items[i];
+    const Spending spending{std::nullopt, question.price_of(item), std::nullopt, question.worth};
+    const auto alone = std::get<ScoreAnswer>(answer(ScoreQuestion{item.setting, score, spending}));
+    ASSERT_TRUE(alone.stopping);
+    EXPECT_EQ(set.keep_from[i], alone.least_kept.front()) << item.name;
+    const bool goes_on =
+        !item.in_hand || decide(*alone.stopping, alone.distribution, *item.in_hand) ==
+                             Decision::go_on;
+    EXPECT_EQ(set.plan.items[i].flame, goes_on) << item.name;
+    if (goes_on) {
+      EXPECT_NEAR(static_cast<double>(set.plan.items[i].expected_uses),
+                  static_cast<double>(alone.stopping->expected_uses), 1e-9);
+    }
+  }
+  // The roll in hand of the first is kept, the others are flamed.
+  EXPECT_FALSE(set.plan.items[0].flame);
+  EXPECT_TRUE(set.plan.items[1].flame && set.plan.items[2].flame);
+  ASSERT_TRUE(set.lasts);
+  EXPECT_GT(*set.lasts, 0);
+  EXPECT_LE(*set.lasts, 1);
+}
+
+}  // namespace
+}  // namespace flame::exact
