@@ -49,6 +49,8 @@ const questions = [
   ["150", "방어구", "강환불", "--score", "STR+2DEX+3INT+5LUK+0.07최대HP+4공격력"],
   ["150", "방어구", "강환불", "--score", "0*STR"],
   ["160", "무기", "강환불", "--main", "INT", "--character", "주스탯 20000 마력 3000", "--rate", "보공 1% = 마력 2", "--uses", "5"],
+  ["--item", "모자 160 방어구 강환불 40", "--item", "검 200 무기 영환불 STR 79 DEX 24 착감 -25 보공 12%", "--main", "STR", "--sub", "DEX",
+   "--price", "강환불=3000만", "--price", "영환불=5000만", "--budget", "20억"],
 ];
 const answers = questions.map((args) => {
   const answer = JSON.parse(execFileSync(odds, [...args, "--json"], { encoding: "utf8" }));
@@ -87,6 +89,9 @@ const broken = [
   { ...answers[0], chance: conditions.chance },
   (({ roll, ...rest }) => rest)(answers[8]),
   { ...answers[5], flame: "영환불" },
+  // A set's plan with a budget lacks the budget's chance, or an item its decision.
+  { ...answers[13], plan: (({ budget_lasts, ...rest }) => rest)(answers[13].plan) },
+  { ...answers[13], plan: { ...answers[13].plan, items: [(({ flame, ...rest }) => rest)(answers[13].plan.items[0])] } },
 ];
 for (const [i, answer] of broken.entries()) {
   assert.equal(validate(answer), false, `broken answer ${i} was accepted`);
