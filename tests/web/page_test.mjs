@@ -716,6 +716,70 @@ scenario("a run: pasted rolls count it down, kept through a reload, saved to a f
   }
 });
 
+scenario("a set of three items from the device's journal: the plan, where its money goes, its address", async (open) => {
+  const phone = await open(390);
+  for (const [id, value] of Object.entries({ "price-strong": "3000만", "price-eternal": "5000만" })) {
+    await phone.$eval(`#${id}`, (input, text) => { input.value = text; input.dispatchEvent(new Event("change")); }, value);
+  }
+  await phone.select("#main-stat", "STR");
+  // Each item's roll rated on the card is kept under its name, the roll in hand of the set.
+  const items = [["검", "200", "무기", "영환불"], ["모자", "160", "방어구", "강환불"], ["신발", "160", "방어구", "강환불"]];
+  const texts = [];
+  for (const [name, level, kind, flameKind] of items) {
+    await choose(phone, level, kind, flameKind);
+    await phone.$eval("#item-name", (input, text) => { input.value = text; input.dispatchEvent(new Event("change")); }, name);
+    const roll = await phone.evaluate((l, k, f) => flame.roll(Number(l), k, f), level, kind, flameKind);
+    await phone.$eval("#paste", (area, typed) => { area.value = typed; }, roll.join(""));
+    await phone.click("#paste-button");
+    texts.unshift([name, level, kind, flameKind, ...roll.map((line) => line.trim())].join(" "));
+  }
+  assert.deepEqual(await phone.$$eval("#set-items input", (boxes) => boxes.map((box) => [box.value, box.checked])),
+                   [["신발", true], ["모자", true], ["검", true]]);
+  await phone.$eval("#set-budget", (input) => { input.value = "20억"; input.dispatchEvent(new Event("change")); });
+  await phone.click("#set-button");
+  await phone.waitForSelector("#set-answer .headline");
+  // The plan is the native program's for the same items with those rolls in hand.
+  const question = [...texts.flatMap((text) => ["--item", text]), "--main", "STR", "--price", "강환불=3000만",
+                    "--price", "영환불=5000만", "--budget", "20억"];
+  const native = spawnSync(nativeOdds, [...question, "--detail"], { encoding: "utf8",
+    env: { ...process.env, LC_ALL: "C.UTF-8", FLAME_NO_JOURNAL: "1" } });
+  assert.equal(native.stderr, "");
+  assert.equal(await phone.$eval("#set-answer pre", (pre) => pre.textContent), native.stdout);
+  const plan = JSON.parse(spawnSync(nativeOdds, [...question, "--json"], { encoding: "utf8",
+    env: { ...process.env, LC_ALL: "C.UTF-8", FLAME_NO_JOURNAL: "1" } }).stdout).plan;
+  const headline = await phone.$eval("#set-answer .headline", (line) => line.textContent);
+  assert.ok(plan.order.length > 0 ? headline.startsWith(`${plan.order[0]}부터 돌리세요: ${plan.order.join(" → ")}`)
+                                  : headline.startsWith("그대로"), headline);
+  assert.equal(await phone.$$eval("#set-answer .table-wrap tr", (rows) => rows.length), items.length + 1);
+  // A bar for each item flamed and one for the whole plan, the budget's line across them.
+  assert.equal(await phone.$$eval("#set-chart rect", (bars) => bars.length), plan.order.length + 1);
+  assert.equal(await phone.$$eval("#set-chart line", (lines) => lines.length), 1);
+  await checkPhoneLayout(phone, "set");
+  await checkState(phone, "set");
+  // The section alone, as a phone shows it.
+  await (await phone.$("#set")).screenshot({ path: path.join(screenshots, "set-section-390.png") });
+  const address = await phone.evaluate(() => location.href);
+  // An item left out is planned no more; a new roll of an item plans its new roll in hand.
+  await phone.$eval("#set-items input[value='모자']", (box) => box.click());
+  await phone.click("#set-button");
+  assert.equal(await phone.$$eval("#set-answer .table-wrap tr", (rows) => rows.length), items.length);
+  assert.ok(!(await phone.$eval("#set-answer .question", (line) => line.textContent)).includes("모자"));
+  const before = await phone.$eval("#set-answer pre", (pre) => pre.textContent);
+  await choose(phone, "200", "무기", "영환불");
+  await phone.$eval("#item-name", (input) => { input.value = "검"; input.dispatchEvent(new Event("change")); });
+  await phone.$eval("#paste", (area) => { area.value = "STR : +79\nDEX : +24\n착용 레벨 감소 : -25\n보스 몬스터 공격 시 데미지 : +12%\n"; });
+  await phone.click("#paste-button");
+  const after = await phone.$eval("#set-answer pre", (pre) => pre.textContent);
+  assert.notEqual(after, before);
+  assert.ok(after.includes("검: 레벨 200 · 무기 · 영환불, 점수"), after);
+  // The address holds the set: a fresh page opens the same plan.
+  const friend = await open(1280, address);
+  assert.equal(await friend.$eval("#shared-answer pre", (pre) => pre.textContent), native.stdout);
+  assert.equal(await friend.$$eval("#shared-chart rect", (bars) => bars.length), plan.order.length + 1);
+  await checkState(friend, "set-shared");
+  await (await friend.$("#shared")).screenshot({ path: path.join(screenshots, "set-shared-section-1280.png") });
+});
+
 scenario("a shared address opens its answer on a phone", async (open) => {
   const question = ["200", "무기", "--compare", "공 142 이상", "--price", "강환불=1000만", "--price",
                     "영환불=3000만"];

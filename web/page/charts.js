@@ -240,6 +240,45 @@ export function drawRunChart(container, values, stopLine) {
   container.append(svg);
 }
 
+/// Where a set's money goes: a bar for each item to flame, in the order to buy, as long as the
+/// money it is expected to cost, its amount beside it; below, the whole plan's, against the budget
+/// (dashed) when there is one.
+export function drawMoneyChart(container, plan) {
+  container.replaceChildren();
+  const bought = plan.order.map((name) => plan.items.find((item) => item.name === name));
+  if (bought.length === 0) return;
+  const rows = [...bought.map((item) => ({ label: item.name, value: Number(item.expected_cost), words: item.expected_cost_words })),
+                { label: "합계", value: Number(plan.expected_cost), words: plan.expected_cost_words }];
+  const budget = plan.budget === undefined ? null : Number(plan.budget);
+  const width = chartWidth(container);
+  const rowHeight = 30;
+  const top = 8;
+  const left = Math.min(120, Math.max(56, ...rows.map((row) => 14 * [...row.label].length + 12)));
+  const right = 112;  // the amount beside each bar
+  const height = top + rows.length * rowHeight + 28;
+  const most = Math.max(...rows.map((row) => row.value), budget ?? 0) || 1;
+  const x = (value) => left + ((width - left - right) * value) / most;
+  const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
+  svg.append(svgElement("title", {}, "장비마다 드는 평균 비용"));
+  rows.forEach((row, i) => {
+    const y = top + i * rowHeight;
+    const total = i === rows.length - 1;
+    svg.append(svgElement("text", { x: left - 8, y: y + 19, "text-anchor": "end" }, row.label));
+    svg.append(svgElement("rect", { x: left, y: y + 4, width: Math.max(1, x(row.value) - left), height: rowHeight - 10,
+                                    fill: total ? "var(--second)" : "var(--accent)" }));
+    svg.append(svgElement("text", { x: x(row.value) + 6, y: y + 19 }, row.words));
+  });
+  if (budget !== null) {
+    const y = top + rows.length * rowHeight;
+    svg.append(svgElement("line", { x1: x(budget), y1: top, x2: x(budget), y2: y,
+                                    stroke: "currentColor", "stroke-width": 2, "stroke-dasharray": "6 4" }));
+    svg.append(svgElement("text", { x: x(budget), y: y + 18, "text-anchor": "middle" }, `예산 ${plan.budget_words}`));
+  }
+  container.setAttribute("aria-label", `장비마다 드는 평균 비용: ${rows.map((row) => `${row.label} ${row.words}`).join(", ")}`
+    + (budget !== null ? `; 예산 ${plan.budget_words}` : ""));
+  container.append(svg);
+}
+
 /// A score range's label: one score, or "low ~ high" (the high end in the next range).
 export function rangeLabel(groups, range) {
   return Number(groups.width) === 0 ? String(range.low) : `${range.low} ~ ${range.high}`;
@@ -271,6 +310,7 @@ export const chartOf = {
   conditions: (chart, data) => drawUsesCurves(chart, [{
     name: data.flame, chance: data.chance.decimal, marks: data.rolls_for_chance,
   }]),
+  set: (chart, data) => drawMoneyChart(chart, data.plan),
   compare: (chart, data) => !data.score && drawUsesCurves(chart, data.compare.map((entry) => ({
     name: entry.flame, chance: entry.chance.decimal, marks: entry.rolls_for_chance,
   }))),

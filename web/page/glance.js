@@ -337,6 +337,44 @@ const glanceOf = {
     return [...decisionAtAGlance(score), rates,
             folded("점수의 순위, 더 높은 점수까지, 줄마다", [...scoreRank(score), element("h3", {}, "줄마다"), ...lines])];
   },
+  // A set: the items to flame, in the order to buy, and those to leave; a row for each item.
+  set: (data) => {
+    const plan = data.plan;
+    const left = plan.items.filter((item) => !item.flame).map((item) => item.name);
+    const parts = [plan.order.length === 0
+      ? headline("그대로", "돌릴 장비가 없습니다: 모두 지금 결과가 멈출 점수 이상입니다")
+      : headline(plan.order[0], `부터 돌리세요: ${plan.order.join(" → ")}`
+          + (left.length > 0 ? ` · 그대로 둘 장비: ${left.join(", ")}` : ""))];
+    const pairs = [];
+    if (plan.budget_lasts !== undefined) {
+      pairs.push([`예산 ${plan.budget_words} 안에 끝날 확률`, plan.budget_lasts_words ?? "셈하지 않음 (단계가 너무 많습니다)"]);
+    }
+    if (plan.order.length > 0) pairs.push(["평균 비용 합계", plan.expected_cost_words]);
+    pairs.push([plan.worth_from_budget ? "예산에 맞춘 1점의 값" : "1점의 값", plan.worth_words]);
+    parts.push(figures(pairs));
+    const table = element("table");
+    const head = element("tr");
+    for (const title of ["장비", "지금", "멈출 점수", "평균 횟수", "평균 비용", "평균 최종"]) {
+      head.append(element("th", { scope: "col" }, title));
+    }
+    table.append(head);
+    const ordered = [...plan.order.map((name) => plan.items.find((item) => item.name === name)),
+                     ...plan.items.filter((item) => !item.flame)];
+    ordered.forEach((item, i) => {
+      const row = element("tr");
+      const now = item.in_hand === null ? "-" : String(item.in_hand);
+      const cells = item.flame
+        ? [item.expected_uses_words, item.expected_cost_words, item.expected_final_words]
+        : ["-", "-", now];
+      row.append(element("th", { scope: "row" }, item.flame ? `${i + 1} ${item.name}` : `- ${item.name}`),
+                 ...[now, `${item.keep_from} 이상`, ...cells].map((cell) => element("td", { class: "number" }, cell)));
+      table.append(row);
+    });
+    const wrap = element("div", { class: "table-wrap" });
+    wrap.append(table);
+    parts.push(wrap);
+    return parts;
+  },
   score: (data) => {
     const run = data.score.stopping;
     if (!run) {

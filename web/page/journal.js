@@ -68,11 +68,19 @@ export function journalText() {
   return lines.join("");
 }
 
+/// What hears of rolls added to the journal (the set, whose rolls in hand they change).
+const listeners = [];
+
+export function whenJournalGrows(listener) {
+  listeners.push(listener);
+}
+
 /// Adds entries' lines (each with its line feed) to the journal: on the page at once, on the
 /// device in one transaction, all or none. Resolves once they are kept, or said not to be.
 export function keepLines(added) {
   if (added.length === 0) return Promise.resolve();
   lines.push(...added);
+  for (const listener of listeners) listener();
   if (database === null) return Promise.resolve();
   return new Promise((resolve) => {
     const failed = () => {

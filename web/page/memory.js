@@ -45,7 +45,7 @@ export function restoreSetting() {
 /// price, the uses or budget left, a point's worth, a score typed outright), kept on the device as
 /// typed.
 export const keptFields = ["item-name", "price-strong", "price-eternal", "buy-uses", "buy-budget", "buy-worth",
-                           "rate-score"];
+                           "rate-score", "set-budget"];
 
 export function keepFields() {
   stored.set("fields", Object.fromEntries(keptFields.map((id) => [id, $(id).value])));

@@ -13,6 +13,7 @@ import { addLine, fillLines, rate, ratePaste, rateRolled, startRun } from "./rat
 import { exportJournal, importJournal, openJournal, showEveryItem, showJournal } from "./journal.js";
 import { clearRolls, listRun, mostRolls, roll, rollToTarget, tappedRoll } from "./rolls.js";
 import { askBuy, runByRule, showBuyWhatApplies, showCharacter } from "./worth.js";
+import { askSet, showSetItems } from "./set.js";
 
 /// Whether the core is loaded and the page has shown what it shows on opening.
 let loaded = false;
@@ -111,6 +112,7 @@ function wire() {
   onSubmit("paste-form", ratePaste, "rating");
   onSubmit("lines-form", rate, "rating");
   onSubmit("buy-form", askBuy, "buy-answer");
+  onSubmit("set-form", askSet, "set-answer");
   $("buy-run").addEventListener("click", whenLoaded(() => {
     const played = runByRule();
     if (played !== null) {
@@ -145,6 +147,7 @@ function wire() {
     addLine(statNames()[0], "");
     $("answer").replaceChildren();
     showJournal($("item-name").value.trim());
+    showSetItems();
     // Served as the installable site (it links a manifest), the page keeps its files for offline
     // use; opened from disk, there is nothing to keep.
     if (document.querySelector('link[rel="manifest"]') && "serviceWorker" in navigator
