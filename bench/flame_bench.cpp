@@ -243,6 +243,33 @@ void set_plan(benchmark::State& state) {
 }
 BENCHMARK(set_plan)->Arg(3)->Arg(20)->Unit(benchmark::kMillisecond);
 
+// A set asked on the command line, as a player waits for it: 20 items of every setting, each with
+// a score in hand or none, read, each item's distribution worked out under the ready score made
+// for it, planned for a budget with the chance it lasts, and written as text to a stream that
+// discards.
+void set_question(benchmark::State& state) {
+  std::vector<std::string> items;
+  for (std::size_t i = 0; i < 20; ++i) {
+    const int level = flame::accepted_levels[i % flame::accepted_levels.size()];
+    const std::string_view kind = flame::equipment_kind_names[(i / 3) % 2];
+    const std::string_view flame_kind = flame::flame_kind_names[(i / 6) % 2];
+    items.push_back("장비" + std::to_string(i) + " " + std::to_string(level) + " " +
+                    std::string(kind) + " " + std::string(flame_kind) +
+                    (i % 3 == 0 ? " 100" : ""));
+  }
+  std::vector<std::string_view> args;
+  for (const std::string& item : items) args.insert(args.end(), {"--item", item});
+  args.insert(args.end(), {"--main", "LUK", "--sub", "DEX", "--price", "강환불=1000만", "--price",
+                           "영환불=3000만", "--budget", "30억"});
+  NullBuffer null_buffer;
+  std::ostream out(&null_buffer);
+  std::istringstream in;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(flame::questions::run_odds(args, in, out, out, out));
+  }
+}
+BENCHMARK(set_question)->Unit(benchmark::kMillisecond);
+
 // A roll rated in a run, as the dialogue takes a pasted roll: its lines read with the ready score,
 // counted in the run, answered with what is left (the verdict, in brief, to a stream that
 // discards) and kept in the journal in a folder of its own, written and flushed to the disk.

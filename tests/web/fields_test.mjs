@@ -38,6 +38,7 @@ beforeEach(() => {
     "price-strong": { value: "" },
     "price-eternal": { value: "" },
     "item-name": { value: "" },
+    "set-budget": { value: "" },
   };
 });
 
@@ -109,14 +110,16 @@ test("every field typed once is kept as typed and comes back, an earlier page's 
   stored.set("worth", "50만");
   stored.set("score", "LUK+4공격력");
   restoreFields();
-  assert.deepEqual(keptFields.map((id) => fields[id].value), ["", "1000만", "", "", "", "50만", "LUK+4공격력"]);
+  assert.deepEqual(keptFields.map((id) => fields[id].value), ["", "1000만", "", "", "", "50만", "LUK+4공격력", ""]);
   fields["buy-budget"].value = "5억";
+  fields["set-budget"].value = "30억";
   fields["price-eternal"].value = "3천만";
   fields["item-name"].value = "모자";
   keepFields();
   for (const id of keptFields) fields[id].value = "";
   restoreFields();
-  assert.deepEqual(keptFields.map((id) => fields[id].value), ["모자", "1000만", "3천만", "", "5억", "50만", "LUK+4공격력"]);
+  assert.deepEqual(keptFields.map((id) => fields[id].value),
+                   ["모자", "1000만", "3천만", "", "5억", "50만", "LUK+4공격력", "30억"]);
   // Kept values that are no text leave their fields as they are.
   stored.set("fields", { "buy-uses": 16, "buy-worth": null });
   fields["buy-uses"].value = "7";
