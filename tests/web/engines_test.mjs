@@ -259,6 +259,18 @@ async function pass(tab, width) {
     assert.ok(layout[0] <= layout[1], `${engine}: the page is ${layout[0]} px wide at ${layout[1]} px`);
   }
   await shot("rated");
+  // The set of the journal's items, the pasted roll in hand, planned for a budget as the native
+  // program plans the set the address holds.
+  await tab.run(fill, "#main-stat", "STR");
+  await tab.run(fill, "#price-eternal", "3000만");
+  await tab.run(fill, "#set-budget", "5억");
+  await tab.click("#set-button");
+  await tab.waitFor(() => document.querySelector("#set-answer .headline") !== null);
+  const setArgs = await tab.run(() => new URLSearchParams(location.hash.slice(1)).getAll("a"));
+  assert.ok(setArgs.includes("--item"), `${engine}: the address holds no set`);
+  assert.equal(await tab.run(textOf, "#set-answer pre"), native.text(setArgs));
+  assert.equal(await tab.run(() => document.querySelectorAll("#set-chart svg rect").length), 2);
+  await shot("set");
   // Rolls: a count that does not read is refused beside its field and rolls nothing; a thousand
   // are listed a slice at a time, the newest first.
   const total = () => document.querySelector("#roll-total").textContent;
