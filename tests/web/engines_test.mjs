@@ -271,6 +271,8 @@ async function pass(tab, width) {
   assert.equal(await tab.run(textOf, "#set-answer pre"), native.text(setArgs));
   assert.equal(await tab.run(() => document.querySelectorAll("#set-chart svg rect").length), 2);
   await shot("set");
+  // The page keeps its fields: the pass at the other width starts without these.
+  for (const id of ["#main-stat", "#price-eternal", "#set-budget"]) await tab.run(fill, id, "");
   // Rolls: a count that does not read is refused beside its field and rolls nothing; a thousand
   // are listed a slice at a time, the newest first.
   const total = () => document.querySelector("#roll-total").textContent;
