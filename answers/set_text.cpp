@@ -123,8 +123,9 @@ void write_whole(TextSink& out, const exact::SetAnswer& answer) {
                         ". 멈출 점수 " + exact_score_text(plan.threshold) + " (정확히 " +
                         score_fraction_text(plan.threshold) + ")";
     if (plan.flame) {
+      // Below the threshold going on is worth more than the roll in hand: the gain is above 0.
       words += ", 돌려서 얻는 값 (점수가 오르는 값에서 비용을 뺀 값) 평균 " +
-               approximate_money_text(plan.gain < 0 ? 0 : plan.gain);
+               approximate_money_text(plan.gain);
     } else {
       words += ": 지금 결과가 멈출 점수 이상이라 그대로 둡니다";
     }

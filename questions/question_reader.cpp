@@ -205,6 +205,12 @@ class Reading {
           problem = {"{--item} {}의 결과를 읽을 수 없습니다: {}", {name, std::move(not_read)}};
           return std::nullopt;
         }
+        if (exact::rate_roll(roll_tables(given_item.setting), *report).impossible) {
+          // A roll no use can give was mistyped: it is no roll in hand.
+          problem = {"{--item} {}의 결과는 {}에서 나올 수 없습니다: 결과를 다시 보고 주세요.",
+                     {quoted_visibly(given_item.name), answers::setting_line(given_item.setting)}};
+          return std::nullopt;
+        }
         given_item.in_hand = exact::score_of(*report, given_item.score.sum);
       }
       question.items.push_back(std::move(given_item));
