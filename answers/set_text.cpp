@@ -66,8 +66,17 @@ std::optional<std::string> lasts_sentence(const exact::SetAnswer& answer) {
   return budget + " 안에 끝날 확률 " + readable_percent(*answer.lasts);
 }
 
-Rows item_rows(const exact::SetAnswer& answer) {
+/// The most rows of items that a brief answer gives, so that it fits a terminal's 24 rows: a set
+/// of more gives the items to flame alone (those left alone are named in its verdict), up to as
+/// many; the whole has a row for every item.
+constexpr std::size_t rows_brief = 12;
+
+/// A row for each item: the items to flame in the order to buy, then those left alone; in brief,
+/// of a set of more than `rows_brief`, at most that many items to flame. Says how many of those
+/// were left out.
+Rows item_rows(const exact::SetAnswer& answer, bool whole, std::size_t& left_out) {
   const exact::SetQuestion& question = answer.question;
+  whole = whole || question.items.size() <= rows_brief;
   Rows rows = {{"장비", "지금", "멈출 점수", "평균 횟수", "평균 비용", "평균 최종"}};
   std::size_t place = 0;
   const auto row_of = [&](std::size_t i, std::string name) {
@@ -86,10 +95,15 @@ Rows item_rows(const exact::SetAnswer& answer) {
                                     approximate_score_text(plan.expected_final *
                                                            millionths_per_point)};
   };
+  left_out = 0;
   for (const std::size_t i : answer.plan.order) {
+    if (!whole && place == rows_brief) {
+      ++left_out;
+      continue;
+    }
     rows.push_back(row_of(i, std::to_string(++place) + " " + question.items[i].name));
   }
-  for (std::size_t i = 0; i < question.items.size(); ++i) {
+  for (std::size_t i = 0; i < question.items.size() && whole; ++i) {
     if (!answer.plan.items[i].flame) rows.push_back(row_of(i, "- " + question.items[i].name));
   }
   return rows;
@@ -172,7 +186,11 @@ void write_set_plan(TextSink& out, const exact::SetAnswer& answer, Brevity brevi
   out.paragraph(set_words(answer) + " · " + prices_words(question));
   out.paragraph("점수: " + score_words(question) + " · " + worth_words(answer));
   out.paragraph(set_verdict(answer));
-  out.table(item_rows(answer));
+  std::size_t left_out = 0;
+  out.table(item_rows(answer, brevity.whole, left_out));
+  if (left_out > 0) {
+    out.paragraph("(돌릴 장비 " + std::to_string(left_out) + "개의 줄은 자세히 보면 나옵니다)");
+  }
   if (!answer.plan.order.empty()) out.paragraph(totals_sentence(answer));
   if (std::optional<std::string> lasts = lasts_sentence(answer)) out.paragraph(*lasts);
   if (question.budget &&
