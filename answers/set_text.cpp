@@ -21,9 +21,9 @@ std::string money(std::uint64_t amount) { return money_text(BigUnsigned(amount))
 std::string prices_words(const exact::SetQuestion& question) {
   std::string words;
   for (std::size_t flame = 0; flame < flame_kind_names.size(); ++flame) {
-    const bool used = std::any_of(question.items.begin(), question.items.end(), [&](const auto& item) {
-      return index_of(item.setting.flame) == flame;
-    });
+    const bool used =
+        std::any_of(question.items.begin(), question.items.end(),
+                    [&](const auto& item) { return index_of(item.setting.flame) == flame; });
     if (!used) continue;
     words += (words.empty() ? "" : ", ") + std::string(flame_kind_names[flame]) + " 한 번에 " +
              money(*question.prices[flame]);
@@ -84,16 +84,16 @@ Rows item_rows(const exact::SetAnswer& answer, bool whole, std::size_t& left_out
     const exact::ItemPlan& plan = answer.plan.items[i];
     const std::string stop = millionths_text(answer.keep_from[i]) + " 이상";
     if (!plan.flame) {
-      return std::vector<std::string>{std::move(name), in_hand_text(item), stop, "-", "-",
+      return std::vector<std::string>{std::move(name),   in_hand_text(item), stop, "-", "-",
                                       in_hand_text(item)};
     }
-    return std::vector<std::string>{std::move(name),
-                                    in_hand_text(item),
-                                    stop,
-                                    approximate_uses_text(plan.expected_uses),
-                                    approximate_money_text(plan.expected_cost),
-                                    approximate_score_text(plan.expected_final *
-                                                           millionths_per_point)};
+    return std::vector<std::string>{
+        std::move(name),
+        in_hand_text(item),
+        stop,
+        approximate_uses_text(plan.expected_uses),
+        approximate_money_text(plan.expected_cost),
+        approximate_score_text(plan.expected_final * millionths_per_point)};
   };
   left_out = 0;
   for (const std::size_t i : answer.plan.order) {
@@ -122,8 +122,8 @@ std::string totals_sentence(const exact::SetAnswer& answer) {
   }
   std::string gain = approximate_score_text(gained * millionths_per_point);
   if (gained > 0) gain = "+" + gain;
-  return "합계: 평균 비용 " + approximate_money_text(answer.plan.expected_cost) +
-         ", 평균 점수 " + gain + " (지금 결과보다; 결과가 없는 장비는 0점부터)";
+  return "합계: 평균 비용 " + approximate_money_text(answer.plan.expected_cost) + ", 평균 점수 " +
+         gain + " (지금 결과보다; 결과가 없는 장비는 0점부터)";
 }
 
 void write_whole(TextSink& out, const exact::SetAnswer& answer) {
@@ -148,7 +148,8 @@ void write_whole(TextSink& out, const exact::SetAnswer& answer) {
   out.gap();
   out.paragraph(
       "장비마다 멈출 점수 이상이 나올 때까지 돌립니다 (한 번마다 결과가 바뀌므로 마지막 결과가 "
-      "남습니다). 멈출 점수 t 는 그 위로 더 나올 평균 점수 E[(X−t)+] 의 값이 한 번의 가격과 같아지는 "
+      "남습니다). 멈출 점수 t 는 그 위로 더 나올 평균 점수 E[(X−t)+] 의 값이 한 번의 가격과 "
+      "같아지는 "
       "점수로, 장비마다 정확히 셉니다. 순서는 평균 비용 대비 얻는 값이 큰 장비부터: 돈이 모자라면 "
       "앞의 장비부터 삽니다.");
   if (question.budget) {
@@ -193,8 +194,7 @@ void write_set_plan(TextSink& out, const exact::SetAnswer& answer, Brevity brevi
   }
   if (!answer.plan.order.empty()) out.paragraph(totals_sentence(answer));
   if (std::optional<std::string> lasts = lasts_sentence(answer)) out.paragraph(*lasts);
-  if (question.budget &&
-      answer.plan.expected_cost > static_cast<long double>(*question.budget)) {
+  if (question.budget && answer.plan.expected_cost > static_cast<long double>(*question.budget)) {
     out.paragraph(
         "평균 비용이 예산보다 큽니다: 순서대로 돌리다 돈이 떨어지면 그 장비는 거기서 멈춥니다.");
   }

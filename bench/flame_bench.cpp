@@ -254,8 +254,7 @@ void set_question(benchmark::State& state) {
     const std::string_view kind = flame::equipment_kind_names[(i / 3) % 2];
     const std::string_view flame_kind = flame::flame_kind_names[(i / 6) % 2];
     items.push_back("장비" + std::to_string(i) + " " + std::to_string(level) + " " +
-                    std::string(kind) + " " + std::string(flame_kind) +
-                    (i % 3 == 0 ? " 100" : ""));
+                    std::string(kind) + " " + std::string(flame_kind) + (i % 3 == 0 ? " 100" : ""));
   }
   std::vector<std::string_view> args;
   for (const std::string& item : items) args.insert(args.end(), {"--item", item});

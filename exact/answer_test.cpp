@@ -280,9 +280,8 @@ TEST(SetAnswerTest, EachItemAsItsOwnRuleWouldPlayIt) {
     const auto alone = std::get<ScoreAnswer>(answer(ScoreQuestion{item.setting, score, spending}));
     ASSERT_TRUE(alone.stopping);
     EXPECT_EQ(set.keep_from[i], alone.least_kept.front()) << item.name;
-    const bool goes_on =
-        !item.in_hand || decide(*alone.stopping, alone.distribution, *item.in_hand) ==
-                             Decision::go_on;
+    const bool goes_on = !item.in_hand || decide(*alone.stopping, alone.distribution,
+                                                 *item.in_hand) == Decision::go_on;
     EXPECT_EQ(set.plan.items[i].flame, goes_on) << item.name;
     if (goes_on) {
       EXPECT_NEAR(static_cast<double>(set.plan.items[i].expected_uses),

@@ -603,8 +603,10 @@ TEST(OddsDialogueTest, ASetOfTheJournalsItems) {
   const journal::Place place{folder};
   std::istringstream in(
       "200\n무기\n영환불\n주스탯 LUK\n가격 5000만 가치 1000만\n장비 무기\n"
-      "LUK 79 DEX 24 착감 -25 보공 12%\n160 방어구 강환불\n장비 모자\nSTR 72 DEX 15 LUK 30 MP 2400\n"
-      "세트 가격 강환불=3000만 가격 영환불=5000만\n세트 모자 가격 3000만 예산 3억\n세트 반지\n끝\n");
+      "LUK 79 DEX 24 착감 -25 보공 12%\n160 방어구 강환불\n장비 모자\nSTR 72 DEX 15 LUK 30 MP "
+      "2400\n"
+      "세트 가격 강환불=3000만 가격 영환불=5000만\n세트 모자 가격 3000만 예산 3억\n세트 "
+      "반지\n끝\n");
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(run_odds_dialogue(in, out, err, false, place), exit_success);
@@ -622,14 +624,15 @@ TEST(OddsDialogueTest, ASetOfTheJournalsItems) {
     return text;
   };
   // The item used last comes first.
-  const std::string both = command_line(
-      {"--item", "모자 160 방어구 강환불 STR 72 DEX 15 LUK 30 MP 2400", "--item",
-       "무기 200 무기 영환불 LUK 79 DEX 24 착감 -25 보공 12%", "--price", "강환불=3000만",
-       "--price", "영환불=5000만", "--worth", "1000만"});
+  const std::string both =
+      command_line({"--item", "모자 160 방어구 강환불 STR 72 DEX 15 LUK 30 MP 2400", "--item",
+                    "무기 200 무기 영환불 LUK 79 DEX 24 착감 -25 보공 12%", "--price",
+                    "강환불=3000만", "--price", "영환불=5000만", "--worth", "1000만"});
   ASSERT_NE(both.find("세트 2개"), std::string::npos) << both;
   EXPECT_NE(said.find(both), std::string::npos) << said << "\n" << both;
-  const std::string one = command_line({"--item", "모자 160 방어구 강환불 STR 72 DEX 15 LUK 30 MP 2400",
-                                        "--price", "3000만", "--budget", "3억"});
+  const std::string one =
+      command_line({"--item", "모자 160 방어구 강환불 STR 72 DEX 15 LUK 30 MP 2400", "--price",
+                    "3000만", "--budget", "3억"});
   EXPECT_NE(said.find(one), std::string::npos) << said << "\n" << one;
   EXPECT_EQ(err.str().find("세트 \"반지\"는 기록에 없는 장비입니다 (기록의 장비: 모자, 무기)"), 0U)
       << err.str();

@@ -35,7 +35,9 @@ constexpr std::array<Refusal, 23> refusals = {{
      },
      "{--character 와} {--rate 는} {--main 과} 함께 씁니다."},
     // A set's items each bring their own setting, and the set is played by a worth or a budget.
-    {[](const Asked& a) { return !a.sorted.items.empty() && (a.sorted.compare || a.sorted.rate_roll); },
+    {[](const Asked& a) {
+       return !a.sorted.items.empty() && (a.sorted.compare || a.sorted.rate_roll);
+     },
      "{--item 은} 장비마다 따로 답하므로 {--compare 나} {--roll 과} 함께 쓰지 않습니다."},
     {[](const Asked& a) { return !a.sorted.items.empty() && a.conditions > 0; },
      "{--item 의} 장비는 저마다 설정이 있으므로 레벨, 종류, 불꽃이나 조건을 따로 주지 않습니다."},
@@ -91,7 +93,8 @@ constexpr std::array<Refusal, 23> refusals = {{
 bool scored(const Arguments& sorted, std::size_t conditions, bool asker_scores) {
   if (sorted.score || sorted.main_stat) return true;
   return asker_scores && conditions == 0 &&
-         (sorted.rate_roll || sorted.uses || sorted.budget || sorted.worth || !sorted.items.empty());
+         (sorted.rate_roll || sorted.uses || sorted.budget || sorted.worth ||
+          !sorted.items.empty());
 }
 
 std::optional<Problem> combination_problem(const Arguments& sorted, std::size_t conditions,

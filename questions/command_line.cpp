@@ -26,11 +26,10 @@ ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::o
   return exit_success;
 }
 
-ExitStatus run_odds(
-    std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-    std::ostream& json_out, std::ostream& err, bool input_is_typed,
-    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered,
-    std::span<const KnownItem> known_items) {
+ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+                    std::ostream& json_out, std::ostream& err, bool input_is_typed,
+                    const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered,
+                    std::span<const KnownItem> known_items) {
   for (const std::string_view arg : args) {
     const std::optional<Option> option = find_option(arg);
     if (option && option->name == "--") break;

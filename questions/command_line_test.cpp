@@ -644,8 +644,8 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"--item", "모자 160 방어구 강환불 STR 30 STR 20", "--main", "LUK",
                                "--price", "1억", "--worth", "1억"},
                               "--item \"모자\"의 결과를 읽을 수 없습니다"},
-               BadCommandLine{{"--item", "모자 160 방어구 강환불 STR 3 DEX 3 LUK 3", "--main", "LUK",
-                               "--price", "1억", "--worth", "1억"},
+               BadCommandLine{{"--item", "모자 160 방어구 강환불 STR 3 DEX 3 LUK 3", "--main",
+                               "LUK", "--price", "1억", "--worth", "1억"},
                               "--item \"모자\"의 결과는 레벨 160 · 방어구 · 강환불에서 나올 수 "
                               "없습니다"},
                BadCommandLine{{"--item", "모자 160 방어구 강환불", "--item", "모자 200 무기 영환불",

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "answers/text_format.hpp"
+#include "exact/roll_rating.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
-#include "exact/roll_rating.hpp"
 #include "questions/arguments.hpp"
 #include "questions/combinations.hpp"
 #include "questions/given.hpp"
@@ -45,8 +45,9 @@ class Reading {
     if (!sorted) return std::nullopt;
     // The setting stands first on the command line, unless the asker has chosen it already.
     // A set's items bring their own.
-    const std::size_t setting_count =
-        asker_.setting || !sorted->items.empty() ? 0 : sorted->compare ? 2 : 3;
+    const std::size_t setting_count = asker_.setting || !sorted->items.empty() ? 0
+                                      : sorted->compare                        ? 2
+                                                                               : 3;
     // A roll pasted with the console program's setting prompts brings its own setting.
     const bool setting_from_paste = sorted->rate_roll && sorted->positional.empty();
     if (sorted->positional.size() < setting_count && !setting_from_paste) {
@@ -154,7 +155,7 @@ class Reading {
 
   /// The first kind of question that the arguments ask, built from what they give.
   std::optional<exact::Question> build(const Arguments& sorted, Given given, Problem& problem) {
-    if (!sorted.items.empty()) return set_question(sorted, std::move(given), problem);
+    if (!sorted.items.empty()) return set_question(sorted, given, problem);
     if (sorted.compare) return compare_question(std::move(given), problem);
     if (sorted.rate_roll) return rate_roll_question(sorted, std::move(given), problem);
     const Setting setting = *given.setting;
@@ -169,7 +170,7 @@ class Reading {
 
   /// A set's items, each with its setting, its score (a ready score made for its level and kind)
   /// and its score in hand; each item's flame with a price; a worth, a budget or both.
-  std::optional<exact::Question> set_question(const Arguments& sorted, Given given,
+  std::optional<exact::Question> set_question(const Arguments& sorted, const Given& given,
                                               Problem& problem) const {
     std::optional<std::vector<ItemGiven>> read =
         read_items(sorted.items, asker_.known_items, problem);
@@ -224,10 +225,9 @@ class Reading {
       return std::nullopt;
     }
     // One price named for no flame is every item's only when every item uses one flame.
-    const bool unnamed = std::any_of(sorted.prices.begin(), sorted.prices.end(),
-                                     [](const std::string& price) {
-                                       return price.find('=') == std::string::npos;
-                                     });
+    const bool unnamed =
+        std::any_of(sorted.prices.begin(), sorted.prices.end(),
+                    [](const std::string& price) { return price.find('=') == std::string::npos; });
     if (unnamed && both_kinds[0] && both_kinds[1]) {
       problem = {
           "장비가 강환불과 영환불을 모두 쓰므로 불꽃마다 가격을 줍니다: {--price} 강환불=3000만 "

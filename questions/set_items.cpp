@@ -25,11 +25,10 @@ std::vector<std::string_view> words_of(std::string_view text) {
   return words;
 }
 
-/// The words from `first` to `last` (not included) as they stand in `text`, blanks between them
-/// kept.
+/// The words of `text` from `first` to `last`, both in, as they stand, blanks between them kept.
 std::string_view span_of(std::string_view text, std::string_view first, std::string_view last) {
-  const std::size_t begin = static_cast<std::size_t>(first.data() - text.data());
-  const std::size_t end = static_cast<std::size_t>(last.data() + last.size() - text.data());
+  const auto begin = static_cast<std::size_t>(first.data() - text.data());
+  const auto end = static_cast<std::size_t>(last.data() + last.size() - text.data());
   return text.substr(begin, end - begin);
 }
 
@@ -63,16 +62,18 @@ std::optional<ItemGiven> read_item(std::string_view text, std::span<const KnownI
     const std::string quoted = item_quoted(text);
     const std::string subject = quoted + std::string(particle_after(quoted, Particle::eun_neun));
     if (known.empty() || words.size() > 1) {
-      problem = {"{--item} {} 레벨, 종류, 불꽃이 없습니다: {}처럼 이름, 설정, 지금의 점수를 "
-                 "줍니다.",
-                 {subject, std::string(item_form)}};
+      problem = {
+          "{--item} {} 레벨, 종류, 불꽃이 없습니다: {}처럼 이름, 설정, 지금의 점수를 "
+          "줍니다.",
+          {subject, std::string(item_form)}};
       return std::nullopt;
     }
     std::string names;
     for (const KnownItem& item : known) names += (names.empty() ? "" : ", ") + item.name;
-    problem = {"{--item} {} 기록에 없는 장비입니다 (기록의 장비: {}): 이름, 설정, 지금의 점수를 "
-               "{}처럼 줍니다.",
-               {subject, std::move(names), std::string(item_form)}};
+    problem = {
+        "{--item} {} 기록에 없는 장비입니다 (기록의 장비: {}): 이름, 설정, 지금의 점수를 "
+        "{}처럼 줍니다.",
+        {subject, std::move(names), std::string(item_form)}};
     return std::nullopt;
   }
   if (at == 0) {
@@ -92,9 +93,10 @@ std::optional<ItemGiven> read_item(std::string_view text, std::span<const KnownI
     return item;
   }
   const std::string quoted = quoted_visibly(after);
-  problem = {"{--item} {}의 {} 점수도, 한 줄로 쓴 결과도 아닙니다: 점수는 120 이나 120.5 처럼, "
-             "결과는 STR 24 LUK 30 처럼 씁니다.",
-             {item_quoted(text), quoted + std::string(particle_after(quoted, Particle::eun_neun))}};
+  problem = {
+      "{--item} {}의 {} 점수도, 한 줄로 쓴 결과도 아닙니다: 점수는 120 이나 120.5 처럼, "
+      "결과는 STR 24 LUK 30 처럼 씁니다.",
+      {item_quoted(text), quoted + std::string(particle_after(quoted, Particle::eun_neun))}};
   return std::nullopt;
 }
 
@@ -110,8 +112,9 @@ std::optional<std::vector<ItemGiven>> read_items(std::span<const std::string> te
   for (const std::string& text : texts) {
     std::optional<ItemGiven> item = read_item(text, known, problem);
     if (!item) return std::nullopt;
-    const bool twice = std::any_of(items.begin(), items.end(),
-                                   [&](const ItemGiven& other) { return other.name == item->name; });
+    const bool twice = std::any_of(items.begin(), items.end(), [&](const ItemGiven& other) {
+      return other.name == item->name;
+    });
     if (twice) {
       const std::string quoted = quoted_visibly(item->name);
       problem = {"장비 {} 두 번 주었습니다: 장비마다 이름을 달리 줍니다.",

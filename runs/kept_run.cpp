@@ -40,11 +40,12 @@ std::vector<journal::Entry> kept_entries(const questions::ItemRun& run, FreshRol
 
 std::vector<questions::KnownItem> known_items(std::span<const journal::Entry> entries) {
   std::vector<questions::KnownItem> items;
-  for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-    const bool seen = std::any_of(items.begin(), items.end(), [&](const questions::KnownItem& item) {
-      return item.name == entry->item;
-    });
-    if (!seen) items.push_back({entry->item, entry->setting, entry->lines});
+  for (std::size_t at = entries.size(); at-- > 0;) {
+    const journal::Entry& entry = entries[at];
+    const bool seen =
+        std::any_of(items.begin(), items.end(),
+                    [&](const questions::KnownItem& item) { return item.name == entry.item; });
+    if (!seen) items.push_back({entry.item, entry.setting, entry.lines});
   }
   return items;
 }
