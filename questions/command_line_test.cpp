@@ -634,6 +634,15 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"--item", "160 방어구 강환불", "--main", "LUK", "--price", "1억",
                                "--worth", "1억"},
                               "--item \"160 방어구 강환불\"에 장비의 이름이 없습니다"},
+               BadCommandLine{{"--item", "모자 161 방어구 강환불 30", "--main", "LUK", "--price",
+                               "1억", "--worth", "1억"},
+                              "--item \"모자 161 방어구 강환불 30\"의 설정을 읽을 수 없습니다: "
+                              "지원하지 않는 레벨입니다: \"161\""},
+               BadCommandLine{
+                   {"--item", "\xff\xfe 160 방어구 강환불", "--main", "LUK", "--price", "1억",
+                    "--worth", "1억"},
+                   "--item \"<0xFF><0xFE> 160 방어구 강환불\"의 이름은 UTF-8 로 40자까지 "
+                   "줍니다."},
                BadCommandLine{{"--item", "모자 160 방어구", "--main", "LUK", "--price", "1억",
                                "--worth", "1억"},
                               "--item \"모자 160 방어구\"는 레벨, 종류, 불꽃이 없습니다"},

@@ -7,6 +7,7 @@
 #include "setting/setting_rules.hpp"
 #include "text/blanks.hpp"
 #include "text/particle.hpp"
+#include "text/utf8.hpp"
 #include "text/visible_text.hpp"
 
 namespace flame::questions {
@@ -32,8 +33,20 @@ std::string_view span_of(std::string_view text, std::string_view first, std::str
   return text.substr(begin, end - begin);
 }
 
-/// "{} 장비" with the item quoted as it was given, for the problems of one item.
+/// The item as it was given, quoted, for the problems of one item.
 std::string item_quoted(std::string_view text) { return quoted_visibly(trim_blanks(text)); }
+
+/// How many characters `text` holds; nothing when it is no well-formed UTF-8.
+std::optional<std::size_t> characters(std::string_view text) {
+  std::size_t count = 0;
+  while (!text.empty()) {
+    const std::optional<utf8::Decoded> decoded = utf8::decode_front(text);
+    if (!decoded) return std::nullopt;
+    text.remove_prefix(decoded->length);
+    ++count;
+  }
+  return count;
+}
 
 constexpr std::string_view item_form = "\"모자 160 방어구 강환불 120\"";
 
@@ -46,13 +59,20 @@ std::optional<ItemGiven> read_item(std::string_view text, std::span<const KnownI
     problem = {"{--item 에} 장비를 주세요: {}", {std::string(item_form)}};
     return std::nullopt;
   }
-  // The setting is the first three words in a row that read as one.
+  // The setting is the first three words in a row that read as one. Three that end in a flame's
+  // name and do not read are a setting mistyped: its refusal says what to change.
   std::optional<Setting> setting;
+  std::optional<std::string> mistyped;
   std::size_t at = 0;
   for (; at + 3 <= words.size() && !setting; ++at) {
     SettingRefusal refusal;
     setting = read_setting(words[at], words[at + 1], words[at + 2], refusal);
     if (setting) break;
+    if (!mistyped && find_flame_kind(words[at + 2])) mistyped = refusal.text();
+  }
+  if (!setting && mistyped) {
+    problem = {"{--item} {}의 설정을 읽을 수 없습니다: {}", {item_quoted(text), *mistyped}};
+    return std::nullopt;
   }
   if (!setting) {
     const std::string_view name = trim_blanks(text);
@@ -82,6 +102,12 @@ std::optional<ItemGiven> read_item(std::string_view text, std::span<const KnownI
     return std::nullopt;
   }
   ItemGiven item{std::string(span_of(text, words.front(), words[at - 1])), *setting, {}, {}};
+  const std::optional<std::size_t> length = characters(item.name);
+  if (!length || *length > most_name_characters) {
+    problem = {"{--item} {}의 이름은 UTF-8 로 {}자까지 줍니다.",
+               {item_quoted(text), std::to_string(most_name_characters)}};
+    return std::nullopt;
+  }
   const std::size_t rest = at + 3;
   if (rest == words.size()) return item;
   const std::string_view after = span_of(text, words[rest], words.back());

@@ -32,8 +32,10 @@ struct ItemGiven {
   std::vector<std::string> roll;
 };
 
-/// The most items a set takes.
+/// The most items a set takes, and the most characters of an item's name (as the page's field of
+/// a name takes).
 inline constexpr std::size_t most_set_items = 40;
+inline constexpr std::size_t most_name_characters = 40;
 
 /// Reads "모자 160 방어구 강환불 120": the name (the words before the setting, blanks and all), the
 /// level, kind and flame, and after them the score in hand or the roll in hand typed on one line
