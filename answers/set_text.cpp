@@ -155,7 +155,7 @@ void write_whole(TextSink& out, const exact::SetAnswer& answer) {
   if (question.budget) {
     out.paragraph(
         "예산이 버틸 확률은 장비마다 멈출 때까지 드는 횟수 (서로 독립인 기하분포) 의 비용을 "
-        "예산까지 모두 더해 셉니다 (long double 의 정밀도로).");
+        "예산까지 모두 더해 셉니다 (분수가 아니라 소수로, 보이는 자리보다 훨씬 정밀하게).");
   }
 }
 
@@ -190,7 +190,7 @@ void write_set_plan(TextSink& out, const exact::SetAnswer& answer, Brevity brevi
   std::size_t left_out = 0;
   out.table(item_rows(answer, brevity.whole, left_out));
   if (left_out > 0) {
-    out.paragraph("(돌릴 장비 " + std::to_string(left_out) + "개의 줄은 자세히 보면 나옵니다)");
+    out.paragraph("(돌릴 장비가 " + std::to_string(left_out) + "개 더 있습니다: 순서는 위에)");
   }
   if (!answer.plan.order.empty()) out.paragraph(totals_sentence(answer));
   if (std::optional<std::string> lasts = lasts_sentence(answer)) out.paragraph(*lasts);

@@ -14,6 +14,7 @@
 #include "platform/platform_console.hpp"
 #include "program/messages.hpp"
 #include "questions/command_line.hpp"
+#include "questions/voice.hpp"
 #include "runs/kept_run.hpp"
 
 int main(int argc, char** argv) {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
       if (flame::journal::read_journal(journal, nullptr, contents, problem)) {
         known = flame::runs::known_items(contents.entries);
       } else {
-        console.err() << problem << '\n';
+        console.err() << flame::questions::program_prefix << problem << " (기록 없이 답합니다)\n";
       }
     }
     return flame::questions::run_odds(
