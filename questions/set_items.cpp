@@ -152,4 +152,12 @@ std::optional<std::vector<ItemGiven>> read_items(std::span<const std::string> te
   return items;
 }
 
+std::string item_text(const KnownItem& item) {
+  std::string text = item.name + " " + std::to_string(item.setting.level()) + " " +
+                     std::string(name_of(item.setting.kind)) + " " +
+                     std::string(name_of(item.setting.flame));
+  for (const std::string& line : item.roll) text += " " + line;
+  return text;
+}
+
 }  // namespace flame::questions

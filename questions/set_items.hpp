@@ -44,6 +44,10 @@ inline constexpr std::size_t most_name_characters = 40;
 std::optional<ItemGiven> read_item(std::string_view text, std::span<const KnownItem> known,
                                    Problem& problem);
 
+/// A known item as `read_item` takes it in full: its name, its setting and its roll on one line
+/// ("모자 160 방어구 강환불 STR : +36 DEX : +15"), which opens on any device.
+std::string item_text(const KnownItem& item);
+
 /// Reads every item of a set: at most `most_set_items`, no name twice.
 std::optional<std::vector<ItemGiven>> read_items(std::span<const std::string> texts,
                                                  std::span<const KnownItem> known,

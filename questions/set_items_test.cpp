@@ -50,6 +50,20 @@ TEST(SetItemsTest, ReadsNameSettingAndWhatIsInHand) {
   }
 }
 
+// A known item written in full reads back as the item, its roll's lines as it holds them.
+TEST(SetItemsTest, AKnownItemWrittenInFullReadsBack) {
+  const KnownItem known{
+      "검은 모자",
+      {2, EquipmentKind::weapon, FlameKind::eternal},
+      {"STR : +79", "DEX : +24", "착용 레벨 감소 : -25", "보스 몬스터 공격 시 데미지 : +12%"}};
+  Problem problem;
+  const std::optional<ItemGiven> item = read_item(item_text(known), {}, problem);
+  ASSERT_TRUE(item) << worded(problem, Audience::command_line);
+  EXPECT_EQ(item->name, known.name);
+  EXPECT_EQ(item->setting, known.setting);
+  EXPECT_EQ(item->roll, known.roll);
+}
+
 TEST(SetItemsTest, ASetIsBounded) {
   const std::vector<std::string> texts(most_set_items + 1, "모자 160 방어구 강환불");
   Problem problem;

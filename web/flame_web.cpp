@@ -36,6 +36,7 @@
 #include "questions/question_reader.hpp"
 #include "questions/question_words.hpp"
 #include "questions/run.hpp"
+#include "questions/set_items.hpp"
 #include "runs/kept_run.hpp"
 #include "setting/setting_rules.hpp"
 #include "simulation/engine_random_source.hpp"
@@ -487,6 +488,24 @@ Reply journal_view(Arguments args) {
   });
 }
 
+/// The journal's items for a set, the one used last first: the journal's text. The reply is
+/// [{"name", "item": the item in full as `--item` takes it, its setting and its last roll}, ...].
+Reply set_items(Arguments args) {
+  if (args.size() != 1) return refused("기록을 주세요.");
+  const flame::journal::Contents contents = flame::journal::read_contents(args[0]);
+  const std::vector<flame::questions::KnownItem> items = flame::runs::known_items(contents.entries);
+  return object_of([&](flame::answers::JsonWriter& json) {
+    json.key("items").begin_array();
+    for (const flame::questions::KnownItem& item : items) {
+      json.begin_object();
+      json.key("name").string(item.name);
+      json.key("item").string(flame::questions::item_text(item));
+      json.end();
+    }
+    json.end();
+  });
+}
+
 /// A journal brought from elsewhere (a file the player opened) beside the page's: the page's
 /// journal's text, then the file's. The reply is {"lines": [the file's entries that the page's
 /// journal lacks, as they stand in the file], "damaged": the file's lines that are no entry, named
@@ -670,7 +689,8 @@ struct Call {
   std::string_view name;
   Reply (*answer)(Arguments args);
 };
-constexpr std::array<Call, 20> calls = {{{"roll", roll},
+constexpr std::array<Call, 21> calls = {{{"roll", roll},
+                                         {"set_items", set_items},
                                          {"pasted_setting", pasted_setting},
                                          {"run_roll", run_roll},
                                          {"journal_view", journal_view},

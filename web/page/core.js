@@ -219,6 +219,12 @@ export const flame = {
     return valueOrThrow(call("journal_view", journal, ...(item === null ? [] : [item])));
   },
 
+  /// The journal's items for a set, the one used last first: [{name, item}], each item in full as
+  /// `--item` takes it (its setting and its last roll).
+  setItems(journal) {
+    return valueOrThrow(call("set_items", journal)).items;
+  },
+
   /// What a journal brought from elsewhere (`brought`, a file's text) adds to `journal`: {lines,
   /// damaged}, the entries it lacks as the file holds them, and its lines that are no entry named
   /// as the journal's text names them ("" for none).

@@ -12,15 +12,9 @@ import { chartOf } from "./charts.js";
 /// The items the player left out of the set, by name, while the page is open.
 const leftOut = new Set();
 
-/// The journal's items, the one used last first, each as `--item` takes it: its name, its
-/// setting and its last roll on one line.
+/// The journal's items, the one used last first, each as `--item` takes it: {name, text}.
 function journalItems() {
-  const { json } = flame.journalView(journalText(), null);
-  return json.items.map((item) => {
-    const last = item.rolls[item.rolls.length - 1];
-    return { name: item.item,
-             text: [item.item, item.level, item.equipment, item.flame, ...(last?.lines ?? [])].join(" ") };
-  });
+  return flame.setItems(journalText()).map(({ name, item }) => ({ name, text: item }));
 }
 
 /// A box to tick for each of the journal's items, ticked unless the player left it out.
