@@ -54,7 +54,8 @@ constexpr std::string_view run_examples =
     "  주스탯 LUK 부스탯 DEX       점수를 정해 둡니다\n"
     "  가격 3000만 예산 5억        가격과 예산 (또는 횟수 16, 가치 50만): 여러 줄로\n"
     "                              나눠 써도 됩니다\n"
-    "  장비 모자                   장비 이름: 그 장비를 새로 셉니다\n"
+    "  장비 모자                   장비 이름: 그 장비를 새로 셉니다 (설정과 함께:\n"
+    "                              장비 모자 160 방어구 강환불)\n"
     "  (flame 의 결과 붙여 넣기)   한 번 쓴 것으로 세고 멈출지 답합니다. 같은 화면을\n"
     "                              다시 붙여 넣으면 세지 않습니다\n"
     "  멈출까, 계속할까, 어때      지금 결과를 다시 판정합니다\n"
@@ -326,9 +327,21 @@ struct DialogueState {
     if (!words) return std::nullopt;
     taken = true;
     if (words->size() >= 2 && words->front() == "--equipment") {
-      // The item of the run, which starts anew.
+      // The item of the run, which starts anew; with its setting after its name ("장비 모자 160
+      // 방어구 강환불"), in that setting.
+      std::size_t name_end = words->size();
+      std::optional<Setting> named;
+      if (words->size() >= 5) {
+        const std::size_t at = words->size() - 3;
+        named = named_setting((*words)[at] + " " + (*words)[at + 1] + " " + (*words)[at + 2]);
+        if (named) name_end = at;
+      }
       item.clear();
-      for (std::size_t i = 1; i < words->size(); ++i) item += (i > 1 ? " " : "") + (*words)[i];
+      for (std::size_t i = 1; i < name_end; ++i) item += (i > 1 ? " " : "") + (*words)[i];
+      if (named) {
+        say_switched(out, *named, !roll_in_hand.empty() && *named != setting);
+        take_setting(*named);
+      }
       new_run();
       say_run();
       return std::nullopt;

@@ -603,10 +603,11 @@ TEST(OddsDialogueTest, ASetOfTheJournalsItems) {
   const journal::Place place{folder};
   std::istringstream in(
       "200\n무기\n영환불\n주스탯 LUK\n가격 5000만 가치 1000만\n장비 무기\n"
-      "LUK 79 DEX 24 착감 -25 보공 12%\n160 방어구 강환불\n장비 모자\nSTR 72 DEX 15 LUK 30 MP "
-      "2400\n"
-      "세트 가격 강환불=3000만 가격 영환불=5000만\n세트 모자 가격 3000만 예산 3억\n세트 "
-      "반지\n끝\n");
+      "LUK 79 DEX 24 착감 -25 보공 12%\n"
+      // An item named with its setting is rated in it.
+      "장비 모자 160 방어구 강환불\nSTR 72 DEX 15 LUK 30 MP 2400\n"
+      "세트 가격 강환불=3000만 가격 영환불=5000만\n세트 모자 가격 3000만 예산 3억\n"
+      "세트 반지\n끝\n");
   std::ostringstream out;
   std::ostringstream err;
   ASSERT_EQ(run_odds_dialogue(in, out, err, false, place), exit_success);
