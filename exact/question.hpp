@@ -155,8 +155,8 @@ struct GivenItem {
   Setting setting;
   GivenScore score;
   std::optional<std::int64_t> in_hand{};  ///< in millionths
-  /// The report lines the score in hand was read from, when it came from a roll kept in the
-  /// journal; empty when it was given as a number.
+  /// The report lines the score in hand was read from, when a roll was given (typed on one line,
+  /// or the journal's last of the item); empty when the score was given as a number.
   std::vector<std::string> roll{};
 };
 
