@@ -666,6 +666,10 @@ INSTANTIATE_TEST_SUITE_P(
                BadCommandLine{{"--item", "검 200 무기 영환불", "--main", "LUK", "--price",
                                "강환불=1억", "--worth", "1억"},
                               "장비 \"검\"의 불꽃 영환불의 가격이 없습니다"},
+               BadCommandLine{{"--item", "검 200 무기 영환불", "--main", "LUK", "--price", "3000만",
+                               "--budget", "2999만"},
+                              "예산 2,999만이 가장 싼 한 번의 가격 3,000만보다 적어 어느 장비도 "
+                              "돌릴 수 없습니다."},
                BadCommandLine{{"--item", "검 200 무기 영환불", "--main", "LUK", "--price", "1조",
                                "--worth", "1"},
                               "점수 1점의 값 1로는 한 번에 점수 1조 점 이상이 듭니다"},

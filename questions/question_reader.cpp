@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "answers/readable.hpp"
 #include "answers/text_format.hpp"
 #include "exact/roll_rating.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
+#include "numbers/big_unsigned.hpp"
 #include "questions/arguments.hpp"
 #include "questions/combinations.hpp"
 #include "questions/given.hpp"
@@ -223,6 +225,21 @@ class Reading {
                  {name, std::string(name_of(item.setting.flame)),
                   std::string(name_of(item.setting.flame))}};
       return std::nullopt;
+    }
+    // A budget below every use's price buys nothing to plan.
+    if (question.budget && !question.worth) {
+      std::uint64_t cheapest = 0;
+      for (const exact::GivenItem& item : question.items) {
+        const std::uint64_t price = question.price_of(item);
+        cheapest = cheapest == 0 ? price : std::min(cheapest, price);
+      }
+      if (*question.budget < cheapest) {
+        const std::string budget = answers::money_text(BigUnsigned(*question.budget));
+        problem = {"예산 {} 가장 싼 한 번의 가격 {}보다 적어 어느 장비도 돌릴 수 없습니다.",
+                   {budget + std::string(particle_after(budget, Particle::i_ga)),
+                    answers::money_text(BigUnsigned(cheapest))}};
+        return std::nullopt;
+      }
     }
     // One price named for no flame is every item's only when every item uses one flame.
     const bool unnamed =
