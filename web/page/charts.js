@@ -260,20 +260,22 @@ export function drawMoneyChart(container, plan) {
   const x = (value) => left + ((width - left - right) * value) / most;
   const svg = svgElement("svg", { viewBox: `0 0 ${width} ${height}`, width, height });
   svg.append(svgElement("title", {}, "장비마다 드는 평균 비용"));
-  rows.forEach((row, i) => {
-    const y = top + i * rowHeight;
-    const total = i === rows.length - 1;
-    svg.append(svgElement("text", { x: left - 8, y: y + 19, "text-anchor": "end" }, row.label));
-    svg.append(svgElement("rect", { x: left, y: y + 4, width: Math.max(1, x(row.value) - left), height: rowHeight - 10,
-                                    fill: total ? "var(--second)" : "var(--accent)" }));
-    svg.append(svgElement("text", { x: x(row.value) + 6, y: y + 19 }, row.words));
-  });
+  // The budget's line first, under the bars and their amounts, which keep a rim of the page's
+  // background where they cross it.
   if (budget !== null) {
     const y = top + rows.length * rowHeight;
     svg.append(svgElement("line", { x1: x(budget), y1: top, x2: x(budget), y2: y,
                                     stroke: "currentColor", "stroke-width": 2, "stroke-dasharray": "6 4" }));
     svg.append(svgElement("text", { x: x(budget), y: y + 18, "text-anchor": "middle" }, `예산 ${plan.budget_words}`));
   }
+  rows.forEach((row, i) => {
+    const y = top + i * rowHeight;
+    const total = i === rows.length - 1;
+    svg.append(svgElement("text", { x: left - 8, y: y + 19, "text-anchor": "end" }, row.label));
+    svg.append(svgElement("rect", { x: left, y: y + 4, width: Math.max(1, x(row.value) - left), height: rowHeight - 10,
+                                    fill: total ? "var(--second)" : "var(--accent)" }));
+    svg.append(svgElement("text", { x: x(row.value) + 6, y: y + 19, class: "halo" }, row.words));
+  });
   container.setAttribute("aria-label", `장비마다 드는 평균 비용: ${rows.map((row) => `${row.label} ${row.words}`).join(", ")}`
     + (budget !== null ? `; 예산 ${plan.budget_words}` : ""));
   container.append(svg);

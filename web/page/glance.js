@@ -352,11 +352,10 @@ const glanceOf = {
     if (plan.order.length > 0) pairs.push(["평균 비용 합계", plan.expected_cost_words]);
     pairs.push([plan.worth_from_budget ? "예산에 맞춘 1점의 값" : "1점의 값", plan.worth_words]);
     parts.push(figures(pairs));
-    const table = element("table");
+    const titles = ["장비", "지금", "멈출 점수", "평균 횟수", "평균 비용", "평균 최종"];
+    const table = element("table", { class: "set-table" });
     const head = element("tr");
-    for (const title of ["장비", "지금", "멈출 점수", "평균 횟수", "평균 비용", "평균 최종"]) {
-      head.append(element("th", { scope: "col" }, title));
-    }
+    for (const title of titles) head.append(element("th", { scope: "col" }, title));
     table.append(head);
     const ordered = [...plan.order.map((name) => plan.items.find((item) => item.name === name)),
                      ...plan.items.filter((item) => !item.flame)];
@@ -366,8 +365,10 @@ const glanceOf = {
       const cells = item.flame
         ? [item.expected_uses_words, item.expected_cost_words, item.expected_final_words]
         : ["-", "-", now];
+      // Each figure says its column, which a phone shows beside it.
       row.append(element("th", { scope: "row" }, item.flame ? `${i + 1} ${item.name}` : `- ${item.name}`),
-                 ...[now, `${item.keep_from} 이상`, ...cells].map((cell) => element("td", { class: "number" }, cell)));
+                 ...[now, `${item.keep_from} 이상`, ...cells].map((cell, c) =>
+                   element("td", { class: "number", "data-label": titles[c + 1] }, cell)));
       table.append(row);
     });
     const wrap = element("div", { class: "table-wrap" });
