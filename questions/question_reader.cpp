@@ -170,8 +170,81 @@ class Reading {
     return exact::StatTableQuestion{setting, given.stat};
   }
 
-  /// A set's items, each with its setting, its score (a ready score made for its level and kind)
-  /// and its score in hand; each item's flame with a price; a worth, a budget or both.
+  /// One item of a set: its score (a ready score made for its level and kind, or the set's) and
+  /// its score in hand (read from its roll, when it has one); nothing and the problem otherwise.
+  std::optional<exact::GivenItem> set_item(const Arguments& sorted, const Given& given,
+                                           ItemGiven item, Problem& problem) const {
+    std::string not_read;
+    std::optional<exact::GivenScore> score;
+    if (sorted.main_stat) {
+      score = ready_score_of(sorted, item.setting, not_read);
+    } else if (!sorted.score && asker_.ready) {
+      score = notation::ready_score(*asker_.ready, item.setting, not_read);
+    } else {
+      score = given.score;
+    }
+    if (!score) {
+      problem = problem_in("", std::move(not_read));
+      return std::nullopt;
+    }
+    exact::GivenItem given_item{std::move(item.name), item.setting, std::move(*score), item.in_hand,
+                                std::move(item.roll)};
+    if (given_item.roll.empty()) return given_item;
+    const std::vector<std::string_view> lines(given_item.roll.begin(), given_item.roll.end());
+    const std::optional<std::vector<exact::ReportLine>> report =
+        notation::read_report(lines, not_read);
+    if (!report) {
+      problem = {"{--item} {}의 결과를 읽을 수 없습니다: {}",
+                 {quoted_visibly(given_item.name), std::move(not_read)}};
+      return std::nullopt;
+    }
+    if (exact::rate_roll(roll_tables(given_item.setting), *report).impossible) {
+      // A roll no use can give was mistyped: it is no roll in hand.
+      problem = {"{--item} {}의 결과는 {}에서 나올 수 없습니다: 결과를 다시 보고 주세요.",
+                 {quoted_visibly(given_item.name), answers::setting_line(given_item.setting)}};
+      return std::nullopt;
+    }
+    given_item.in_hand = exact::score_of(*report, given_item.score.sum);
+    return given_item;
+  }
+
+  /// What a set's prices and budget leave unplanned: an item's flame without a price, one price
+  /// named for no flame when the items use both, a budget below every use's price.
+  static std::optional<Problem> set_spending_problem(const Arguments& sorted,
+                                                     const exact::SetQuestion& question) {
+    std::array<bool, flame_kind_names.size()> used{};
+    std::uint64_t cheapest = 0;
+    for (const exact::GivenItem& item : question.items) {
+      used[index_of(item.setting.flame)] = true;
+      const std::string flame(name_of(item.setting.flame));
+      if (!question.prices[index_of(item.setting.flame)]) {
+        return Problem{"장비 {}의 불꽃 {}의 가격이 없습니다: {--price} {}=3000만 처럼 줍니다.",
+                       {quoted_visibly(item.name), flame, flame}};
+      }
+      const std::uint64_t price = question.price_of(item);
+      cheapest = cheapest == 0 ? price : std::min(cheapest, price);
+    }
+    // One price named for no flame is every item's only when every item uses one flame.
+    const bool unnamed =
+        std::any_of(sorted.prices.begin(), sorted.prices.end(),
+                    [](const std::string& price) { return price.find('=') == std::string::npos; });
+    if (unnamed && used[0] && used[1]) {
+      return Problem{
+          "장비가 강환불과 영환불을 모두 쓰므로 불꽃마다 가격을 줍니다: {--price} 강환불=3000만 "
+          "{--price} 영환불=5000만"};
+    }
+    // A budget below every use's price buys nothing to plan.
+    if (question.budget && !question.worth && *question.budget < cheapest) {
+      const std::string budget = answers::money_text(BigUnsigned(*question.budget));
+      return Problem{"예산 {} 가장 싼 한 번의 가격 {}보다 적어 어느 장비도 돌릴 수 없습니다.",
+                     {budget + std::string(particle_after(budget, Particle::i_ga)),
+                      answers::money_text(BigUnsigned(cheapest))}};
+    }
+    return std::nullopt;
+  }
+
+  /// A set's items, each with its setting, its score and its score in hand; each item's flame
+  /// with a price; a worth, a budget or both.
   std::optional<exact::Question> set_question(const Arguments& sorted, const Given& given,
                                               Problem& problem) const {
     std::optional<std::vector<ItemGiven>> read =
@@ -181,74 +254,13 @@ class Reading {
     question.prices = given.prices;
     question.worth = given.spending.worth;
     question.budget = given.spending.budget;
-    std::array<bool, flame_kind_names.size()> both_kinds{};
     for (ItemGiven& item : *read) {
-      both_kinds[index_of(item.setting.flame)] = true;
-      std::string not_read;
-      std::optional<exact::GivenScore> score;
-      if (sorted.main_stat) {
-        score = ready_score_of(sorted, item.setting, not_read);
-      } else if (!sorted.score && asker_.ready) {
-        score = notation::ready_score(*asker_.ready, item.setting, not_read);
-      } else {
-        score = given.score;
-      }
-      if (!score) {
-        problem = problem_in("", std::move(not_read));
-        return std::nullopt;
-      }
-      exact::GivenItem given_item{std::move(item.name), item.setting, std::move(*score),
-                                  item.in_hand, std::move(item.roll)};
-      if (!given_item.roll.empty()) {
-        const std::vector<std::string_view> lines(given_item.roll.begin(), given_item.roll.end());
-        const std::optional<std::vector<exact::ReportLine>> report =
-            notation::read_report(lines, not_read);
-        if (!report) {
-          const std::string name = quoted_visibly(given_item.name);
-          problem = {"{--item} {}의 결과를 읽을 수 없습니다: {}", {name, std::move(not_read)}};
-          return std::nullopt;
-        }
-        if (exact::rate_roll(roll_tables(given_item.setting), *report).impossible) {
-          // A roll no use can give was mistyped: it is no roll in hand.
-          problem = {"{--item} {}의 결과는 {}에서 나올 수 없습니다: 결과를 다시 보고 주세요.",
-                     {quoted_visibly(given_item.name), answers::setting_line(given_item.setting)}};
-          return std::nullopt;
-        }
-        given_item.in_hand = exact::score_of(*report, given_item.score.sum);
-      }
-      question.items.push_back(std::move(given_item));
+      std::optional<exact::GivenItem> made = set_item(sorted, given, std::move(item), problem);
+      if (!made) return std::nullopt;
+      question.items.push_back(std::move(*made));
     }
-    for (const exact::GivenItem& item : question.items) {
-      if (question.prices[index_of(item.setting.flame)]) continue;
-      const std::string name = quoted_visibly(item.name);
-      problem = {"장비 {}의 불꽃 {}의 가격이 없습니다: {--price} {}=3000만 처럼 줍니다.",
-                 {name, std::string(name_of(item.setting.flame)),
-                  std::string(name_of(item.setting.flame))}};
-      return std::nullopt;
-    }
-    // A budget below every use's price buys nothing to plan.
-    if (question.budget && !question.worth) {
-      std::uint64_t cheapest = 0;
-      for (const exact::GivenItem& item : question.items) {
-        const std::uint64_t price = question.price_of(item);
-        cheapest = cheapest == 0 ? price : std::min(cheapest, price);
-      }
-      if (*question.budget < cheapest) {
-        const std::string budget = answers::money_text(BigUnsigned(*question.budget));
-        problem = {"예산 {} 가장 싼 한 번의 가격 {}보다 적어 어느 장비도 돌릴 수 없습니다.",
-                   {budget + std::string(particle_after(budget, Particle::i_ga)),
-                    answers::money_text(BigUnsigned(cheapest))}};
-        return std::nullopt;
-      }
-    }
-    // One price named for no flame is every item's only when every item uses one flame.
-    const bool unnamed =
-        std::any_of(sorted.prices.begin(), sorted.prices.end(),
-                    [](const std::string& price) { return price.find('=') == std::string::npos; });
-    if (unnamed && both_kinds[0] && both_kinds[1]) {
-      problem = {
-          "장비가 강환불과 영환불을 모두 쓰므로 불꽃마다 가격을 줍니다: {--price} 강환불=3000만 "
-          "{--price} 영환불=5000만"};
+    if (std::optional<Problem> unplanned = set_spending_problem(sorted, question)) {
+      problem = std::move(*unplanned);
       return std::nullopt;
     }
     return question;
