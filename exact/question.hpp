@@ -172,7 +172,7 @@ struct SetQuestion {
   std::optional<std::uint64_t> budget{};
 
   [[nodiscard]] std::uint64_t price_of(const GivenItem& item) const {
-    return prices[static_cast<std::size_t>(item.setting.flame)].value_or(0);
+    return prices[index_of(item.setting.flame)].value_or(0);
   }
 };
 

@@ -372,12 +372,8 @@ struct DialogueState {
     if (!words) return std::nullopt;
     std::vector<questions::KnownItem> known;
     if (!journal.off()) known = runs::known_items(journal_contents(nullptr).entries);
-    if (journal.off() && !roll_in_hand.empty()) {
-      // With no journal, the run's roll in hand is the one item known.
-      std::erase_if(
-          known, [&](const questions::KnownItem& known_item) { return known_item.name == item; });
-      known.insert(known.begin(), {item, setting, roll_in_hand});
-    }
+    // With no journal, the run's roll in hand is the one item known.
+    if (journal.off() && !roll_in_hand.empty()) known.push_back({item, setting, roll_in_hand});
     std::vector<std::string> args;
     std::size_t at = 1;
     for (; at < words->size() && !(*words)[at].starts_with("--"); ++at) {

@@ -638,6 +638,12 @@ TEST(OddsDialogueTest, ASetOfTheJournalsItems) {
   EXPECT_EQ(err.str().find("세트 \"반지\"는 기록에 없는 장비입니다 (기록의 장비: 모자, 무기)"), 0U)
       << err.str();
   std::filesystem::remove_all(folder);
+  // With no journal, the run's roll in hand is the set's one item.
+  const Session alone =
+      run("200\n무기\n영환불\n주스탯 LUK\n장비 검\nLUK 79 DEX 24 착감 -25 보공 12%\n"
+          "세트 가격 5000만 가치 1000만\n끝\n");
+  EXPECT_NE(alone.out.find("세트 1개 · 영환불 한 번에 5,000만"), std::string::npos) << alone.out;
+  EXPECT_NE(alone.out.find("1 검   302.68"), std::string::npos) << alone.out;
 }
 
 /// The lines of the table that both faces take, each with the arguments that ask the same.

@@ -738,6 +738,8 @@ scenario("a set of three items from the device's journal: the plan, where its mo
   await phone.$eval("#set-budget", (input) => { input.value = "20억"; input.dispatchEvent(new Event("change")); });
   await phone.click("#set-button");
   await phone.waitForSelector("#set-answer .headline");
+  // The tap brings the plan's verdict into view.
+  assert.ok(await inView(phone, "#set-answer .headline"));
   // The plan is the native program's for the same items with those rolls in hand.
   const question = [...texts.flatMap((text) => ["--item", text]), "--main", "STR", "--price", "강환불=3000만",
                     "--price", "영환불=5000만", "--budget", "20억"];

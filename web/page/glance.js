@@ -4,7 +4,7 @@
 import { flame } from "./core.js";
 import { element } from "./helpers.js";
 import { rememberQuestion } from "./memory.js";
-import { rangeLabel } from "./charts.js";
+import { chartOf, rangeLabel } from "./charts.js";
 
 /// A score's expression, and its rates (or what it leaves out) where it has them, as figures.
 function expressionFigures(score) {
@@ -433,5 +433,14 @@ export function showAnswer(target, args, known = null) {
   const parts = glanceOf[data.question](data);
   const openDetails = parts.length === 0;  // nothing at a glance: the text is the answer
   target.replaceChildren(questionLine(data), ...parts, details(data, openDetails));
+  return data;
+}
+
+/// The answer of `args` at a glance in `target`, and its chart in `chart` where its kind has one
+/// (an earlier chart taken away).
+export function showAnswerWithChart(target, chart, args) {
+  chart.replaceChildren();
+  const data = showAnswer(target, args);
+  if (data !== null) chartOf[data.question]?.(chart, data);
   return data;
 }

@@ -3,8 +3,7 @@
 import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { character, pricesArgs, readyScoreArgs, scoreArgs } from "./args.js";
-import { showAnswer, showProblem, shown } from "./glance.js";
-import { chartOf } from "./charts.js";
+import { showAnswerWithChart, showProblem, shown } from "./glance.js";
 import { addRow, statField } from "./fields.js";
 
 export function addTerm(weight = "1", stat = "공격력") {
@@ -97,8 +96,7 @@ export function askQuestion() {
 
 /// The answer to the question of `args` in the question form's answer, with its chart.
 function showAnswerAndChart(args) {
-  const data = showAnswer($("answer"), args);
-  if (data !== null) chartOf[data.question]?.($("answer-chart"), data);
+  showAnswerWithChart($("answer"), $("answer-chart"), args);
 }
 
 /// Shows the answer to the question in the address, with its chart, as an asked one shows;
@@ -112,6 +110,5 @@ export function showShared(shared) {
     showProblem($("shared-answer"), shared.problem);
     return;
   }
-  const data = showAnswer($("shared-answer"), shared.args);
-  if (data !== null) chartOf[data.question]?.($("shared-chart"), data);
+  showAnswerWithChart($("shared-answer"), $("shared-chart"), shared.args);
 }

@@ -6,8 +6,7 @@ import { flame } from "./core.js";
 import { $, element } from "./helpers.js";
 import { journalText, whenJournalGrows } from "./journal.js";
 import { pricesArgs, scoreArgs, worthArgs } from "./args.js";
-import { showAnswer, showProblem, shown } from "./glance.js";
-import { chartOf } from "./charts.js";
+import { showAnswerWithChart, showProblem, shown } from "./glance.js";
 
 /// The items the player left out of the set, by name, while the page is open.
 const leftOut = new Set();
@@ -59,9 +58,8 @@ export function askSet() {
     showProblem(answer, asked.missing);
     return;
   }
-  const data = showAnswer(answer, asked.args);
+  showAnswerWithChart(answer, chart, asked.args);
   shown.set(answer, askSet);
-  if (data !== null && data.question === "set") chartOf.set(chart, data);
 }
 
 // A roll kept changes its item's roll in hand: the items are listed again, and a plan shown is

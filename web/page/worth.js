@@ -5,8 +5,7 @@ import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
 import { character, pricesArgs, scoreArgs, worthArgs } from "./args.js";
-import { figures, headline, questionLine, readable, showAnswer, showProblem, shown } from "./glance.js";
-import { chartOf } from "./charts.js";
+import { figures, headline, questionLine, readable, showAnswerWithChart, showProblem, shown } from "./glance.js";
 
 /// Keeps the stats chosen on the device, and says what score they stand for (or why none).
 export function showCharacter() {
@@ -69,9 +68,8 @@ export function askBuy() {
     showProblem(answer, asked.missing);
     return;
   }
-  const data = showAnswer(answer, asked.args);
+  showAnswerWithChart(answer, chart, asked.args);
   shown.set(answer, askBuy);
-  if (data !== null && data.question === "score") chartOf.score(chart, data);
 }
 
 /// Rolls with the page's sampler by the rule of the form's question until it says stop or the uses
