@@ -6,7 +6,7 @@
 
 namespace flame::answers {
 
-void write_answer(std::ostream& out, const exact::Answer& answer, Format format, Brevity brevity) {
+void write_answer(Sink& out, const exact::Answer& answer, Format format, Brevity brevity) {
   switch (format) {
     case Format::text:
       write_text(out, answer, brevity);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
 #include "exact/answer.hpp"
+#include "io/sink.hpp"
 
 namespace flame::answers {
 
@@ -21,7 +21,6 @@ struct Brevity {
 };
 
 /// Writes `answer` to `out` in `format`.
-void write_answer(std::ostream& out, const exact::Answer& answer, Format format,
-                  Brevity brevity = {});
+void write_answer(Sink& out, const exact::Answer& answer, Format format, Brevity brevity = {});
 
 }  // namespace flame::answers

@@ -875,7 +875,7 @@ void write_json_members(JsonWriter& json, const exact::Answer& answer) {
   std::visit(JsonAnswer{json}, answer);
 }
 
-void write_json(std::ostream& out, const exact::Answer& answer) {
+void write_json(Sink& out, const exact::Answer& answer) {
   JsonWriter json(out);
   json.begin_object(Layout::member_lines);
   write_json_members(json, answer);

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <ostream>
-
 #include "answers/json_writer.hpp"
 #include "exact/answer.hpp"
+#include "io/sink.hpp"
 
 namespace flame::answers {
 
@@ -12,7 +11,7 @@ namespace flame::answers {
 /// its full distribution; and what the answer holds: the conditions' chance (with the reasons when
 /// no roll meets them), both flame kinds with --compare, a rated roll, a score. Every chance is
 /// exact.
-void write_json(std::ostream& out, const exact::Answer& answer);
+void write_json(Sink& out, const exact::Answer& answer);
 
 /// A chance (or any exact fraction) as every answer writes one: {"fraction": "n/d", "decimal":
 /// 0.25}.

@@ -74,7 +74,7 @@ void JsonWriter::before_value() {
 
 void JsonWriter::after_value() {
   if (!scopes_.empty()) return;
-  out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+  out_.write(text_);
   text_.clear();
 }
 

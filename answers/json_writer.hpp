@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "io/sink.hpp"
 
 namespace flame::answers {
 
@@ -21,7 +22,7 @@ class JsonWriter {
 
   /// With `words`, the writer's user adds beside each figure the words people read it in (the
   /// page's form of an answer).
-  explicit JsonWriter(std::ostream& out, bool words = false) : out_(out), words_(words) {}
+  explicit JsonWriter(Sink& out, bool words = false) : out_(out), words_(words) {}
 
   [[nodiscard]] bool with_words() const { return words_; }
 
@@ -63,7 +64,7 @@ class JsonWriter {
   /// Starts a line at the current indent.
   void new_line();
 
-  std::ostream& out_;
+  Sink& out_;
   bool words_ = false;
   std::string text_;
   std::vector<Scope> scopes_;

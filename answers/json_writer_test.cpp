@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
+
+#include "io/sink.hpp"
 
 namespace flame::answers {
 namespace {
@@ -29,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"최대 HP", R"("최대 HP")"}));
 
 TEST(JsonWriterTest, PlacesSeparatorsAndLines) {
-  std::ostringstream out;
+  StringSink out;
   JsonWriter json(out);
   json.begin_object(JsonWriter::Layout::member_lines);
   json.key("a").number(-3);

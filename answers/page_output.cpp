@@ -1,7 +1,6 @@
 #include "answers/page_output.hpp"
 
 #include <cstddef>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -89,7 +88,7 @@ class BlockKeepingText : public TextSink {
     Rows table;
   };
 
-  explicit BlockKeepingText(std::ostream& text) : TextSink(text) {}
+  explicit BlockKeepingText(Sink& text) : TextSink(text) {}
 
   [[nodiscard]] const std::vector<Block>& blocks() const { return blocks_; }
 
@@ -121,8 +120,8 @@ void write_blocks(JsonWriter& json, const BlockKeepingText& answer) {
 
 }  // namespace
 
-void write_page(std::ostream& out, const exact::Answer& answer) {
-  std::ostringstream text;
+void write_page(Sink& out, const exact::Answer& answer) {
+  StringSink text;
   BlockKeepingText blocks(text);
   write_text(blocks, answer);
   JsonWriter json(out, true);

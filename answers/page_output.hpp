@@ -1,8 +1,7 @@
 #pragma once
 
-#include <ostream>
-
 #include "exact/answer.hpp"
+#include "io/sink.hpp"
 
 namespace flame::answers {
 
@@ -13,6 +12,6 @@ namespace flame::answers {
 /// "blocks", the same text as the paragraphs and tables it is made of ({"paragraph": "..."},
 /// {"table": [[cell, ...], ...]}, a heading row with an empty first cell). The page lays an answer
 /// out from it alone.
-void write_page(std::ostream& out, const exact::Answer& answer);
+void write_page(Sink& out, const exact::Answer& answer);
 
 }  // namespace flame::answers

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "answers/format.hpp"
+#include "io/sink.hpp"
 
 namespace flame::answers {
 namespace {
@@ -109,8 +110,8 @@ struct Forms {
 /// too (the stat table beside it is the JSON's own).
 Forms forms_of(const exact::Question& question) {
   const exact::Answer answer = exact::answer(question);
-  std::ostringstream page;
-  std::ostringstream json;
+  StringSink page;
+  StringSink json;
   write_page(page, answer);
   write_answer(json, answer, Format::json);
   return {page.str(), json.str()};
@@ -142,8 +143,8 @@ std::string value_of(std::string_view json, std::string_view key) {
 // A rated roll's verdict in the page's form is the text's headline, word for word.
 TEST(PageOutputTest, ARatedRollsVerdictIsTheTextsHeadline) {
   const exact::Answer answer = exact::answer(questions()[3]);
-  std::ostringstream page;
-  std::ostringstream text;
+  StringSink page;
+  StringSink text;
   write_page(page, answer);
   write_answer(text, answer, Format::text, Brevity{.whole = false, .more_word = "--detail"});
   const std::string verdict = value_of(page.str(), "verdict_words");

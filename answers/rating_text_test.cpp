@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "answers/text_format.hpp"
 #include "answers/text_output.hpp"
+#include "io/sink.hpp"
 #include "option_data/options.hpp"
 
 namespace flame::answers {
@@ -96,12 +96,12 @@ TEST(RatingTextTest, TheRuleThinsOnlyPastTwentyRows) {
 }
 
 TEST(RatingTextTest, TwentyExplanationsAtMostThenHowManyMore) {
-  std::ostringstream twenty;
+  StringSink twenty;
   write_text(twenty, exact::Answer(rated_with(20)));
   EXPECT_EQ(count(twenty.str(), "5.00%  STR 1등급 +44"), 20U);
   EXPECT_EQ(twenty.str().find("그 밖에"), std::string::npos);
 
-  std::ostringstream more;
+  StringSink more;
   write_text(more, exact::Answer(rated_with(21)));
   EXPECT_EQ(count(more.str(), "4.76%  STR 1등급 +44"), 20U);
   EXPECT_NE(more.str().find("  그 밖에 1가지 (합쳐서 4.76%)\n"), std::string::npos) << more.str();
@@ -122,12 +122,12 @@ exact::ScoreAnswer scores(std::size_t count_of_scores) {
 }
 
 TEST(RatingTextTest, ThirtyScoresOneByOneThenRanges) {
-  std::ostringstream thirty;
+  StringSink thirty;
   write_text(thirty, exact::Answer(scores(30)));
   EXPECT_EQ(thirty.str().find("묶어서"), std::string::npos);
   EXPECT_NE(thirty.str().find("\n29 "), std::string::npos) << thirty.str();
 
-  std::ostringstream more;
+  StringSink more;
   write_text(more, exact::Answer(scores(31)));
   EXPECT_NE(more.str().find("(점수 2씩 묶어서"), std::string::npos) << more.str();
   EXPECT_NE(more.str().find("\n30 ~ 32 "), std::string::npos) << more.str();

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "exact/spending.hpp"
 #include "exact/stopping.hpp"
 #include "exact/summary.hpp"
+#include "io/sink.hpp"
 #include "numbers/big_signed.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/fraction.hpp"
@@ -46,7 +45,7 @@ std::vector<std::string> column_lines(const Rows& rows);
 /// page's) hears of each through `kept_paragraph` and `kept_table`.
 class TextSink {
  public:
-  explicit TextSink(std::ostream& out) : out_(out) {}
+  explicit TextSink(Sink& out) : out_(out) {}
   TextSink(const TextSink&) = delete;
   TextSink& operator=(const TextSink&) = delete;
   TextSink(TextSink&&) = delete;
@@ -69,7 +68,7 @@ class TextSink {
   virtual void kept_table(const Rows& /*rows*/) {}
 
  private:
-  std::ostream& out_;
+  Sink& out_;
 };
 
 /// "3.12% (60398507/1938000000)", with "약 N번에 1번" before the fraction for a rare chance.

@@ -342,7 +342,7 @@ void write_text(TextSink& out, const exact::Answer& answer, Brevity brevity) {
   std::visit(TextWriter{out, brevity}, answer);
 }
 
-void write_text(std::ostream& out, const exact::Answer& answer, Brevity brevity) {
+void write_text(Sink& out, const exact::Answer& answer, Brevity brevity) {
   TextSink text(out);
   write_text(text, answer, brevity);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <ostream>
-
 #include "answers/text_format.hpp"
 #include "exact/answer.hpp"
+#include "io/sink.hpp"
 
 namespace flame::answers {
 
@@ -11,7 +10,7 @@ namespace flame::answers {
 /// the uses it takes (and why none can, when none can); the two flame kinds side by side; a
 /// rated roll with its explanations and score; or a score's distribution.
 /// With `brevity`, an answer that decides gives its verdict first and alone.
-void write_text(std::ostream& out, const exact::Answer& answer, Brevity brevity = {});
+void write_text(Sink& out, const exact::Answer& answer, Brevity brevity = {});
 
 /// The same, block by block to `out`.
 void write_text(TextSink& out, const exact::Answer& answer, Brevity brevity = {});

@@ -21,6 +21,8 @@
 #include "exact/stopping.hpp"
 #include "exact/sum_distribution.hpp"
 #include "exact/summary.hpp"
+#include "io/lines.hpp"
+#include "io/sink.hpp"
 #include "journal/journal_file.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
@@ -37,6 +39,12 @@ class NullBuffer final : public std::streambuf {
  protected:
   int_type overflow(int_type byte) override { return traits_type::not_eof(byte); }
   std::streamsize xsputn(const char* /*bytes*/, std::streamsize count) override { return count; }
+};
+
+/// Discards everything written to it, as an answer's writer sees it.
+class NullSink final : public flame::Sink {
+ public:
+  void write(std::string_view /*text*/) override {}
 };
 
 flame::EngineRandomSource seeded() {
@@ -260,9 +268,8 @@ void set_question(benchmark::State& state) {
   for (const std::string& item : items) args.insert(args.end(), {"--item", item});
   args.insert(args.end(), {"--main", "LUK", "--sub", "DEX", "--price", "강환불=1000만", "--price",
                            "영환불=3000만", "--budget", "30억"});
-  NullBuffer null_buffer;
-  std::ostream out(&null_buffer);
-  std::istringstream in;
+  NullSink out;
+  flame::NoLines in;
   for (auto _ : state) {
     benchmark::DoNotOptimize(flame::questions::run_odds(args, in, out, out, out));
   }
@@ -284,9 +291,8 @@ void BM_RatedRollInARun(benchmark::State& state) {
   const std::vector<std::string_view> args = {"--roll", "LUK : +79", "DEX : +24",
                                               "착용 레벨 감소 : -25",
                                               "보스 몬스터 공격 시 데미지 : +12%"};
-  NullBuffer null_buffer;
-  std::ostream out(&null_buffer);
-  std::istringstream in;
+  NullSink out;
+  flame::NoLines in;
   flame::questions::ItemRun run;
   run.plan({.price = 30'000'000, .budget = 500'000'000});
   std::uint64_t print = 0;
@@ -346,9 +352,9 @@ BENCHMARK_CAPTURE(score, EveryStatWeightedFinely,
 void odds_answer(benchmark::State& state, const std::vector<std::string>& args) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   for (auto _ : state) {
-    std::istringstream in;
-    std::ostringstream out;
-    std::ostringstream err;
+    flame::NoLines in;
+    flame::StringSink out;
+    flame::StringSink err;
     benchmark::DoNotOptimize(flame::questions::run_odds(views, in, out, out, err));
   }
 }

@@ -211,12 +211,22 @@ std::size_t first_at_least(const Weights& w, const BigRational& value) {
 }  // namespace
 
 long double StoppingRule::to_long_double(const BigRational& value) {
-  // Both parts may be far beyond a long double's range; their leading digits are enough.
+  // Both parts may be far beyond a long double's range; their first 30 digits are enough. Those
+  // are read as two whole numbers, each exact in a long double, and joined: within a unit in the
+  // last place of the nearest long double, and without the C library's reader of decimals.
   const auto leading = [](const BigUnsigned& n, int& exponent) {
     const std::string digits = n.to_string();
     const std::size_t kept = std::min<std::size_t>(digits.size(), 30);
     exponent = static_cast<int>(digits.size() - kept);
-    return std::stold(digits.substr(0, kept));
+    const auto whole = [&digits](std::size_t from, std::size_t to) {
+      std::uint64_t number = 0;
+      for (std::size_t i = from; i < to; ++i) {
+        number = number * 10 + static_cast<std::uint64_t>(digits[i] - '0');
+      }
+      return static_cast<long double>(number);
+    };
+    const std::size_t high = std::min<std::size_t>(kept, 19);  // 19 digits fit 64 bits
+    return whole(0, high) * std::pow(10.0L, static_cast<int>(kept - high)) + whole(high, kept);
   };
   int top = 0;
   int bottom = 0;

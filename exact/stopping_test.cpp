@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "exact/outcomes.hpp"
@@ -227,6 +228,36 @@ TEST_F(RealScoreTest, TheThresholdWithoutALimitMeetsTheCostExactly) {
                                                        cost.worth * rule.expected_uses) /
                             StoppingRule::to_long_double(t)),
         1.0, 1e-9);
+  }
+}
+
+// A value of any size in a long double, from its parts' leading digits: parts of one digit, of more
+// digits than 64 bits hold, and of more than the 30 digits read.
+TEST(StoppingRuleTest, AnExactValueOfAnySizeAsALongDouble) {
+  const auto ten_to = [](int n) {
+    BigUnsigned power(1);
+    for (int i = 0; i < n; ++i) power = power * BigUnsigned(10);
+    return power;
+  };
+  struct Case {
+    BigRational value;
+    long double expected;
+  };
+  const Case cases[] = {
+      {{BigSigned(true, BigUnsigned(5)), BigUnsigned(2)}, -2.5L},
+      {{BigSigned(false, BigUnsigned(1)), BigUnsigned(3)}, 1.0L / 3},
+      {{BigSigned(false, BigUnsigned(12'345'678'901'234'567) * ten_to(6) + BigUnsigned(890'123)),
+        BigUnsigned(1)},
+       12'345'678'901'234'567'890'123.0L},
+      {{BigSigned(false, ten_to(45) + BigUnsigned(7)), BigUnsigned(3) * ten_to(40)},
+       100'000.0L / 3},
+      {{BigSigned(true, BigUnsigned(7)), ten_to(60)}, -7e-60L},
+  };
+  for (const Case& c : cases) {
+    // Within a few units in the last place of a long double.
+    const long double error = std::fabs(StoppingRule::to_long_double(c.value) / c.expected - 1);
+    EXPECT_LT(error, 16 * std::numeric_limits<long double>::epsilon())
+        << static_cast<double>(c.expected);
   }
 }
 

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "exact/exact_odds.hpp"
 #include "fuzz_check.hpp"
+#include "io/lines.hpp"
 #include "notation/character.hpp"
 #include "notation/condition.hpp"
 #include "notation/price.hpp"
@@ -183,7 +183,7 @@ void check_line(std::string_view text) {
     }
     FUZZ_CHECK(command->size() >= 2 && (*command)[0] == "200" && (*command)[1] == "무기");
     const std::vector<std::string_view> args(command->begin(), command->end());
-    std::istringstream no_input;
+    flame::NoLines no_input;
     problem.clear();
     FUZZ_CHECK(flame::questions::read_question(args, no_input, {}, problem).has_value());
   }

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <ctime>
 #include <map>
-#include <sstream>
 #include <variant>
 
 #include "answers/json_writer.hpp"
+#include "io/sink.hpp"
 #include "numbers/decimal.hpp"
 #include "setting/setting_rules.hpp"
 
@@ -244,6 +243,14 @@ std::optional<std::int64_t> millionths(std::string_view text) {
   return negative ? -value : value;
 }
 
+/// A roll's print as it is kept: sixteen lowercase hexadecimal digits.
+std::string print_text(std::uint64_t print) {
+  constexpr std::string_view hex_digits = "0123456789abcdef";
+  std::string text(16, '0');
+  for (std::size_t at = text.size(); at-- > 0; print >>= 4) text[at] = hex_digits[print & 0xf];
+  return text;
+}
+
 }  // namespace
 
 std::string_view verdict_name(exact::Decision verdict) {
@@ -254,7 +261,7 @@ std::string_view verdict_name(exact::Decision verdict) {
 }
 
 std::string entry_line(const Entry& entry) {
-  std::ostringstream out;
+  StringSink out;
   answers::JsonWriter json(out);
   json.begin_object();
   json.key("journal").number(format_version);
@@ -287,12 +294,10 @@ std::string entry_line(const Entry& entry) {
   json.key("rolls").number_text(std::to_string(entry.rolls));
   json.key("since_plan").number_text(std::to_string(entry.since_plan));
   optional_number(json, "spent", entry.spent);
-  std::array<char, 17> print{};
-  std::snprintf(print.data(), print.size(), "%016llx",
-                static_cast<unsigned long long>(entry.print));  // NOLINT(google-runtime-int)
-  json.key("print").string(print.data());
+  json.key("print").string(print_text(entry.print));
   json.end();
-  return out.str() + "\n";
+  out << '\n';
+  return out.take();
 }
 
 namespace {

@@ -2,10 +2,9 @@
 
 #include <array>
 #include <ctime>
-#include <iomanip>
 #include <optional>
 #include <span>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "answers/json_output.hpp"
@@ -19,12 +18,42 @@
 namespace flame::journal {
 namespace {
 
+/// The two or four digits of `text` at `at` as a number no greater than `most`, into `field`.
+bool read_field(std::string_view text, std::size_t at, std::size_t digits, int most, int& field) {
+  int value = 0;
+  for (std::size_t i = at; i < at + digits; ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  if (value > most) return false;
+  field = value;
+  return true;
+}
+
+/// An entry's time as it is kept, "2026-12-18T06:06:41Z", into `utc`; false for any other text.
+bool read_utc_time(std::string_view kept, std::tm& utc) {
+  constexpr std::string_view shape = "0000-00-00T00:00:00Z";
+  if (kept.size() != shape.size()) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    if (shape[i] != '0' && kept[i] != shape[i]) return false;
+  }
+  int year = 0;
+  int month = 0;
+  if (!read_field(kept, 0, 4, 9999, year) || !read_field(kept, 5, 2, 12, month) ||
+      !read_field(kept, 8, 2, 31, utc.tm_mday) || !read_field(kept, 11, 2, 23, utc.tm_hour) ||
+      !read_field(kept, 14, 2, 59, utc.tm_min) || !read_field(kept, 17, 2, 60, utc.tm_sec) ||
+      month == 0 || utc.tm_mday == 0) {
+    return false;
+  }
+  utc.tm_year = year - 1900;
+  utc.tm_mon = month - 1;
+  return true;
+}
+
 /// An entry's time (UTC, as kept) in the player's own time zone: "12-18 15:06".
 std::string local_time(const std::string& kept) {
   std::tm utc{};
-  std::istringstream in(kept);
-  in >> std::get_time(&utc, "%Y-%m-%dT%H:%M:%SZ");
-  if (in.fail()) return kept;
+  if (!read_utc_time(kept, utc)) return kept;
 #ifdef _WIN32
   const std::time_t when = _mkgmtime(&utc);
   std::tm local{};
@@ -114,8 +143,8 @@ void write_damaged(answers::TextSink& text, std::span<const Damaged> damaged) {
 
 }  // namespace
 
-void write_journal_text(std::ostream& out, const Contents& contents, const std::string* item,
-                        bool whole, std::string_view more_word) {
+void write_journal_text(Sink& out, const Contents& contents, const std::string* item, bool whole,
+                        std::string_view more_word) {
   answers::TextSink text(out);
   const std::vector<ItemSummary> items = summarize(contents.entries);
   if (items.empty()) {
@@ -139,7 +168,7 @@ void write_journal_text(std::ostream& out, const Contents& contents, const std::
   write_damaged(text, contents.damaged);
 }
 
-void write_damaged_text(std::ostream& out, std::span<const Damaged> damaged) {
+void write_damaged_text(Sink& out, std::span<const Damaged> damaged) {
   answers::TextSink text(out);
   write_damaged(text, damaged);
 }
@@ -195,7 +224,7 @@ void write_item_json(answers::JsonWriter& json, const ItemSummary& summary) {
 
 }  // namespace
 
-void write_journal_json(std::ostream& out, const Contents& contents, const std::string* item) {
+void write_journal_json(Sink& out, const Contents& contents, const std::string* item) {
   answers::JsonWriter json(out);
   json.begin_object(Layout::member_lines);
   json.key("question").string("journal");
@@ -232,7 +261,7 @@ std::string csv_field(std::string_view text) {
 
 }  // namespace
 
-void write_journal_csv(std::ostream& out, const Contents& contents) {
+void write_journal_csv(Sink& out, const Contents& contents) {
   out << "time,item,level,equipment,flame,score,value,verdict,price,spent,lines\n";
   for (const Entry& entry : contents.entries) {
     std::string lines;

@@ -11,6 +11,8 @@
 #include "answers/text_format.hpp"
 #include "exact/question.hpp"
 #include "exact/roll_rating.hpp"
+#include "io/sink.hpp"
+#include "io/stream_sink.hpp"
 #include "journal/item_summary.hpp"
 #include "journal/journal_file.hpp"
 #include "notation/report_line.hpp"
@@ -19,6 +21,7 @@
 #include "odds/dialogue_words.hpp"
 #include "odds/journal_view.hpp"
 #include "program/messages.hpp"
+#include "prompts/line_reader.hpp"
 #include "prompts/setting_messages.hpp"
 #include "prompts/setting_questions.hpp"
 #include "questions/command_line.hpp"
@@ -116,7 +119,7 @@ std::string dialogue_help() {
 
 /// Who asks in a dialogue of `setting`: the dialogue, with its ready score and what it is made of.
 Asker asker_of(const Setting& setting, DialogueLine* dialogue, const ReadyStats& stats,
-               const std::optional<exact::GivenScore>& score, std::ostream* cue) {
+               const std::optional<exact::GivenScore>& score, Sink* cue) {
   Asker asker{Audience::dialogue, setting, dialogue, score, cue};
   if (score) asker.ready = ready_stats_of(stats);
   return asker;
@@ -125,8 +128,8 @@ Asker asker_of(const Setting& setting, DialogueLine* dialogue, const ReadyStats&
 /// The question that one line asks after the setting, or nothing and the problem.
 std::optional<AskedQuestion> line_question(const Setting& setting, const ReadyStats& stats,
                                            const std::optional<exact::GivenScore>& score,
-                                           std::string_view line, std::istream& in,
-                                           DialogueLine& dialogue, std::ostream* cue,
+                                           std::string_view line, LineSource& in,
+                                           DialogueLine& dialogue, Sink* cue,
                                            std::string& problem) {
   std::vector<std::string> words;
   if (!notation::split_roll_line(line) && starts_paste(line)) {
@@ -173,7 +176,9 @@ struct DialogueState {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
-  std::ostream* cue;  ///< where a paste asked for is cued, on a terminal
+  LineSource& lines;  ///< `in`, as a question's paste reads it
+  Sink& answer_out;   ///< `out`, as the answers are written
+  Sink* cue;          ///< where a paste asked for is cued, on a terminal
   Setting setting{};
   ReadyStats ready_stats{};
   std::optional<exact::GivenScore> ready_score{};  ///< of the ready stats, for what ranks by one
@@ -287,7 +292,7 @@ struct DialogueState {
     if (name.empty()) name = item;
     const journal::Contents contents = journal_contents(&name);
     out << '\n';
-    write_journal_text(out, contents, &name, whole, "기록 " + name + " 자세히");
+    write_journal_text(answer_out, contents, &name, whole, "기록 " + name + " 자세히");
   }
 
   /// The question of the roll in hand, with what the run has left to spend; nothing (and a
@@ -303,7 +308,7 @@ struct DialogueState {
     if (detail) args.emplace_back("--detail");
     DialogueLine dialogue;
     std::optional<AskedQuestion> question = read_question(
-        args, in, asker_of(setting, &dialogue, ready_stats, ready_score, cue), problem);
+        args, lines, asker_of(setting, &dialogue, ready_stats, ready_score, cue), problem);
     if (question) {
       question->format = format;
       with_run(*question);
@@ -408,7 +413,7 @@ struct DialogueState {
     Asker asker{Audience::dialogue, std::nullopt, &dialogue, ready_score, cue};
     if (ready_score) asker.ready = ready_stats_of(ready_stats);
     asker.known_items = known;
-    return read_question(views, in, asker, problem);
+    return read_question(views, lines, asker, problem);
   }
 
   /// The question that a line (`asked`, without its blanks) asks; nothing for a line that sets
@@ -459,7 +464,7 @@ struct DialogueState {
       if (taken) return run_question;
     }
     std::optional<AskedQuestion> question =
-        line_question(setting, ready_stats, ready_score, line, in, dialogue, cue, problem);
+        line_question(setting, ready_stats, ready_score, line, lines, dialogue, cue, problem);
     pending = std::move(dialogue.next_question);
     if (dialogue.switched_to) {
       // A pasted screen of another setting: rated in its own, which the dialogue takes, in a new
@@ -536,8 +541,8 @@ struct DialogueState {
       dialogue.first_pasted_line = typed;
       const std::vector<std::string_view> args = {"--roll", "-"};
       std::string problem;
-      rated = read_question(args, in, Asker{Audience::dialogue, std::nullopt, &dialogue, {}, cue},
-                            problem);
+      rated = read_question(args, lines,
+                            Asker{Audience::dialogue, std::nullopt, &dialogue, {}, cue}, problem);
       pending = std::move(dialogue.next_question);
       if (rated) {
         take_setting(std::get<exact::RateRollQuestion>(rated->question).setting);
@@ -559,7 +564,10 @@ struct DialogueState {
 
 ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& err,
                              bool input_is_typed, const journal::Place& journal) {
-  DialogueState state{in, out, err, input_is_typed ? &err : nullptr};
+  StreamLines lines(in);
+  StreamSink answer_out(out);
+  StreamSink said_to_err(err);
+  DialogueState state{in, out, err, lines, answer_out, input_is_typed ? &said_to_err : nullptr};
   state.journal = journal;
   std::optional<AskedQuestion> pasted_first;
   switch (state.first_line(pasted_first).value_or(Asked::accepted)) {
@@ -583,7 +591,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
   if (answer_question(pasted_first ? *pasted_first
                                    : AskedQuestion{exact::StatTableQuestion{state.setting},
                                                    answers::Format::text},
-                      out, err, "", &first_answer) != exit_success) {
+                      answer_out, said_to_err, "", &first_answer) != exit_success) {
     return exit_failure;
   }
   state.keep_rolls(first_answer);
@@ -630,7 +638,7 @@ ExitStatus run_odds_dialogue(std::istream& in, std::ostream& out, std::ostream& 
     state.last = question;
     out << '\n';
     std::optional<exact::Answer> answer;
-    if (answer_question(*question, out, err, "", &answer) != exit_success) {
+    if (answer_question(*question, answer_out, said_to_err, "", &answer) != exit_success) {
       return exit_failure;
     }
     state.keep_rolls(answer);

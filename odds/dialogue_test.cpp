@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "io/lines.hpp"
+#include "io/sink.hpp"
 #include "journal/journal_file.hpp"
 #include "pasted_screen.hpp"
 #include "questions/command_line.hpp"
@@ -614,9 +616,9 @@ TEST(OddsDialogueTest, ASetOfTheJournalsItems) {
   const std::string said = out.str();
 
   const auto command_line = [](std::vector<std::string_view> args) {
-    std::istringstream none;
-    std::ostringstream answer;
-    std::ostringstream problems;
+    NoLines none;
+    StringSink answer;
+    StringSink problems;
     args.insert(args.end(), {"--main", "LUK"});
     questions::run_odds(args, none, answer, answer, problems);
     std::string text = answer.str();
@@ -682,9 +684,9 @@ TEST(OddsDialogueTest, ALineAsksWhatThePagesQuestionBoxAsks) {
     ASSERT_TRUE(command) << table.line << ": " << problem;
     EXPECT_EQ(*command, table.args) << table.line;
     const std::vector<std::string_view> args(table.args.begin(), table.args.end());
-    std::istringstream no_input;
-    std::ostringstream answer;
-    std::ostringstream err;
+    NoLines no_input;
+    StringSink answer;
+    StringSink err;
     ASSERT_EQ(questions::run_odds(args, no_input, answer, answer, err), exit_success)
         << table.line << ": " << err.str();
     const Session session = run("200\n무기\n영환불\n주스탯 LUK\n" + table.line + "\n끝\n");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/stream_sink.hpp"
 #include "questions/run.hpp"
 #include "questions/voice.hpp"
 
@@ -44,7 +45,7 @@ ExitStatus run_journal(std::span<const std::string_view> args, const journal::Pl
     err << questions::program_prefix << problem << '\n';
     return exit_failure;
   }
-  std::ostream& to = json || csv ? json_out : out;
+  StreamSink to(json || csv ? json_out : out);
   if (json) {
     journal::write_journal_json(to, contents, item ? &*item : nullptr);
   } else if (csv) {
@@ -52,8 +53,7 @@ ExitStatus run_journal(std::span<const std::string_view> args, const journal::Pl
   } else {
     journal::write_journal_text(to, contents, item ? &*item : nullptr, whole, "--detail");
   }
-  to.flush();
-  return to ? exit_success : exit_failure;
+  return to.flush() ? exit_success : exit_failure;
 }
 
 void keep_answered_roll(const journal::Place& place, const questions::AskedQuestion& asked,

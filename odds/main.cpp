@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "io/stream_sink.hpp"
 #include "journal/journal_file.hpp"
 #include "odds/dialogue.hpp"
 #include "odds/journal_view.hpp"
 #include "platform/platform_console.hpp"
 #include "program/messages.hpp"
+#include "prompts/line_reader.hpp"
 #include "questions/command_line.hpp"
 #include "questions/voice.hpp"
 #include "runs/kept_run.hpp"
@@ -47,9 +49,12 @@ int main(int argc, char** argv) {
         console.err() << flame::questions::program_prefix << problem << " (기록 없이 답합니다)\n";
       }
     }
+    flame::StreamLines in(console.in());
+    flame::StreamSink out(console.out());
+    flame::StreamSink json_out(console.utf8_out());
+    flame::StreamSink err(console.err());
     return flame::questions::run_odds(
-        views, console.in(), console.out(), console.utf8_out(), console.err(),
-        console.input_is_interactive(),
+        views, in, out, json_out, err, console.input_is_interactive(),
         [&journal, &console](const flame::questions::AskedQuestion& asked,
                              const flame::exact::Answer& answer) {
           if (asked.journal) flame::odds::keep_answered_roll(journal, asked, answer, console.err());

@@ -4,21 +4,23 @@
 #include <istream>
 #include <string>
 
+#include "io/lines.hpp"
+
 namespace flame {
-
-/// The most bytes of one line that are kept; the rest of a longer line is skipped unread.
-inline constexpr std::size_t max_line_bytes = std::size_t{64} * 1024;
-
-/// What reading a line found.
-enum class LineStatus {
-  complete,      ///< a whole line, possibly the last one without a line feed
-  too_long,      ///< a line over the cap, skipped up to and with its line end
-  end_of_input,  ///< no line: the input had ended
-};
 
 /// Reads one line without its line end (a line feed, with a carriage return directly before it
 /// counting as part of the line end). Keeps at most `max_bytes` bytes of it, so a line of any
 /// length takes bounded memory; a longer one is `too_long` and leaves `line` empty.
 LineStatus read_line(std::istream& in, std::string& line, std::size_t max_bytes = max_line_bytes);
+
+/// The lines of a stream, read by `read_line`.
+class StreamLines final : public LineSource {
+ public:
+  explicit StreamLines(std::istream& in) : in_(in) {}
+  LineStatus read_line(std::string& line) override { return flame::read_line(in_, line); }
+
+ private:
+  std::istream& in_;
+};
 
 }  // namespace flame

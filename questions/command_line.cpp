@@ -9,7 +9,7 @@
 
 namespace flame::questions {
 
-ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
+ExitStatus answer_question(const AskedQuestion& asked, Sink& out, Sink& err,
                            std::string_view prefix, std::optional<exact::Answer>* answered) {
   // JSON holds the setting's stat table beside the answer; text and the page's form show the
   // answer alone (the page shows the table of its own question).
@@ -18,16 +18,15 @@ ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::o
   exact::Answer answer = exact::answer(asked.question, beside);
   answers::write_answer(out, answer, asked.format, asked.brevity);
   if (answered != nullptr) *answered = std::move(answer);
-  out.flush();
-  if (!out) {
+  if (!out.flush()) {
     err << prefix << messages::output_failed << '\n';
     return exit_failure;
   }
   return exit_success;
 }
 
-ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-                    std::ostream& json_out, std::ostream& err, bool input_is_typed,
+ExitStatus run_odds(std::span<const std::string_view> args, LineSource& in, Sink& out,
+                    Sink& json_out, Sink& err, bool input_is_typed,
                     const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered,
                     std::span<const KnownItem> known_items) {
   for (const std::string_view arg : args) {
@@ -35,8 +34,7 @@ ExitStatus run_odds(std::span<const std::string_view> args, std::istream& in, st
     if (option && option->name == "--") break;
     if (option && option->answer_first != nullptr) {
       out << option->answer_first();
-      out.flush();
-      return out ? exit_success : exit_failure;
+      return out.flush() ? exit_success : exit_failure;
     }
   }
   std::string problem;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string_view>
 
 #include "exact/answer.hpp"
+#include "io/lines.hpp"
+#include "io/sink.hpp"
 #include "program/exit_status.hpp"
 #include "questions/question_reader.hpp"
 
@@ -25,15 +25,15 @@ namespace flame::questions {
 /// of it, in its journal). A set's item given by its name alone is the one of `known_items` so
 /// named.
 ExitStatus run_odds(
-    std::span<const std::string_view> args, std::istream& in, std::ostream& out,
-    std::ostream& json_out, std::ostream& err, bool input_is_typed = false,
+    std::span<const std::string_view> args, LineSource& in, Sink& out, Sink& json_out, Sink& err,
+    bool input_is_typed = false,
     const std::function<void(const AskedQuestion&, const exact::Answer&)>& answered = {},
     std::span<const KnownItem> known_items = {});
 
 /// Answers `asked` on `out` in its format, and says on `err` when `out` fails, after `prefix`;
 /// keeps the answer in `answered` when given. Success, or failure when the output cannot be
 /// written.
-ExitStatus answer_question(const AskedQuestion& asked, std::ostream& out, std::ostream& err,
+ExitStatus answer_question(const AskedQuestion& asked, Sink& out, Sink& err,
                            std::string_view prefix,
                            std::optional<exact::Answer>* answered = nullptr);
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "io/sink.hpp"
 #include "notation/report_line.hpp"
 #include "pasted_screen.hpp"
+#include "prompts/line_reader.hpp"
 #include "questions/options.hpp"
 #include "questions/question_reader.hpp"
 #include "text/display_width.hpp"
@@ -24,10 +26,11 @@ struct Outcome {
 };
 
 Outcome run(std::vector<std::string_view> args, const std::string& input = "") {
-  std::ostringstream out;
-  std::ostringstream err;
+  StringSink out;
+  StringSink err;
   std::istringstream in(input);
-  const ExitStatus status = run_odds(args, in, out, out, err);
+  StreamLines lines(in);
+  const ExitStatus status = run_odds(args, lines, out, out, err);
   return {status, out.str(), err.str()};
 }
 
@@ -807,10 +810,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OddsCommandLineTest, APasteFromATerminalIsCued) {
   for (const bool typed : {true, false}) {
     std::istringstream in("STR : +48\nDEX : +32\n");
-    std::ostringstream out;
-    std::ostringstream err;
+    StreamLines lines(in);
+    StringSink out;
+    StringSink err;
     const std::vector<std::string_view> args = {"150", "무기", "강환불", "--roll", "-"};
-    EXPECT_EQ(run_odds(args, in, out, out, err, typed), exit_success);
+    EXPECT_EQ(run_odds(args, lines, out, out, err, typed), exit_success);
     EXPECT_EQ(err.str().find("붙여 넣고 입력을 마치세요 (Ctrl-D") != std::string::npos, typed)
         << err.str();
     EXPECT_TRUE(out.str().starts_with("레벨 150 · 무기 · 강환불\n평가할 결과:")) << out.str();

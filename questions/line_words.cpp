@@ -1,8 +1,8 @@
 #include "questions/line_words.hpp"
 
 #include <algorithm>
-#include <sstream>
 
+#include "io/lines.hpp"
 #include "notation/condition.hpp"
 #include "notation/ready_score.hpp"
 #include "notation/report_line.hpp"
@@ -152,7 +152,7 @@ std::optional<std::vector<std::string>> line_command(std::string_view line, cons
   }
   // Read as the dialogue reads it, with the fields' score as its 주스탯.
   const std::vector<std::string_view> args(words->begin(), words->end());
-  std::istringstream no_input;
+  NoLines no_input;
   Asker asker{audience, setting, &dialogue, score};
   if (score) asker.ready = sorted->ready;
   if (!read_question(args, no_input, asker, problem)) {

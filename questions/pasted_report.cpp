@@ -6,7 +6,6 @@
 
 #include "notation/report_line.hpp"
 #include "prompts/console_messages.hpp"
-#include "prompts/line_reader.hpp"
 #include "prompts/setting_messages.hpp"
 #include "questions/run.hpp"
 #include "setting/refusals.hpp"
@@ -180,22 +179,22 @@ bool gives_up(const PasteReader& reader, std::string_view line) {
 
 /// Passes over the rest of a refused paste in a dialogue, up to an empty line, so that none of it
 /// is taken for a question.
-void pass_over_rest(std::istream& in) {
+void pass_over_rest(LineSource& in) {
   std::string line;
   for (LineStatus rest = LineStatus::complete; rest != LineStatus::end_of_input;) {
-    rest = read_line(in, line);
+    rest = in.read_line(line);
     if (rest == LineStatus::complete && trimmed(line).empty()) return;
   }
 }
 
 }  // namespace
 
-bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
+bool read_paste(LineSource& in, PasteReader& reader, std::string& problem,
                 std::optional<std::string>* next_question, bool* gave_up) {
   const bool dialogue = next_question != nullptr;
   std::string line;
   for (;;) {
-    const LineStatus status = read_line(in, line);
+    const LineStatus status = in.read_line(line);
     if (status == LineStatus::end_of_input) return true;
     if (dialogue && status == LineStatus::complete && gives_up(reader, line)) {
       problem.clear();

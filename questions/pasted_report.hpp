@@ -3,12 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "io/lines.hpp"
 #include "option_data/settings.hpp"
 
 namespace flame::questions {
@@ -86,7 +86,7 @@ std::optional<Setting> setting_of(const Paste& paste, std::string& problem);
 /// to an empty line is skipped, so that none of it is taken for a question. In a dialogue, an empty
 /// line or "q" (or "끝") before anything of a paste has come gives up the paste: false, no problem,
 /// and `gave_up` set.
-bool read_paste(std::istream& in, PasteReader& reader, std::string& problem,
+bool read_paste(LineSource& in, PasteReader& reader, std::string& problem,
                 std::optional<std::string>* next_question = nullptr, bool* gave_up = nullptr);
 
 /// The cue for a paste read from a terminal: what to paste, and how to end it (in a dialogue, an

@@ -39,7 +39,7 @@ namespace {
 /// The reading of one question: the asker, and the stages in their order.
 class Reading {
  public:
-  Reading(std::istream& in, const Asker& asker) : in_(in), asker_(asker) {}
+  Reading(LineSource& in, const Asker& asker) : in_(in), asker_(asker) {}
 
   /// The question that `args` ask; nothing and the problem otherwise.
   std::optional<AskedQuestion> read(std::span<const std::string_view> args, Problem& problem) {
@@ -295,7 +295,8 @@ class Reading {
     }
     if (first && reader.stopped()) return true;
     if (!first && asker_.paste_cue != nullptr) {
-      *asker_.paste_cue << wrap("", paste_cue(dialogue != nullptr), 2) << '\n' << std::flush;
+      *asker_.paste_cue << wrap("", paste_cue(dialogue != nullptr), 2) << '\n';
+      asker_.paste_cue->flush();
     }
     return read_paste(in_, reader, problem,
                       dialogue != nullptr ? &dialogue->next_question : nullptr,
@@ -390,13 +391,13 @@ class Reading {
     return question;
   }
 
-  std::istream& in_;
+  LineSource& in_;
   const Asker& asker_;
 };
 
 }  // namespace
 
-std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
+std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, LineSource& in,
                                            const Asker& asker, std::string& problem) {
   Reading reading(in, asker);
   Problem found;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <istream>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "answers/format.hpp"
 #include "exact/question.hpp"
+#include "io/lines.hpp"
+#include "io/sink.hpp"
 #include "notation/ready_score.hpp"
 #include "option_data/settings.hpp"
 #include "questions/set_items.hpp"
@@ -57,7 +57,7 @@ struct Asker {
   std::optional<exact::GivenScore> score{};
   /// Where to say what to paste and how to end it, when a paste is read from a terminal (standard
   /// error); nothing when the input is a pipe, which no one types into.
-  std::ostream* paste_cue = nullptr;
+  Sink* paste_cue = nullptr;
   /// What that score is made of, when it is a ready score: a question on an item of another
   /// level or kind (a screen pasted of another setting) makes it again for that item.
   std::optional<notation::ReadyStats> ready{};
@@ -69,7 +69,7 @@ struct Asker {
 /// Reads the question that `args` ask, as `flame-odds` takes them after its name, reading a roll
 /// pasted from `in` with `--roll -`. Nothing and in `problem` what to say to `asker`, in Korean,
 /// otherwise.
-std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, std::istream& in,
+std::optional<AskedQuestion> read_question(std::span<const std::string_view> args, LineSource& in,
                                            const Asker& asker, std::string& problem);
 
 }  // namespace flame::questions

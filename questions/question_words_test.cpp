@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "io/lines.hpp"
 #include "questions/question_reader.hpp"
 
 namespace flame::questions {
@@ -70,13 +70,13 @@ TEST(QuestionWordsTest, OneGrammarOnEveryFace) {
   };
   for (const Audience audience : {Audience::command_line, Audience::dialogue, Audience::page}) {
     for (const std::vector<std::string_view>& args : refused) {
-      std::istringstream no_input;
+      NoLines no_input;
       std::string problem;
       EXPECT_FALSE(read_question(args, no_input, {audience, std::nullopt, nullptr}, problem))
           << args.back();
     }
     for (const std::vector<std::string_view>& args : asked) {
-      std::istringstream no_input;
+      NoLines no_input;
       std::string problem;
       const std::optional<AskedQuestion> question =
           read_question(args, no_input, {audience, std::nullopt, nullptr}, problem);
@@ -88,7 +88,7 @@ TEST(QuestionWordsTest, OneGrammarOnEveryFace) {
       }
     }
   }
-  std::istringstream no_input;
+  NoLines no_input;
   std::string problem;
   EXPECT_FALSE(
       read_question(refused[1], no_input, {Audience::page, std::nullopt, nullptr}, problem));

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "io/lines.hpp"
 #include "questions/question_reader.hpp"
 
 namespace flame::questions {
@@ -72,7 +72,7 @@ TEST(VoiceTest, AReadersProblemsNameTheFieldsOfEachFace) {
   };
   for (const Case& c : cases) {
     for (const Audience audience : {Audience::command_line, Audience::page}) {
-      std::istringstream no_input;
+      NoLines no_input;
       std::string problem;
       EXPECT_FALSE(read_question(c.args, no_input, {audience, std::nullopt, nullptr}, problem));
       const std::string& expected = audience == Audience::page ? c.page : c.command_line;

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "console/dialogue.hpp"
+#include "io/stream_sink.hpp"
 #include "odds/dialogue.hpp"
 #include "pasted_screen.hpp"
+#include "prompts/line_reader.hpp"
 #include "prompts/setting_messages.hpp"
 #include "questions/command_line.hpp"
 #include "scripted_random_source.hpp"
@@ -449,7 +451,10 @@ std::string transcript(const GoldenCase& golden) {
   switch (golden.face) {
     case Face::odds: {
       const std::vector<std::string_view> args(golden.args.begin(), golden.args.end());
-      status = questions::run_odds(args, in, answer_out, answer_out, err);
+      StreamLines lines(in);
+      StreamSink answers(answer_out);
+      StreamSink problems(err);
+      status = questions::run_odds(args, lines, answers, answers, problems);
       break;
     }
     case Face::odds_dialogue:

@@ -1,18 +1,11 @@
-// The page's way into the core: one C function, `flame_call`, that the page's JavaScript calls with
-// the name of what it wants and that thing's arguments, and that answers in JSON. It returns a
-// string made with malloc, which the caller frees.
-
-#include <emscripten/emscripten.h>
+// What the page's calls answer: each call by its name, its arguments read and its answer written
+// in JSON (see `flame_call.cpp`, the one entry point).
 
 #include <array>
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <exception>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +15,8 @@
 #include "answers/sentences.hpp"
 #include "answers/text_format.hpp"
 #include "exact/roll_rating.hpp"
+#include "io/lines.hpp"
+#include "io/sink.hpp"
 #include "journal/journal_text.hpp"
 #include "journal/journal_view.hpp"
 #include "notation/condition.hpp"
@@ -29,7 +24,6 @@
 #include "notation/report_line.hpp"
 #include "numbers/big_unsigned.hpp"
 #include "numbers/decimal.hpp"
-#include "program/messages.hpp"
 #include "questions/command_line.hpp"
 #include "questions/line_words.hpp"
 #include "questions/pasted_report.hpp"
@@ -43,6 +37,7 @@
 #include "simulation/roll_tables.hpp"
 #include "simulation/simulator.hpp"
 #include "text/blanks.hpp"
+#include "web/calls.hpp"
 
 namespace {
 
@@ -60,12 +55,12 @@ Reply refused(std::string problem) { return {std::nullopt, std::move(problem)}; 
 /// A value that is a JSON object, its members written by `members` with the JSON writer.
 template <typename Members>
 Reply object_of(const Members& members) {
-  std::ostringstream reply;
+  flame::StringSink reply;
   flame::answers::JsonWriter json(reply);
   json.begin_object();
   members(json);
   json.end();
-  return {reply.str(), {}};
+  return {reply.take(), {}};
 }
 
 /// The arguments, each written as its length in bytes, a colon and its bytes: "3:2006:무기".
@@ -99,8 +94,8 @@ std::optional<flame::Setting> setting_argument(Arguments args, std::string& prob
 }
 
 /// {"status": n, "out": "...", "err": "..."}: what a run returned and wrote.
-Reply run_reply(flame::ExitStatus status, const std::ostringstream& out,
-                const std::ostringstream& err) {
+Reply run_reply(flame::ExitStatus status, const flame::StringSink& out,
+                const flame::StringSink& err) {
   return object_of([&](flame::answers::JsonWriter& json) {
     json.key("status").number(status);
     json.key("out").string(out.str());
@@ -248,7 +243,7 @@ LastRoll roll_while_not(const flame::RollTables& tables, std::uint64_t most, con
 /// user (the problem alone, with neither the program's name nor its command-line help); nothing
 /// and the problem in `problem` otherwise.
 std::optional<flame::questions::AskedQuestion> page_question(Arguments args, std::string& problem) {
-  std::istringstream no_input;
+  flame::NoLines no_input;
   return flame::questions::read_question(
       args, no_input, {flame::questions::Audience::page, std::nullopt, nullptr}, problem);
 }
@@ -314,9 +309,9 @@ Reply roll_by_rule(Arguments args) {
 
 /// flame-odds with its arguments: exactly what the program would exit with and write.
 Reply odds(Arguments args) {
-  std::istringstream no_input;
-  std::ostringstream out;
-  std::ostringstream err;
+  flame::NoLines no_input;
+  flame::StringSink out;
+  flame::StringSink err;
   const flame::ExitStatus status = flame::questions::run_odds(args, no_input, out, out, err);
   return run_reply(status, out, err);
 }
@@ -329,12 +324,12 @@ Reply answer(Arguments args) {
   std::optional<flame::questions::AskedQuestion> asked = page_question(args, problem);
   if (!asked) return refused(problem);
   asked->format = flame::answers::Format::page;
-  std::ostringstream out;
-  std::ostringstream err;
+  flame::StringSink out;
+  flame::StringSink err;
   if (flame::questions::answer_question(*asked, out, err, "") != flame::exit_success) {
     return refused(err.str());
   }
-  std::string page = out.str();
+  std::string page = out.take();
   if (page.ends_with('\n')) page.pop_back();
   return {std::move(page), {}};
 }
@@ -398,7 +393,7 @@ Reply run_roll(Arguments args) {
   if (item.empty()) item = journal::unnamed_item;
   const journal::Contents contents = journal::read_contents(args[2], &item);
   questions::DialogueLine pasted;
-  std::istringstream no_input;
+  flame::NoLines no_input;
   std::string problem;
   std::optional<questions::AskedQuestion> asked = questions::read_question(
       args.subspan(4), no_input, {questions::Audience::page, std::nullopt, &pasted}, problem);
@@ -427,8 +422,8 @@ Reply run_roll(Arguments args) {
   if (rated->score) rated->score->spending = run.left();
 
   asked->format = flame::answers::Format::page;
-  std::ostringstream out;
-  std::ostringstream err;
+  flame::StringSink out;
+  flame::StringSink err;
   std::optional<flame::exact::Answer> answered;
   if (questions::answer_question(*asked, out, err, "", &answered) != flame::exit_success) {
     return refused(err.str());
@@ -478,9 +473,9 @@ Reply journal_view(Arguments args) {
   }
   const std::string* only = args.size() == 2 ? &item : nullptr;
   const flame::journal::Contents contents = flame::journal::read_contents(args[0], only);
-  std::ostringstream json_text;
+  flame::StringSink json_text;
   flame::journal::write_journal_json(json_text, contents, only);
-  std::ostringstream text;
+  flame::StringSink text;
   flame::journal::write_journal_text(text, contents, only, true, "");
   return object_of([&](flame::answers::JsonWriter& json) {
     json.key("json").json_text(json_text.str());
@@ -513,7 +508,7 @@ Reply set_items(Arguments args) {
 Reply journal_import(Arguments args) {
   if (args.size() != 2) return refused("기록과 가져올 파일을 주세요.");
   const flame::journal::Incoming incoming = flame::journal::new_lines(args[0], args[1]);
-  std::ostringstream damaged;
+  flame::StringSink damaged;
   flame::journal::write_damaged_text(damaged, incoming.damaged);
   return object_of([&](flame::answers::JsonWriter& json) {
     json.key("lines").strings(incoming.lines);
@@ -715,31 +710,22 @@ Reply reply_to(std::string_view encoded) {
   std::vector<std::string_view> args;
   if (!decode_arguments(encoded, args) || args.empty()) return refused("호출을 읽을 수 없습니다.");
   for (const Call& call : calls) {
-    if (call.name != args[0]) continue;
-    try {
-      return call.answer(Arguments(args).subspan(1));
-    } catch (const std::exception& error) {
-      return refused(std::string(flame::messages::unexpected_error) + ' ' + error.what());
-    }
+    if (call.name == args[0]) return call.answer(Arguments(args).subspan(1));
   }
   return refused("알 수 없는 호출입니다.");
 }
 
 }  // namespace
 
-extern "C" {
+namespace flame::web {
 
-/// Answers a call: the encoded arguments (see `decode_arguments`) name what is wanted and give
-/// its arguments. The reply is {"value": ...} with the answer, or {"problem": "..."} saying why
-/// there is none; never an exception.
-EMSCRIPTEN_KEEPALIVE char* flame_call(const char* encoded) {
+std::string reply_text(std::string_view encoded) {
   const Reply reply = reply_to(encoded);
-  const std::string text =
-      reply.value ? "{\"value\": " + *reply.value + "}"
-                  : "{\"problem\": " + flame::answers::json_string(reply.problem) + "}";
-  auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
-  if (copy != nullptr) std::memcpy(copy, text.c_str(), text.size() + 1);
-  return copy;
+  return reply.value ? "{\"value\": " + *reply.value + "}" : problem_text(reply.problem);
 }
 
-}  // extern "C"
+std::string problem_text(std::string_view problem) {
+  return "{\"problem\": " + flame::answers::json_string(problem) + "}";
+}
+
+}  // namespace flame::web
