@@ -58,7 +58,7 @@ class StringSink final : public Sink {
 
   const std::string& str() const { return text_; }
   /// The text, leaving the sink empty.
-  std::string take() { return std::move(text_); }
+  std::string take() { return std::exchange(text_, {}); }
 
  private:
   std::string text_;
