@@ -9,6 +9,7 @@
 #include "answers/json_writer.hpp"
 #include "answers/readable.hpp"
 #include "answers/sentences.hpp"
+#include "answers/set_text.hpp"
 #include "answers/text_format.hpp"
 #include "numbers/decimal.hpp"
 #include "option_data/stat_names.hpp"
@@ -483,7 +484,6 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
 void write_set_plan(JsonWriter& json, const exact::SetAnswer& answer) {
   const exact::SetQuestion& question = answer.question;
   const exact::SetPlan& plan = answer.plan;
-  constexpr long double millionths_per_point = 1e6L;
   json.key("plan").begin_object(Layout::member_lines);
   write_money(json, "worth", plan.worth);
   json.key("worth_from_budget").boolean(!question.worth);
@@ -501,6 +501,7 @@ void write_set_plan(JsonWriter& json, const exact::SetAnswer& answer) {
   std::vector<std::string> order;
   for (const std::size_t i : plan.order) order.push_back(question.items[i].name);
   json.key("order").strings(order);
+  words_beside(json, "order", [&] { return set_verdict(answer); });
   json.key("items").begin_array(Layout::member_lines);
   for (std::size_t i = 0; i < question.items.size(); ++i) {
     const exact::GivenItem& item = question.items[i];
@@ -529,11 +530,9 @@ void write_set_plan(JsonWriter& json, const exact::SetAnswer& answer) {
     json.key("expected_cost").number_text(rounded_money(planned.expected_cost));
     words_beside(json, "expected_cost",
                  [&] { return approximate_money_text(planned.expected_cost); });
-    json.key("expected_final")
-        .number_text(approximate_score(planned.expected_final * millionths_per_point));
-    words_beside(json, "expected_final", [&] {
-      return approximate_score_text(planned.expected_final * millionths_per_point);
-    });
+    json.key("expected_final").number_text(approximate_score(planned.expected_final));
+    words_beside(json, "expected_final",
+                 [&] { return approximate_score_text(planned.expected_final); });
     json.key("gain").number_text(rounded_signed_money(planned.gain));
     json.end();
   }

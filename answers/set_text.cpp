@@ -13,8 +13,6 @@
 namespace flame::answers {
 namespace {
 
-constexpr long double millionths_per_point = 1e6L;
-
 std::string money(std::uint64_t amount) { return money_text(BigUnsigned(amount)); }
 
 /// The flames the items use with the price of one use of each: "강환불 한 번에 3,000만".
@@ -87,13 +85,12 @@ Rows item_rows(const exact::SetAnswer& answer, bool whole, std::size_t& left_out
       return std::vector<std::string>{std::move(name),   in_hand_text(item), stop, "-", "-",
                                       in_hand_text(item)};
     }
-    return std::vector<std::string>{
-        std::move(name),
-        in_hand_text(item),
-        stop,
-        approximate_uses_text(plan.expected_uses),
-        approximate_money_text(plan.expected_cost),
-        approximate_score_text(plan.expected_final * millionths_per_point)};
+    return std::vector<std::string>{std::move(name),
+                                    in_hand_text(item),
+                                    stop,
+                                    approximate_uses_text(plan.expected_uses),
+                                    approximate_money_text(plan.expected_cost),
+                                    approximate_score_text(plan.expected_final)};
   };
   left_out = 0;
   for (const std::size_t i : answer.plan.order) {
@@ -112,16 +109,8 @@ Rows item_rows(const exact::SetAnswer& answer, bool whole, std::size_t& left_out
 /// The totals: the money the plan spends on average, and the points it gains over the rolls in
 /// hand.
 std::string totals_sentence(const exact::SetAnswer& answer) {
-  long double gained = 0;
-  for (std::size_t i = 0; i < answer.question.items.size(); ++i) {
-    const exact::ItemPlan& plan = answer.plan.items[i];
-    if (!plan.flame) continue;
-    const std::optional<std::int64_t>& in_hand = answer.question.items[i].in_hand;
-    gained += plan.expected_final -
-              (in_hand ? static_cast<long double>(*in_hand) / millionths_per_point : 0);
-  }
-  std::string gain = approximate_score_text(gained * millionths_per_point);
-  if (gained > 0) gain = "+" + gain;
+  std::string gain = approximate_score_text(answer.plan.expected_gain);
+  if (answer.plan.expected_gain > 0) gain = "+" + gain;
   return "합계: 평균 비용 " + approximate_money_text(answer.plan.expected_cost) + ", 평균 점수 " +
          gain + " (지금 결과보다; 결과가 없는 장비는 0점부터)";
 }

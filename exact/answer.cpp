@@ -285,10 +285,12 @@ struct Answering {
     for (std::size_t i = 0; i < items.size(); ++i) {
       const BigRational& threshold = result.plan.items[i].threshold;
       const std::vector<ScoreChance>& scores = distributions[i];
-      // The scores ascend: the first kept is the least kept, and the best always is.
-      const auto kept = std::find_if(scores.begin(), scores.end(), [&](const ScoreChance& score) {
-        return OpenRules::decide(score.score, threshold) != Decision::go_on;
-      });
+      // The scores ascend, and those to go on from come first: the first kept, found by halving,
+      // is the least kept, and the best always is.
+      const auto kept =
+          std::partition_point(scores.begin(), scores.end(), [&](const ScoreChance& score) {
+            return OpenRules::decide(score.score, threshold) == Decision::go_on;
+          });
       result.keep_from.push_back(kept != scores.end() ? kept->score : scores.back().score);
     }
     return result;

@@ -22,14 +22,15 @@ SetPlan plan_with(std::span<const SetItem> items, std::span<const OpenRules> rul
     planned.flame =
         !item.in_hand || OpenRules::decide(*item.in_hand, run.threshold) == Decision::go_on;
     planned.threshold = std::move(run.threshold);
-    const long double kept = item.in_hand ? points(static_cast<long double>(*item.in_hand)) : 0;
+    const long double kept = item.in_hand ? static_cast<long double>(*item.in_hand) : 0;
     if (planned.flame) {
       planned.expected_uses = run.expected_uses;
       planned.expected_cost = static_cast<long double>(item.price) * run.expected_uses;
-      planned.expected_final = points(run.expected_final);
-      planned.gain =
-          static_cast<long double>(worth) * (planned.expected_final - kept) - planned.expected_cost;
+      planned.expected_final = run.expected_final;
+      planned.gain = static_cast<long double>(worth) * points(planned.expected_final - kept) -
+                     planned.expected_cost;
       plan.expected_cost += planned.expected_cost;
+      plan.expected_gain += planned.expected_final - kept;
       plan.order.push_back(i);
     } else {
       planned.expected_final = kept;

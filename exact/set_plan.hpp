@@ -31,7 +31,7 @@ struct ItemPlan {
   /// score in hand, when the item is left alone).
   long double expected_uses = 0;
   long double expected_cost = 0;
-  long double expected_final = 0;
+  long double expected_final = 0;  ///< in millionths, as scores are
   /// What going on is worth in money over the roll in hand (over a score of 0 without one): the
   /// worth of the expected gain in score less the expected cost; 0 when left alone.
   long double gain = 0;
@@ -44,6 +44,9 @@ struct SetPlan {
   /// spent; of equal buys, the one the set gives first.
   std::vector<std::size_t> order;
   long double expected_cost = 0;
+  /// In millionths: what the items to flame gain on average in score over their rolls in hand
+  /// (over 0 without one).
+  long double expected_gain = 0;
 };
 
 /// The plan of a set at `worth` (money a point of the score is worth to the player).

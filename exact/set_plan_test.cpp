@@ -51,7 +51,7 @@ TEST(SetPlanTest, ThePlanIsTheBestJointPlay) {
       const ItemPlan& item = plan.items[i];
       planned +=
           item.flame
-              ? static_cast<long double>(worth) * item.expected_final - item.expected_cost
+              ? static_cast<long double>(worth) * item.expected_final / 1e6L - item.expected_cost
               : static_cast<long double>(worth) * static_cast<long double>(*set[i].in_hand) / 1e6L;
     }
     // Every joint play: for each item, a least score kept (an index into its scores) or, with a
@@ -84,13 +84,18 @@ TEST(SetPlanTest, TiesKeepTheRollAndTheSetsOrder) {
   const SetPlan plan = plan_set(set, 1);
   EXPECT_FALSE(plan.items[0].flame);
   EXPECT_EQ(plan.items[0].expected_cost, 0);
-  EXPECT_EQ(plan.items[0].expected_final, 2);
+  EXPECT_EQ(plan.items[0].expected_final, 2'000'000);
   EXPECT_EQ(plan.order, (std::vector<std::size_t>{2, 1, 3}));
   // t = 2 keeps the 4: two uses on average, ending at 4.
   EXPECT_NEAR(static_cast<double>(plan.items[1].expected_uses), 2, 1e-12);
-  EXPECT_NEAR(static_cast<double>(plan.items[1].expected_final), 4, 1e-12);
+  EXPECT_NEAR(static_cast<double>(plan.items[1].expected_final), 4'000'000, 1e-6);
   EXPECT_NEAR(static_cast<double>(plan.items[1].gain), 4 - 2, 1e-12);
   EXPECT_NEAR(static_cast<double>(plan.expected_cost), 2 + 2 + 2, 1e-12);
+  // Three items flamed from 0, each ending at 40 or 4 on average.
+  EXPECT_NEAR(static_cast<double>(plan.expected_gain),
+              static_cast<double>(plan.items[1].expected_final + plan.items[2].expected_final +
+                                  plan.items[3].expected_final),
+              1e-6);
 }
 
 // The chance that a plan's spending stays within a budget, against every count of uses that does

@@ -117,8 +117,9 @@ std::string dialogue_help() {
          "\n" + std::string(dialogue_examples);
 }
 
-/// Who asks in a dialogue of `setting`: the dialogue, with its ready score and what it is made of.
-Asker asker_of(const Setting& setting, DialogueLine* dialogue, const ReadyStats& stats,
+/// Who asks in a dialogue of `setting` (none for a question whose items bring their own): the
+/// dialogue, with its ready score and what it is made of.
+Asker asker_of(std::optional<Setting> setting, DialogueLine* dialogue, const ReadyStats& stats,
                const std::optional<exact::GivenScore>& score, Sink* cue) {
   Asker asker{Audience::dialogue, setting, dialogue, score, cue};
   if (score) asker.ready = ready_stats_of(stats);
@@ -410,8 +411,7 @@ struct DialogueState {
       if (left.budget) args.insert(args.end(), {"--budget", std::to_string(*left.budget)});
     }
     const std::vector<std::string_view> views(args.begin(), args.end());
-    Asker asker{Audience::dialogue, std::nullopt, &dialogue, ready_score, cue};
-    if (ready_score) asker.ready = ready_stats_of(ready_stats);
+    Asker asker = asker_of(std::nullopt, &dialogue, ready_stats, ready_score, cue);
     asker.known_items = known;
     return read_question(views, lines, asker, problem);
   }

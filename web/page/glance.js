@@ -342,7 +342,7 @@ const glanceOf = {
     const plan = data.plan;
     const left = plan.items.filter((item) => !item.flame).map((item) => item.name);
     const parts = [plan.order.length === 0
-      ? headline("그대로", "돌릴 장비가 없습니다: 모두 지금 결과가 멈출 점수 이상입니다")
+      ? headline("그대로", plan.order_words)
       : headline(plan.order[0], `부터 돌리세요: ${plan.order.join(" → ")}`
           + (left.length > 0 ? ` · 그대로 둘 장비: ${left.join(", ")}` : ""))];
     const pairs = [];
@@ -443,4 +443,18 @@ export function showAnswerWithChart(target, chart, args) {
   const data = showAnswer(target, args);
   if (data !== null) chartOf[data.question]?.(chart, data);
   return data;
+}
+
+/// A form's question (`question()` gives {args}, or {missing}: what the form lacks to ask it)
+/// answered in `target` with its chart in `chart`, and asked again by `again` when the setting
+/// changes; what is missing said in `target`, with no chart.
+export function askWithChart(target, chart, question, again) {
+  chart.replaceChildren();
+  const asked = question();
+  if (asked.missing) {
+    showProblem(target, asked.missing);
+    return;
+  }
+  showAnswerWithChart(target, chart, asked.args);
+  shown.set(target, again);
 }

@@ -6,7 +6,7 @@ import { flame } from "./core.js";
 import { $, element } from "./helpers.js";
 import { journalText, whenJournalGrows } from "./journal.js";
 import { pricesArgs, scoreArgs, worthArgs } from "./args.js";
-import { showAnswerWithChart, showProblem, shown } from "./glance.js";
+import { askWithChart, shown } from "./glance.js";
 
 /// The items the player left out of the set, by name, while the page is open.
 const leftOut = new Set();
@@ -50,16 +50,7 @@ function setQuestion() {
 
 /// The set's plan at a glance, with a chart of where its money goes.
 export function askSet() {
-  const answer = $("set-answer");
-  const chart = $("set-chart");
-  chart.replaceChildren();
-  const asked = setQuestion();
-  if (asked.missing) {
-    showProblem(answer, asked.missing);
-    return;
-  }
-  showAnswerWithChart(answer, chart, asked.args);
-  shown.set(answer, askSet);
+  askWithChart($("set-answer"), $("set-chart"), setQuestion, askSet);
 }
 
 // A roll kept changes its item's roll in hand: the items are listed again, and a plan shown is

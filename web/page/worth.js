@@ -5,7 +5,7 @@ import { flame } from "./core.js";
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { stored } from "./memory.js";
 import { character, pricesArgs, scoreArgs, worthArgs } from "./args.js";
-import { figures, headline, questionLine, readable, showAnswerWithChart, showProblem, shown } from "./glance.js";
+import { askWithChart, figures, headline, questionLine, readable, showProblem, shown } from "./glance.js";
 
 /// Keeps the stats chosen on the device, and says what score they stand for (or why none).
 export function showCharacter() {
@@ -60,16 +60,7 @@ function buyQuestion() {
 /// How the form's uses are best played: where the run ends on average, the rule, and the chance of
 /// each range of final scores as a chart.
 export function askBuy() {
-  const answer = $("buy-answer");
-  const chart = $("buy-chart");
-  chart.replaceChildren();
-  const asked = buyQuestion();
-  if (asked.missing) {
-    showProblem(answer, asked.missing);
-    return;
-  }
-  showAnswerWithChart(answer, chart, asked.args);
-  shown.set(answer, askBuy);
+  askWithChart($("buy-answer"), $("buy-chart"), buyQuestion, askBuy);
 }
 
 /// Rolls with the page's sampler by the rule of the form's question until it says stop or the uses
