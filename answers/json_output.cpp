@@ -73,14 +73,14 @@ void write_fraction(JsonWriter& json, const AnyFraction& fraction, Words words =
   json.begin_object();
   json.key("fraction").string(to_string(fraction));
   json.key("decimal").number_text(decimal_text(fraction, {.decimals = json_decimals}));
-  if (json.with_words()) write_words(json, fraction, words);
+  if (json.for_page()) write_words(json, fraction, words);
   json.end();
 }
 
 /// In the page's form, beside the member `key` just written, `key` + "_words": how people read it.
 template <class Make>
 void words_beside(JsonWriter& json, std::string_view key, Make make) {
-  if (json.with_words()) json.key(std::string(key) + "_words").string(make());
+  if (json.for_page()) json.key(std::string(key) + "_words").string(make());
 }
 
 void write_expected(JsonWriter& json, const std::optional<Fraction>& expected) {
@@ -97,7 +97,7 @@ template <class Values, class WriteValue, class WordsOf>
 void write_per_target(JsonWriter& json, std::string_view key, const Values& values,
                       WriteValue write_value, WordsOf words_of) {
   for (const bool words : {false, true}) {
-    if (words && !json.with_words()) break;
+    if (words && !json.for_page()) break;
     json.key(words ? std::string(key) + "_words" : std::string(key)).begin_object();
     for (std::size_t i = 0; i < exact::target_percents.size(); ++i) {
       json.key(std::to_string(exact::target_percents[i]) + "%");
@@ -397,7 +397,7 @@ void write_exact_score(JsonWriter& json, const BigRational& millionths) {
   json.key("fraction").string((negative ? "-" : "") + to_string(points));
   const std::string decimal = decimal_text(points, {.decimals = 6, .trailing_zeros = false});
   json.key("decimal").number_text((negative && decimal != "0" ? "-" : "") + decimal);
-  if (json.with_words()) json.key("words").string(exact_score_text(millionths));
+  if (json.for_page()) json.key("words").string(exact_score_text(millionths));
   json.end();
 }
 
@@ -461,7 +461,7 @@ void write_stopping(JsonWriter& json, const exact::ScoreAnswer& answer) {
   json.end();
   json.break_line(4);
   write_chance_ranges(json.key("final"), answer.ranges.groups, answer.final_in_ranges);
-  if (json.with_words()) {
+  if (json.for_page()) {
     // How the run is played, and its rule as the text's rows: at most 20, the rest left out;
     // without the text's heading, which the page's table has of its own.
     json.key("spent_words").string(spent_words(rule, budget));
@@ -655,7 +655,7 @@ struct JsonAnswer {
     json.key("decision").begin_object();
     json.key("stop").boolean(decision.decision != exact::Decision::go_on);
     json.key("tie").boolean(decision.decision == exact::Decision::equal);
-    if (json.with_words()) {
+    if (json.for_page()) {
       const VerdictWords words = verdict_words(rank);
       json.key("verdict_words").string(words.verdict);
       json.key("grounds_words").string(words.grounds);
@@ -807,6 +807,12 @@ struct JsonAnswer {
     }
     json.end();
     json.end();
+    // Every score's chance is most of a long answer (a million bytes for a weapon's score of
+    // many stats); the page shows the ranges, and leaves it out.
+    if (json.for_page()) {
+      json.end();
+      return;
+    }
     json.break_line(0);
     json.key("distribution").begin_array(Layout::member_lines);
     for (const exact::ScoreChance& score : answer.distribution) {

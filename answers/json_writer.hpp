@@ -20,11 +20,11 @@ class JsonWriter {
  public:
   enum class Layout { one_line, member_lines };
 
-  /// With `words`, the writer's user adds beside each figure the words people read it in (the
-  /// page's form of an answer).
-  explicit JsonWriter(Sink& out, bool words = false) : out_(out), words_(words) {}
+  /// With `page`, the writer's user writes the page's form of an answer: beside each figure the
+  /// words people read it in, and nothing that the page does not show.
+  explicit JsonWriter(Sink& out, bool page = false) : out_(out), page_(page) {}
 
-  [[nodiscard]] bool with_words() const { return words_; }
+  [[nodiscard]] bool for_page() const { return page_; }
 
   void begin_object(Layout layout = Layout::one_line) { begin('{', '}', layout); }
   void begin_array(Layout layout = Layout::one_line) { begin('[', ']', layout); }
@@ -65,7 +65,7 @@ class JsonWriter {
   void new_line();
 
   Sink& out_;
-  bool words_ = false;
+  bool page_ = false;
   std::string text_;
   std::vector<Scope> scopes_;
   int indent_ = 0;  ///< of the current line

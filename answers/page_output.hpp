@@ -11,7 +11,8 @@ namespace flame::answers {
 /// "question_words", what the answer answers in words; "text", the text answer whole; and
 /// "blocks", the same text as the paragraphs and tables it is made of ({"paragraph": "..."},
 /// {"table": [[cell, ...], ...]}, a heading row with an empty first cell). The page lays an answer
-/// out from it alone.
+/// out from it alone, and a score's answer has its ranges but not every score's chance, which the
+/// page does not show.
 void write_page(Sink& out, const exact::Answer& answer);
 
 }  // namespace flame::answers

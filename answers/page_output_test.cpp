@@ -131,6 +131,14 @@ TEST(PageOutputTest, ItsMembersAreTheJsonAnswersAndItsOwn) {
   }
 }
 
+// A score's answer on the page has its ranges, which the page shows, and not every score's chance.
+TEST(PageOutputTest, AScoresAnswerHasItsRangesButNotEveryScore) {
+  const Forms forms = forms_of(questions()[4]);
+  EXPECT_NE(forms.json.find("\"distribution\": ["), std::string::npos) << forms.json;
+  EXPECT_EQ(forms.page.find("\"distribution\""), std::string::npos) << forms.page;
+  EXPECT_NE(forms.page.find("\"groups\": {\"width\": "), std::string::npos) << forms.page;
+}
+
 /// The string value of `key` in `json`; empty when it holds none.
 std::string value_of(std::string_view json, std::string_view key) {
   const std::string quoted = "\"" + std::string(key) + "\": \"";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <utility>
 
 #include "option_data/stat_names.hpp"
 #include "simulation/roll_rules.hpp"
@@ -31,9 +32,10 @@ Explanation explain(const RollTables& tables, const PositionSet& set,
     explanation.options[i] = {position, &(*tables.options)[position], division, grades[i],
                               option_value(tables.data, division, grades[i])};
   }
-  std::stable_sort(
-      explanation.options.begin(), explanation.options.end(),
-      [](const GradedOption& a, const GradedOption& b) { return a.division < b.division; });
+  std::sort(explanation.options.begin(), explanation.options.end(),
+            [](const GradedOption& a, const GradedOption& b) {
+              return std::pair(a.division, a.position) < std::pair(b.division, b.position);
+            });
   return explanation;
 }
 

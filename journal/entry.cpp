@@ -1,7 +1,6 @@
 #include "journal/entry.hpp"
 
 #include <array>
-#include <chrono>
 #include <ctime>
 #include <map>
 #include <variant>
@@ -436,16 +435,27 @@ std::optional<Entry> read_entry(std::string_view line, std::string& problem) {
 }
 
 std::string time_now() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  const std::time_t now = std::time(nullptr);
   std::tm utc{};
 #ifdef _WIN32
   gmtime_s(&utc, &now);
 #else
   gmtime_r(&now, &utc);
 #endif
-  std::array<char, 32> text{};
-  std::strftime(text.data(), text.size(), "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text.data();
+  // YYYY-MM-DDTHH:MM:SSZ, each field in digits of its own width.
+  std::string text;
+  const auto digits = [&](int value, int width, char after) {
+    const std::size_t at = text.size();
+    for (int i = 0; i < width; ++i, value /= 10) text.insert(at, 1, static_cast<char>('0' + value % 10));
+    text += after;
+  };
+  digits(utc.tm_year + 1900, 4, '-');
+  digits(utc.tm_mon + 1, 2, '-');
+  digits(utc.tm_mday, 2, 'T');
+  digits(utc.tm_hour, 2, ':');
+  digits(utc.tm_min, 2, ':');
+  digits(utc.tm_sec, 2, 'Z');
+  return text;
 }
 
 }  // namespace flame::journal

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <cstdio>
 #include <string>
 
 namespace flame::journal {
@@ -81,11 +84,27 @@ TEST(EntryTest, DamagedLinesAreRefused) {
   }
 }
 
-TEST(EntryTest, TimeIsUtc) {
+/// The time `at` as the journal writes it, by the standard library's calendar.
+std::string utc_text(std::chrono::system_clock::time_point at) {
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(at);
+  const auto day = std::chrono::floor<std::chrono::days>(seconds);
+  const std::chrono::year_month_day date(day);
+  const std::chrono::hh_mm_ss time(seconds - day);
+  std::array<char, 32> text{};
+  std::snprintf(text.data(), text.size(), "%04d-%02u-%02uT%02d:%02d:%02dZ", int(date.year()),
+                unsigned(date.month()), unsigned(date.day()), int(time.hours().count()),
+                int(time.minutes().count()), int(time.seconds().count()));
+  return text.data();
+}
+
+// The time is the clock's, in UTC, as the calendar gives it.
+TEST(EntryTest, TimeIsTheClocksInUtc) {
+  const std::string before = utc_text(std::chrono::system_clock::now());
   const std::string now = time_now();
+  const std::string after = utc_text(std::chrono::system_clock::now());
   ASSERT_EQ(now.size(), 20U) << now;
-  EXPECT_EQ(now[10], 'T');
-  EXPECT_EQ(now.back(), 'Z');
+  EXPECT_LE(before, now);
+  EXPECT_LE(now, after);
 }
 
 }  // namespace

@@ -89,12 +89,15 @@ std::vector<std::string_view> nearest_stats(std::string_view name) {
       near.emplace_back(part ? 0 : distance, stat);
     }
   }
-  std::stable_sort(near.begin(), near.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  // The nearest first, names as near in the order they are known: distances run from 0 to 2.
   std::vector<std::string_view> result;
-  for (const auto& [distance, stat] : near) {
-    if (result.size() == 3) break;
-    if (std::find(result.begin(), result.end(), stat) == result.end()) result.push_back(stat);
+  for (std::size_t nearest = 0; nearest <= 2; ++nearest) {
+    for (const auto& [distance, stat] : near) {
+      if (result.size() == 3) return result;
+      if (distance == nearest && std::find(result.begin(), result.end(), stat) == result.end()) {
+        result.push_back(stat);
+      }
+    }
   }
   return result;
 }

@@ -18,8 +18,8 @@ class BigSigned {
       : negative_(negative && magnitude != BigUnsigned()), magnitude_(std::move(magnitude)) {}
   explicit BigSigned(BigUnsigned magnitude) : BigSigned(false, std::move(magnitude)) {}
   explicit BigSigned(WideSigned value)
-      : BigSigned(value < 0, wide(value < 0 ? -static_cast<WideUnsigned>(value)
-                                            : static_cast<WideUnsigned>(value))) {}
+      : BigSigned(value < 0, BigUnsigned::wide(value < 0 ? -static_cast<WideUnsigned>(value)
+                                                         : static_cast<WideUnsigned>(value))) {}
 
   [[nodiscard]] bool negative() const { return negative_; }
   [[nodiscard]] const BigUnsigned& magnitude() const { return magnitude_; }
@@ -51,13 +51,6 @@ class BigSigned {
   friend bool operator==(const BigSigned& a, const BigSigned& b) = default;
 
  private:
-  static BigUnsigned wide(WideUnsigned value) {
-    const BigUnsigned high(static_cast<std::uint64_t>(value >> 64U));
-    const BigUnsigned shift =
-        BigUnsigned(std::uint64_t{1} << 32U) * BigUnsigned(std::uint64_t{1} << 32U);
-    return high * shift + BigUnsigned(static_cast<std::uint64_t>(value));
-  }
-
   bool negative_ = false;  ///< never set for zero
   BigUnsigned magnitude_;
 };

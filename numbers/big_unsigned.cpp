@@ -14,6 +14,15 @@ BigUnsigned::BigUnsigned(std::uint64_t value) {
   }
 }
 
+BigUnsigned BigUnsigned::wide(WideUnsigned value) {
+  BigUnsigned number;
+  while (value != 0) {
+    number.limbs_.push_back(static_cast<std::uint32_t>(value));
+    value >>= 32U;
+  }
+  return number;
+}
+
 void BigUnsigned::trim() {
   while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
 }

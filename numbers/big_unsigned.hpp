@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/wide_integer.hpp"
+
 namespace flame {
 
 /// A whole number of any size, for exact chances whose denominators are powers of a roll's.
@@ -15,6 +17,8 @@ class BigUnsigned {
  public:
   BigUnsigned() = default;
   explicit BigUnsigned(std::uint64_t value);
+  /// A number of 128 bits (a named maker: a constructor would make `BigUnsigned(1)` ambiguous).
+  static BigUnsigned wide(WideUnsigned value);
 
   friend BigUnsigned operator*(const BigUnsigned& a, const BigUnsigned& b);
   /// a - b, for a >= b.

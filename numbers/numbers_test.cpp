@@ -85,6 +85,19 @@ TEST(BigUnsignedTest, Arithmetic) {
   EXPECT_EQ(to_string(BigFraction{BigUnsigned(7), BigUnsigned(1)}), "7");
 }
 
+// A 128-bit number becomes the same number of any size: its limbs all kept, zero limbs between
+// them too, and none above the highest.
+TEST(BigUnsignedTest, AWideNumberKeepsEveryLimb) {
+  const WideUnsigned two_to_96 = WideUnsigned{1} << 96U;
+  EXPECT_EQ(BigUnsigned::wide(0), BigUnsigned());
+  EXPECT_EQ(BigUnsigned::wide(0).to_string(), "0");
+  EXPECT_EQ(BigUnsigned::wide(~std::uint64_t{0}), BigUnsigned(~std::uint64_t{0}));
+  EXPECT_EQ(BigUnsigned::wide(two_to_96 + 1), power(BigUnsigned(2), 96) + BigUnsigned(1));
+  EXPECT_EQ(BigUnsigned::wide(~WideUnsigned{0}).to_string(),
+            "340282366920938463463374607431768211455");
+  EXPECT_EQ(BigUnsigned::wide(~WideUnsigned{0}) + BigUnsigned(1), power(BigUnsigned(2), 128));
+}
+
 struct SubtractionCase {
   BigUnsigned a;
   BigUnsigned b;

@@ -5,10 +5,14 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "answers/json_writer.hpp"
 #include "answers/readable.hpp"
@@ -114,9 +118,21 @@ std::vector<std::string_view> lines_of(std::string_view report) {
   return lines;
 }
 
-/// The page's random source, seeded once from the browser's crypto source.
+/// Eight words of the browser's crypto source, spread over the engine's state as the programs
+/// spread theirs. Read with getentropy, not std::random_device, whose failure brings in every
+/// system error's message and the printf that writes it.
+std::seed_seq& page_seed() {
+  std::array<std::uint32_t, 8> entropy{};
+  if (getentropy(entropy.data(), sizeof entropy) != 0) {
+    throw std::runtime_error("브라우저가 난수를 주지 않았습니다.");
+  }
+  static std::seed_seq seed(entropy.begin(), entropy.end());
+  return seed;
+}
+
+/// The page's random source, seeded once.
 flame::EngineRandomSource& page_random() {
-  static flame::EngineRandomSource random;
+  static flame::EngineRandomSource random(page_seed());
   return random;
 }
 
