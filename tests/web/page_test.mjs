@@ -253,11 +253,15 @@ scenario("the page's form of an answer: the JSON answer, the words of its figure
     assert.ok("value" in reply, `${args.join(" ")}: ${reply.problem}`);
     const answer = reply.value;
     // The JSON holds the setting's stat table beside an answer to another question; the page's
-    // form holds the answer alone.
+    // form holds the answer alone, and of a score's distribution the ranges it shows.
     const native = nativeJson(args);
     if (native.question !== "stat_table") {
       delete native.report_lines;
       delete native.stats;
+    }
+    if (native.question === "score" && native.score.distribution !== undefined) {
+      assert.ok(native.score.groups.ranges.length > 0, args.join(" "));
+      delete native.score.distribution;
     }
     assert.deepEqual(withoutWords(answer, true), native, `the JSON answer in the page's form of ${args.join(" ")}`);
     const text = nativeText(args);
