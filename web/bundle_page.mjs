@@ -25,9 +25,10 @@ const results = await Promise.all(entries.map((entry) => build({
   entryPoints: [entry],
   bundle: true,
   format: "iife",
-  charset: "utf8",
-  // The whole page is read before its first answer shows: its scripts without the spaces and
-  // comments of the modules, their names kept for a readable stack.
+  // The whole page is read before its first answer shows: its scripts in ASCII (their Korean as
+  // \u escapes), which the browser decodes faster, and without the spaces and comments of the
+  // modules, their names kept for a readable stack.
+  charset: "ascii",
   minifyWhitespace: true,
   minifySyntax: true,
   banner: {

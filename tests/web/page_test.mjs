@@ -1198,7 +1198,20 @@ scenario("addresses: a hostile one shows as text, an overlong one is refused; th
 });
 
 scenario("opening: the kept setting's stat table before the core, and a tap meanwhile answered once it loads", async (open) => {
+  // Before any script runs, the page shows its choices of setting and its opening setting's stat
+  // table: the table the core fills for that setting. Its bytes are all ASCII (its Korean as
+  // character references and escapes), which the browser reads faster.
+  assert.doesNotMatch(readFileSync(pagePath, "latin1"), /[^\0-\x7f]/);
+  const unscripted = await open(390);
+  await unscripted.setJavaScriptEnabled(false);
+  await unscripted.goto(pageUrl);
+  const opening = await unscripted.$$eval("#level, #kind, #flame", (selects) => selects.map((select) => select.value));
+  assert.deepEqual(opening, ["200", "무기", "영환불"]);
+  const openingTable = await unscripted.$eval("#stat-table", (table) => table.outerHTML);
   const phone = await open(390);
+  await choose(phone, "150", "방어구", "강환불");
+  await choose(phone, ...opening);
+  assert.equal(await phone.$eval("#stat-table", (table) => table.outerHTML), openingTable);
   await choose(phone, "150", "방어구", "강환불");
   const coreTable = await phone.$eval("#stat-table", (table) => table.outerHTML);
   // The next visit, with the core held back until the test lets it load.

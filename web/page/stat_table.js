@@ -1,7 +1,7 @@
 // The stat table: each stat's chance, mean, median and best for the setting chosen, filled from
 // the core's answer, or, as the page opens, from what the page keeps of each setting's answer.
 
-import { $, element, settingArgs } from "./helpers.js";
+import { $, settingArgs } from "./helpers.js";
 
 /// The setting's key among the stat tables kept in the page.
 export const settingKey = (args) => args.join(" ");
@@ -14,45 +14,49 @@ export const statRows = (odds) => odds.stats.map(({ stat, chance, mean, median, 
   mean: { fraction: mean.fraction, words: mean.words }, median, extreme,
 }));
 
-export function fillStatTable(rows) {
-  const head = element("tr");
-  for (const title of ["능력치", "나올 확률", "평균 (나올 때)", "중앙값 (나올 때)", "최고"]) {
-    head.append(element("th", { scope: "col" }, title));
-  }
-  $("stat-table").replaceChildren(head, ...rows.map((stat) => {
-    const row = element("tr");
-    row.append(element("th", { scope: "row" }, stat.stat),
-               element("td", { class: "number", title: stat.chance.fraction }, stat.chance.words),
-               element("td", { class: "number", title: stat.mean.fraction }, stat.mean.words),
-               element("td", { class: "number" }, String(stat.median)),
-               element("td", { class: "number" }, String(stat.extreme)));
-    return row;
-  }));
+/// `text` as it stands in markup, as an element's text or an attribute's value.
+const markupText = (text) => String(text).replace(/[&<>"]/g, (character) =>
+  ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[character]);
+
+/// The stat table's rows in markup: the heading row, then a row for each stat of `rows` (as
+/// `statRows` makes them). The page fills its table with it, and the build writes the opening
+/// setting's table into the page with it, so that the page shows it before any script runs.
+export function statTableMarkup(rows) {
+  const cell = (text, title) => `<td class="number"${title === undefined ? "" : ` title="${markupText(title)}"`}>`
+    + `${markupText(text)}</td>`;
+  const heading = ["능력치", "나올 확률", "평균 (나올 때)", "중앙값 (나올 때)", "최고"]
+    .map((title) => `<th scope="col">${title}</th>`).join("");
+  return `<tr>${heading}</tr>${rows.map((stat) => `<tr><th scope="row">${markupText(stat.stat)}</th>`
+    + cell(stat.chance.words, stat.chance.fraction) + cell(stat.mean.words, stat.mean.fraction)
+    + cell(stat.median) + cell(stat.extreme) + "</tr>").join("")}`;
 }
 
-/// What the page keeps of the core's answers: {settings, tables}, as the build asked for them.
-function kept() {
+/// A setting's choices in markup: an option for each of `names`, `chosen` selected. The build
+/// writes the page's choices of level, kind and flame with it.
+export const choicesMarkup = (names, chosen) => names.map((name) =>
+  `<option${name === chosen ? " selected" : ""}>${markupText(name)}</option>`).join("");
+
+/// Fills the stat table with `rows` of the setting `key` (see `settingKey`), which it names.
+export function fillStatTable(rows, key) {
+  const table = $("stat-table");
+  table.innerHTML = statTableMarkup(rows);
+  table.dataset.setting = key;
+}
+
+/// The stat tables the page keeps, by setting (see `settingKey`), as the build asked for them.
+function keptTables() {
   const held = $("stat-tables");
-  return held === null ? { settings: null, tables: {} } : JSON.parse(held.textContent);
+  return held === null ? {} : JSON.parse(held.textContent);
 }
 
-/// Offers the settings the core has tables for, as the page opens: each choice of level, kind and
-/// flame, the one its `data-opens` names chosen. Choices offered already are kept.
-export function offerSettings(settings = kept().settings) {
-  if (settings === null) return;
-  for (const [id, names] of [["level", settings.levels], ["kind", settings.kinds], ["flame", settings.flames]]) {
-    const select = $(id);
-    if (select.options.length > 0) continue;
-    select.replaceChildren(...names.map((name) => element("option", {}, name)));
-    select.value = select.dataset.opens;
-  }
-}
-
-/// Fills the stat table from the rows kept in the page for the setting chosen, as the page opens;
-/// false when the page keeps none for it (the core's answer fills it once loaded).
+/// Fills the stat table from the rows kept in the page for the setting chosen, as the page opens,
+/// unless it shows that setting's already (the page opens with its opening setting's); false when
+/// the page keeps none for it (the core's answer fills it once loaded).
 export function showKeptStats() {
-  const rows = kept().tables[settingKey(settingArgs())];
+  const key = settingKey(settingArgs());
+  if ($("stat-table").dataset.setting === key) return true;
+  const rows = keptTables()[key];
   if (rows === undefined) return false;
-  fillStatTable(rows);
+  fillStatTable(rows, key);
   return true;
 }

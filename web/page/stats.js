@@ -2,7 +2,7 @@
 
 import { $, element, setting, settingArgs } from "./helpers.js";
 import { flame } from "./core.js";
-import { fillStatTable, statRows } from "./stat_table.js";
+import { fillStatTable, settingKey, statRows } from "./stat_table.js";
 import { stored } from "./memory.js";
 import { ask } from "./glance.js";
 import { statOptions } from "./fields.js";
@@ -14,7 +14,7 @@ export function showStats() {
   const odds = ask(settingArgs(), $("answer"));
   if (odds === null) return;
   setStats(odds.stats);
-  fillStatTable(statRows(odds));
+  fillStatTable(statRows(odds), settingKey(settingArgs()));
   statOptions($("chart-stat"), $("chart-stat").value || statNames()[0]);
   for (const select of document.querySelectorAll("select.stat")) statOptions(select, select.value);
   drawStatChart();

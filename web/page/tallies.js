@@ -32,7 +32,8 @@ export function rollCount(text, most) {
   const typed = text.trim();
   const most_ = most.toLocaleString("en-US");
   if (typed === "") return { problem: `몇 번 돌릴지 숫자로 쓰세요 (1에서 ${most_}까지).` };
-  const match = /^([+-]?)(\d{1,3}(?:,\d{3})+|\d+)\s*번?$/.exec(typed);
+  // \uBC88 is 번, escaped as the page's script keeps all its text in ASCII.
+  const match = /^([+-]?)(\d{1,3}(?:,\d{3})+|\d+)\s*\uBC88?$/.exec(typed);
   if (match === null) {
     return { problem: `횟수는 100 이나 1,000 처럼 숫자로 씁니다 (1에서 ${most_}까지): "${typed}"` };
   }

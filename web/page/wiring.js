@@ -3,7 +3,6 @@
 import { connect, flame, unpackedCore } from "./core.js";
 import { $ } from "./helpers.js";
 import { rollCount } from "./tallies.js";
-import { offerSettings } from "./stat_table.js";
 import { keepFields, keptFields, restoreFields, shareAddress, sharedQuestion, takeSharedSetting } from "./memory.js";
 import { askAgain, bringIntoView } from "./glance.js";
 import { statNames } from "./session.js";
@@ -130,7 +129,6 @@ function wire() {
     button.addEventListener("click", shareAddress);
   }
   ready.then(() => {
-    offerSettings(flame.settings());
     showStats();
     showCharacter();
     showShared(shared);
