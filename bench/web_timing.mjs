@@ -2,9 +2,10 @@
 // (four times, unless told otherwise): the time from opening it to its first answer (every stat's
 // odds shown, laid out) against its floor (the same page with its scripts removed, loaded and laid
 // out; the two opened in turns, so that the machine's load falls on both alike), and to the page
-// ready for taps (its core loaded, every control answering); the time of single questions once it
-// is loaded, the time from a tap to the answer shown at a glance (the page laid out), and many
-// rolls: the time until they are all listed, and the longest task meanwhile. Given an earlier
+// ready for taps (its core loaded, every control answering); the first paste of a fresh page until
+// its verdict is drawn; the time of single questions once it is loaded, the time from a tap to
+// the answer shown at a glance (the page laid out), and many rolls: the time until they are all
+// listed, and the longest task meanwhile. Given an earlier
 // build of the page too, each figure is taken of both in turns, so that the two are compared under
 // the same load.
 //   node bench/web_timing.mjs [build-web/flame.html] [/usr/bin/chromium] [CPU slowdown, 4]
@@ -88,6 +89,43 @@ try {
     console.log(`${named(page)}the floor, the page without its scripts loaded and laid out: median `
                 + `${median(page.floors).toFixed(0)} ms (runs: ${runs(page.floors)}); first answer / floor, run by `
                 + `run: median ${median(page.firsts.map((ms, i) => ms / page.floors[i])).toFixed(2)}`);
+  }
+
+  // The first paste of a fresh page, nothing kept: a screen of another flame than the page's (so
+  // that every answer is asked again) with the run's fields typed, from the tap until the verdict
+  // is drawn (the frame after it).
+  const otherFlame = "레벨을 입력하세요: 150\n아이템의 종류를 입력하세요 [방어구/무기]: 방어구\n"
+    + "환생의 불꽃의 종류를 입력하세요 [강환불/영환불]: 강환불\n\nSTR : +32\nDEX : +24\n"
+    + "올스탯 : +4%\n방어력 : +120\n\n";
+  for (const page of pages) page.pastes = [];
+  for (let i = 0; i < 7; ++i) {
+    for (const page of pages) {
+      const tab = await opened(page);
+      await tab.evaluate(() => {
+        localStorage.clear();
+        indexedDB.deleteDatabase("flame");
+      });
+      await tab.goto("about:blank");
+      await tab.goto(page.url);
+      await tab.waitForSelector("body[data-ready='true']");
+      page.pastes.push(await tab.evaluate(async (text) => {
+        document.querySelector("#main-stat").value = "LUK";
+        for (const [id, value] of [["buy-uses", "16"], ["price-strong", "1000만"]]) {
+          document.getElementById(id).value = value;
+          document.getElementById(id).dispatchEvent(new Event("input", { bubbles: true }));
+        }
+        const start = performance.now();
+        document.querySelector("#paste").value = text;
+        document.querySelector("#paste-button").click();
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        return performance.now() - start;
+      }, otherFlame));
+      await tab.close();
+    }
+  }
+  for (const page of pages) {
+    console.log(`${named(page)}the first paste of a fresh page (another flame, the run's fields typed), until `
+                + `drawn: median ${median(page.pastes).toFixed(0)} ms (runs: ${runs(page.pastes)})`);
   }
 
   for (const page of pages) page.tab = await opened(page);

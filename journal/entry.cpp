@@ -446,7 +446,8 @@ std::string time_now() {
   std::string text;
   const auto digits = [&](int value, int width, char after) {
     const std::size_t at = text.size();
-    for (int i = 0; i < width; ++i, value /= 10) text.insert(at, 1, static_cast<char>('0' + value % 10));
+    for (int i = 0; i < width; ++i, value /= 10)
+      text.insert(at, 1, static_cast<char>('0' + value % 10));
     text += after;
   };
   digits(utc.tm_year + 1900, 4, '-');

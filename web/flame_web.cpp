@@ -1,6 +1,8 @@
 // What the page's calls answer: each call by its name, its arguments read and its answer written
 // in JSON (see `flame_call.cpp`, the one entry point).
 
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -11,8 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "answers/json_writer.hpp"
 #include "answers/readable.hpp"

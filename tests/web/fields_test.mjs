@@ -147,16 +147,24 @@ test("kept and shared values are chosen where the choices offer them, and else l
   assert.equal(fields.level.value, "160");
 });
 
-test("a question the address holds reads back from it, up to the longest address read", () => {
+test("a question the address holds reads back from it, up to the longest address read", async () => {
+  // The address is written as the work of the tap ends, once, with the last question asked.
+  const written = () => new Promise((resolve) => queueMicrotask(resolve));
   const question = ["200", "무기", "영환불", "공 142 이상 또는 보공 12% 이상", "--price", "3000만"];
+  const before = location.hash;
+  rememberQuestion(["200", "무기", "영환불"]);
   rememberQuestion(question);
+  assert.equal(location.hash, before);
+  await written();
   assert.deepEqual(sharedQuestion(), { args: question });
   // The longest question put in the address is read back whole; one a character longer is not put.
   const longest = (length) => ["200", "무기", "영환불", "x".repeat(length - "a=200&a=%EB%AC%B4%EA%B8%B0&a=%EC%98%81%ED%99%98%EB%B6%88&a=".length)];
   rememberQuestion(longest(20000));
+  await written();
   assert.equal(location.hash.length, 20001);
   assert.deepEqual(sharedQuestion(), { args: longest(20000) });
   rememberQuestion(longest(20001));
+  await written();
   assert.equal(location.hash, "");
   assert.equal(sharedQuestion(), null);
   location.hash = `#${"a=1&".repeat(6000)}`;

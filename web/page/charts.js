@@ -4,10 +4,32 @@
 import { element, svgElement } from "./helpers.js";
 import { fractionValue } from "./tallies.js";
 
+/// Each chart's width as the page was last laid out, kept by a ResizeObserver as the browser lays
+/// the page out, so that drawing a chart does not make it lay the page out once more to measure
+/// it (a paste draws two); 0 for one observed but not laid out yet, or hidden.
+const laidOutWidths = new WeakMap();
+const widthKeeper = typeof ResizeObserver === "function"
+  ? new ResizeObserver((entries) => {
+    for (const entry of entries) {
+      laidOutWidths.set(entry.target, entry.borderBoxSize?.[0]?.inlineSize ?? entry.contentRect.width);
+    }
+  })
+  : null;
+
+/// Keeps the width of `container`, a chart, as the page is laid out.
+export function keepChartWidth(container) {
+  if (widthKeeper === null || laidOutWidths.has(container)) return;
+  laidOutWidths.set(container, 0);
+  widthKeeper.observe(container);
+}
+
 /// The width to draw a chart at: the container's own, so that one unit of the drawing is one
-/// pixel on the screen and its text shows at the size it is given, on a phone too.
+/// pixel on the screen and its text shows at the size it is given, on a phone too. Measured only
+/// when the page has not laid the container out yet.
 function chartWidth(container) {
-  return Math.max(300, Math.round(container.getBoundingClientRect().width) || 640);
+  keepChartWidth(container);
+  const width = laidOutWidths.get(container) || container.getBoundingClientRect().width;
+  return Math.max(300, Math.round(width) || 640);
 }
 
 /// Where each bar stands on the axis across, [from, to]: its range's own ends (`from`, `to`), or,

@@ -405,12 +405,16 @@ const glanceOf = {
 
 /// After a tap, brings its answer into view, from its first line: the question, then the
 /// headline; an answer whose headline is in sight already stays where it is, with what was typed
-/// for it. Without motion where the player asked for less of it.
+/// for it. Without motion where the player asked for less of it. Done as the page is next drawn,
+/// when the browser lays it out anyway: measured now, the headline would have the page laid out
+/// twice for one tap.
 export function bringIntoView(answer) {
-  const mark = (answer.querySelector(".headline") ?? answer).getBoundingClientRect();
-  if (mark.height > 0 && mark.top >= 0 && mark.bottom <= innerHeight) return;
-  const still = matchMedia("(prefers-reduced-motion: reduce)").matches;
-  answer.scrollIntoView({ block: "start", behavior: still ? "auto" : "smooth" });
+  requestAnimationFrame(() => {
+    const mark = (answer.querySelector(".headline") ?? answer).getBoundingClientRect();
+    if (mark.height > 0 && mark.top >= 0 && mark.bottom <= innerHeight) return;
+    const still = matchMedia("(prefers-reduced-motion: reduce)").matches;
+    answer.scrollIntoView({ block: "start", behavior: still ? "auto" : "smooth" });
+  });
 }
 
 /// Each answer shown on the page, by its element, with what asks its question again: a change

@@ -74,13 +74,26 @@ const longestShared = 20000;
 /// shares, whatever was asked since elsewhere on the page.
 const askedOf = new WeakMap();
 
+/// The address the page will hold once the work of this task is done: written once, the last
+/// question's, however many a tap asked (a paste of another setting asks its stats, then the
+/// roll), as the browser takes a long while to write one.
+let nextAddress = null;
+
 /// Puts the question's arguments in the address, where a copy of it asks the same again, and
-/// beside `shownIn`, the element that shows its answer, when one is given.
+/// beside `shownIn`, the element that shows its answer, when one is given. The address changes
+/// as the tap's work ends (in a microtask).
 export function rememberQuestion(args, shownIn = null) {
   if (shownIn !== null) askedOf.set(shownIn, args);
   const query = new URLSearchParams(args.map((arg) => ["a", arg])).toString();
-  // A question too long to read back is not put in the address at all.
-  history.replaceState(null, "", query.length <= longestShared ? `#${query}` : location.pathname);
+  if (nextAddress === null) {
+    queueMicrotask(() => {
+      // A question too long to read back is not put in the address at all.
+      const hash = nextAddress.length <= longestShared ? `#${nextAddress}` : "";
+      nextAddress = null;
+      if (hash !== location.hash) history.replaceState(null, "", hash === "" ? location.pathname : hash);
+    });
+  }
+  nextAddress = query;
 }
 
 /// The arguments of the question in the address, or null; a message when it cannot be read.

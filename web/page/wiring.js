@@ -2,6 +2,7 @@
 
 import { connect, flame, unpackedCore } from "./core.js";
 import { $ } from "./helpers.js";
+import { keepChartWidth } from "./charts.js";
 import { rollCount } from "./tallies.js";
 import { keepFields, keptFields, restoreFields, shareAddress, sharedQuestion, takeSharedSetting } from "./memory.js";
 import { askAgain, bringIntoView } from "./glance.js";
@@ -19,6 +20,9 @@ let loaded = false;
 
 /// The core loaded and the device's journal read.
 const ready = Promise.all([flame.ready, openJournal()]);
+
+// Every chart's width is known before it is first drawn.
+for (const chart of document.querySelectorAll(".chart")) keepChartWidth(chart);
 
 /// `action`, run at once when the page is loaded, and otherwise once it is: a tap made while the
 /// page opens is answered, never lost nor sent away as a form.
