@@ -72,3 +72,12 @@ test("a journal file brought to the page adds what it lacks, once, and names wha
   assert.deepEqual(flame.journalImport(kept, fixture).lines, []);
   assert.deepEqual(flame.journalView(kept, null).json.items, flame.journalView(fixture, null).json.items);
 });
+
+test("the page's warm-up rates a roll in a run as a paste does, and counts and keeps nothing", () => {
+  const calls = { ...flame.calls };
+  const { value } = flame.warmUp();
+  assert.equal(value.counted, 0);
+  assert.deepEqual(value.entries, []);
+  assert.match(value.answer.score.decision.verdict_words, /^(계속하세요|멈추세요)/);
+  assert.deepEqual(flame.calls, calls);
+});

@@ -36,13 +36,18 @@ function requireCore() {
   if (core === null) throw new Error("flame: the core is not loaded yet; await flame.ready first");
 }
 
-/// Calls the core's one entry point: `name` with `args`. The core replies {value} with the
-/// answer, or {problem} saying why there is none.
-function call(name, ...args) {
+/// The core's reply to `name` with `args`: {value} with the answer, or {problem} saying why
+/// there is none.
+function reply(name, args) {
   requireCore();
-  flame.calls[name] = (flame.calls[name] ?? 0) + 1;
   return JSON.parse(withText(encodedArguments([name, ...args]),
                              (pointer) => takeText(core._flame_call(pointer))));
+}
+
+/// Calls the core's one entry point: `name` with `args`, counted in `flame.calls`.
+function call(name, ...args) {
+  flame.calls[name] = (flame.calls[name] ?? 0) + 1;
+  return reply(name, args);
 }
 
 /// Every call answers in one of two shapes. A call on what the player wrote (conditions, a score,
@@ -211,6 +216,16 @@ export const flame = {
   /// whether it is worth showing, and what is left as arguments; or {problem}.
   runRoll(counting, fresh, journal, item, args) {
     return call("run_roll", counting ? "count" : "look", fresh ? "new" : "on", journal, item, ...args);
+  },
+
+  /// Rates a roll in a run once, as a paste does, counting and keeping nothing and its answer
+  /// unused (nor counted in `calls`): the browser compiles each function of the core as it is
+  /// first called, which would make the player's first paste three times as slow. The core's
+  /// reply, as `runRoll`'s.
+  warmUp() {
+    return reply("run_roll", ["look", "new", "", "", "200", "무기", "영환불", "--roll", "STR : +79", "DEX : +24",
+                       "착용 레벨 감소 : -25", "보스 몬스터 공격 시 데미지 : +12%", "--main", "STR",
+                       "--uses", "16", "--price", "3000만"]);
   },
 
   /// The journal (its text) as flame-odds shows it, of `item` ("" for the item the player named

@@ -160,6 +160,8 @@ function wire() {
     }
     loaded = true;
     document.body.dataset.ready = "true";
+    // What a paste runs of the core, run once while the page is idle (see `flame.warmUp`).
+    (globalThis.requestIdleCallback ?? ((run) => setTimeout(run, 200)))(() => flame.warmUp());
     // For the page's timing benchmark: when every control answers, and the first answer when the
     // page kept no stat table for the setting.
     globalThis.flameReadyMs = performance.now();
