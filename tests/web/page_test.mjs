@@ -154,9 +154,16 @@ async function rolledInAll(page, count, waiting = {}) {
                              waiting, count);
 }
 
-/// Whether the top of `selector` stands within the window (scrolling is instant: the pages ask
-/// for reduced motion).
+/// Waits until the page has been drawn twice: what a tap does as the page is next drawn (its
+/// answer brought into view) is done.
+function drawn(page) {
+  return page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+}
+
+/// Whether the top of `selector` stands within the window once the page is drawn (scrolling is
+/// instant: the pages ask for reduced motion).
 async function inView(page, selector) {
+  await drawn(page);
   return page.$eval(selector, (shown) => {
     const top = shown.getBoundingClientRect().top;
     return top > -1 && top < window.innerHeight;  // within a pixel's fraction of the top
@@ -569,7 +576,7 @@ scenario("a pasted screen rated, by its lines and by a score", async (open) => {
   // The roll on screen, as a player sees it before tapping it (rolls away from the screen are laid
   // out only when they come near it).
   await page.$eval("#rolls li", (item) => item.scrollIntoView({ block: "center" }));
-  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  await drawn(page);
   await page.click("#rolls li button");
   await page.waitForFunction(() => document.querySelector("#rating").textContent.includes("평가할 결과"));
   assert.ok(await inView(page, "#rating"), `the rating of a rolled roll is scrolled into view: ${
@@ -600,6 +607,7 @@ scenario("the card: my roll's verdict on a phone's first screen, its fields type
   // the budget left.
   const question = ["200", "무기", "영환불", "--main", "LUK", "--price", "3000만", "--budget", "4억7000만", "--roll", inHand];
   const text = nativeText(question);
+  await drawn(phone);
   const card = await phone.evaluate(() => {
     const headline = document.querySelector("#rating .headline");
     return { headline: headline.textContent, bottom: headline.getBoundingClientRect().bottom, scrolled: scrollY,
