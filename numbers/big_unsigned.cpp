@@ -4,22 +4,27 @@
 #include <compare>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 namespace flame {
+namespace {
 
-BigUnsigned::BigUnsigned(std::uint64_t value) {
+/// The limbs of `value`, least significant first, none above the highest.
+template <class Unsigned>
+void append_limbs(std::vector<std::uint32_t>& limbs, Unsigned value) {
   while (value != 0) {
-    limbs_.push_back(static_cast<std::uint32_t>(value));
+    limbs.push_back(static_cast<std::uint32_t>(value));
     value >>= 32U;
   }
 }
 
+}  // namespace
+
+BigUnsigned::BigUnsigned(std::uint64_t value) { append_limbs(limbs_, value); }
+
 BigUnsigned BigUnsigned::wide(WideUnsigned value) {
   BigUnsigned number;
-  while (value != 0) {
-    number.limbs_.push_back(static_cast<std::uint32_t>(value));
-    value >>= 32U;
-  }
+  append_limbs(number.limbs_, value);
   return number;
 }
 

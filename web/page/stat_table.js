@@ -36,9 +36,12 @@ export function statTableMarkup(rows) {
 export const choicesMarkup = (names, chosen) => names.map((name) =>
   `<option${name === chosen ? " selected" : ""}>${markupText(name)}</option>`).join("");
 
-/// Fills the stat table with `rows` of the setting `key` (see `settingKey`), which it names.
+/// Fills the stat table with `rows` of the setting `key` (see `settingKey`), which it names; a
+/// table that shows that setting's already is left as it is (the core's answer, once loaded, is
+/// the one the page opened with).
 export function fillStatTable(rows, key) {
   const table = $("stat-table");
+  if (table.dataset.setting === key) return;
   table.innerHTML = statTableMarkup(rows);
   table.dataset.setting = key;
 }
